@@ -1,0 +1,76 @@
+#pragma once
+// The audio model: named clips, sources on nodes, and the mixer. The front end turns the
+// queued play/stop commands into sound; headless, the model alone answers what is playing.
+#include <map>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/scene.hpp"
+
+namespace engine {
+
+struct AudioClip {
+    std::string name;
+    float length = 0.5f;  // seconds; the front end sets the synthesised length
+};
+
+struct AudioCommand {
+    enum class Kind { Play, PlayOneShot, Stop, Volume } kind;
+    int sourceId = 0;
+    std::string clip;
+    float volume = 1;
+    bool loop = false;
+};
+
+// Clip registry ("resources") plus the mixer and the command queue the front end drains.
+class AudioSystem {
+public:
+    // Loads a clip by name. Unknown names are registered on first use with a default length,
+    // so every named sound exists; Register sets the real length.
+    const AudioClip* Load(const std::string& name);
+    void Register(const std::string& name, float lengthSeconds);
+
+    // The mixer's exposed parameters; "vol" is the master volume in decibels (0 full, -80 silent).
+    void SetFloat(const std::string& parameter, float value) { mixer_[parameter] = value; }
+    bool GetFloat(const std::string& parameter, float& value) const;
+
+    void Push(AudioCommand c) { commands_.push_back(std::move(c)); }
+    std::vector<AudioCommand> Drain() { return std::exchange(commands_, {}); }
+
+private:
+    std::map<std::string, std::unique_ptr<AudioClip>> clips_;
+    std::map<std::string, float> mixer_;
+    std::vector<AudioCommand> commands_;
+};
+
+class AudioSource : public Component {
+public:
+    const AudioClip* clip = nullptr;
+    bool loop = false;
+    bool playOnAwake = false;
+    bool mute = false;
+
+    float volume() const { return volume_; }
+    void SetVolume(float v);  // clamped 0..1
+
+    void Play();                       // its own clip, from the start, replacing what it played
+    void PlayDelayed(float seconds);   // scaled time
+    void PlayOneShot(const AudioClip* c, float volumeScale = 1);  // overlaps what plays
+    void Stop();                       // stops its clip and its one-shots
+    bool isPlaying() const;            // its clip or any one-shot still sounds
+    float time() const { return time_; }  // seconds into its own clip
+
+    void Awake() override;
+    void Update() override;
+
+private:
+    float volume_ = 1;
+    bool playing_ = false;
+    float time_ = 0;
+    float delay_ = -1;
+    std::vector<float> oneShotsLeft_;
+};
+
+}  // namespace engine

@@ -1,0 +1,294 @@
+#pragma once
+// The scene model: nodes in a hierarchy, components with lifecycle callbacks, templates
+// (prefabs) as builder functions, destruction now / at frame end / after a delay, lookup by
+// tag, name, type and instance id, and services provided by the composition root.
+//
+// Coordinates: reference-canvas pixels (1080 x 1920), origin top-left, y grows downwards.
+// World positions and canvas positions are the same space.
+#include <any>
+#include <functional>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/input.hpp"
+#include "engine/math.hpp"
+#include "engine/sequence.hpp"
+#include "engine/time.hpp"
+
+namespace engine {
+
+class Scene;
+class Node;
+class Tweens;
+class AudioSystem;
+
+constexpr float kCanvasWidth = 1080;
+constexpr float kCanvasHeight = 1920;
+
+// Everything in the scene has a stable instance id; ids start at 10 so they have two digits or more.
+class Object {
+public:
+    virtual ~Object() = default;
+    int GetInstanceID() const { return instanceId_; }
+
+protected:
+    Object();
+
+private:
+    int instanceId_;
+};
+
+class Component : public Object {
+public:
+    Node& node() const { return *node_; }
+    Scene& scene() const;
+    bool enabled = true;
+
+    // Called by the scene. Awake runs once, in component order, at the first frame the node is
+    // active in the hierarchy (or at once for Instantiate); Start runs once, before the
+    // component's first Update; Update every frame while enabled and active in hierarchy.
+    virtual void Awake() {}
+    virtual void Start() {}
+    virtual void Update() {}
+    virtual void LateUpdate() {}
+    virtual void OnEnable() {}
+    virtual void OnDisable() {}
+    virtual void OnApplicationQuit() {}
+    virtual void OnDestroy() {}
+
+    // Timed step sequences run after Update each frame, in start order.
+    void StartSequence(Sequence seq);
+    void StopAllSequences();
+    int runningSequences() const;
+
+    // Execution order: lower runs first (Awake, Start, Update, quit); ties run in creation order.
+    int executionOrder = 0;
+
+    bool awoken() const { return awoken_; }
+    bool started() const { return started_; }
+
+private:
+    friend class Node;
+    friend class Scene;
+    Node* node_ = nullptr;
+    bool awoken_ = false;
+    bool started_ = false;
+    bool destroyed_ = false;
+};
+
+// Rect layout of a node in its parent's rect, as UI anchors work.
+struct RectTransform {
+    Vec2 anchorMin{0.5f, 0.5f};  // fractions of the parent rect, (0,0) top-left
+    Vec2 anchorMax{0.5f, 0.5f};
+    Vec2 pivot{0.5f, 0.5f};
+    Vec2 anchoredPosition{0, 0};  // pivot's offset from the anchors' reference point
+    Vec2 sizeDelta{100, 100};     // size added to the anchors' span
+
+    // Convenience: fill the parent with the given insets.
+    void Stretch(float left = 0, float top = 0, float right = 0, float bottom = 0);
+    // Convenience: fixed size at a point of the parent given as anchor fractions.
+    void Place(Vec2 anchor, Vec2 size, Vec2 offset = {0, 0});
+};
+
+class Node : public Object {
+public:
+    ~Node() override;
+    std::string name;
+    int layer = 0;
+    bool dontDestroyOnLoad = false;
+
+    const std::string& tag() const { return tag_; }
+    void SetTag(const std::string& tag);  // throws std::invalid_argument for a tag the scene does not know
+    bool CompareTag(std::string_view t) const { return tag_ == t; }
+
+    bool activeSelf() const { return activeSelf_; }
+    bool activeInHierarchy() const;
+    void SetActive(bool active);  // runs OnEnable/OnDisable of the affected components
+
+    Node* parent() const { return parent_; }
+    // Moves this node under p (nullptr: a root). With worldPositionStays the world position is kept.
+    void SetParent(Node* p, bool worldPositionStays = true);
+    const std::vector<Node*>& children() const { return childView_; }
+    int childCount() const { return static_cast<int>(childView_.size()); }
+    Node* GetChild(int i) const { return childView_.at(static_cast<size_t>(i)); }
+    int GetSiblingIndex() const;
+    void SetSiblingIndex(int index);
+    void SetAsLastSibling();
+    // Descendant by name path "a/b/c" relative to this node (nullptr if none).
+    Node* Find(std::string_view path) const;
+    // Path from the root: "MainCanvas/header/coinsText".
+    std::string Path() const;
+
+    // Transform. Positions are canvas pixels; rotation is degrees about z.
+    Vec3 localPosition{0, 0, 0};
+    Vec3 localScale{1, 1, 1};
+    float localRotationZ = 0;
+    Vec3 position() const;  // world position (parent's world position + local position, unscaled)
+    void SetPosition(Vec3 world);
+    Vec3 lossyScale() const;
+
+    // UI rect. WorldRect is the node's rect on the reference canvas, before scale is applied;
+    // a node whose nearest ancestor is a root uses the full canvas as its parent rect.
+    RectTransform rect;
+    Rect WorldRect() const;
+    Vec2 Center() const;
+
+    template <class T, class... Args>
+    T& AddComponent(Args&&... args) {
+        auto owned = std::make_unique<T>(std::forward<Args>(args)...);
+        T& ref = *owned;
+        Attach(std::move(owned));
+        return ref;
+    }
+    template <class T>
+    T* GetComponent() const {
+        for (auto& c : components_)
+            if (!c->destroyed_)
+                if (auto* t = dynamic_cast<T*>(c.get())) return t;
+        return nullptr;
+    }
+    template <class T>
+    std::vector<T*> GetComponents() const {
+        std::vector<T*> out;
+        for (auto& c : components_)
+            if (!c->destroyed_)
+                if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+        return out;
+    }
+    // Depth first, this node included; skips inactive nodes unless includeInactive.
+    template <class T>
+    T* GetComponentInChildren(bool includeInactive = false) const {
+        T* found = nullptr;
+        Visit(includeInactive, [&](const Node& n) {
+            if (!found) found = n.GetComponent<T>();
+            return !found;
+        });
+        return found;
+    }
+    template <class T>
+    std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {
+        std::vector<T*> out;
+        Visit(includeInactive, [&](const Node& n) {
+            for (T* t : n.GetComponents<T>()) out.push_back(t);
+            return true;
+        });
+        return out;
+    }
+    const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+
+    Scene& scene() const { return *scene_; }
+    bool destroyed() const { return destroyed_; }
+
+    // Depth-first walk in hierarchy order; fn returns false to stop. Inactive subtrees are
+    // skipped unless includeInactive.
+    void Visit(bool includeInactive, const std::function<bool(const Node&)>& fn) const;
+
+private:
+    friend class Scene;
+    explicit Node(Scene& scene, std::string name);
+    void Attach(std::unique_ptr<Component> c);
+    bool VisitImpl(bool includeInactive, const std::function<bool(const Node&)>& fn) const;
+
+    Scene* scene_;
+    Node* parent_ = nullptr;
+    std::vector<std::unique_ptr<Node>> children_;
+    std::vector<Node*> childView_;
+    std::vector<std::unique_ptr<Component>> components_;
+    std::string tag_ = "Untagged";
+    bool activeSelf_ = true;
+    bool destroyed_ = false;
+};
+
+// A template: builds a fresh node (with children and components) under parent.
+using Prefab = std::function<Node&(Scene& scene, Node* parent)>;
+
+class Scene {
+public:
+    Scene();
+    ~Scene();
+    Scene(const Scene&) = delete;
+    Scene& operator=(const Scene&) = delete;
+
+    Node& CreateNode(std::string name, Node* parent = nullptr);
+    // Builds the template under parent at the given world position; its components are awoken at once.
+    Node& Instantiate(const Prefab& prefab, Node* parent, Vec3 position);
+    Node& Instantiate(const Prefab& prefab, Node* parent = nullptr);
+
+    // Destroy at the end of this frame (delay 0) or after delay seconds of scaled time.
+    void Destroy(Node& node, float delaySeconds = 0);
+    void Destroy(Component& component);
+    void DestroyImmediate(Node& node);
+
+    void AddTag(const std::string& tag);  // "Untagged" and "GameManager" exist from the start
+    bool HasTag(const std::string& tag) const;
+    Node* FindWithTag(std::string_view tag) const;  // active nodes only
+    std::vector<Node*> FindAllWithTag(std::string_view tag) const;
+    // By path from a root ("MainCanvas/header/coinsText") or, failing that, the first node
+    // anywhere with that name (inactive included).
+    Node* Find(std::string_view pathOrName) const;
+    template <class T>
+    T* FindObjectOfType(bool includeInactive = false) const {
+        for (Node* r : roots_)
+            if (T* t = r->GetComponentInChildren<T>(includeInactive)) return t;
+        return nullptr;
+    }
+    template <class T>
+    std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
+        std::vector<T*> out;
+        for (Node* r : roots_)
+            for (T* t : r->GetComponentsInChildren<T>(includeInactive)) out.push_back(t);
+        return out;
+    }
+    Object* FindObjectFromInstanceID(int id) const;  // nullptr once destroyed
+    bool IsAlive(const Object* o) const { return o && FindObjectFromInstanceID(o->GetInstanceID()) == o; }
+    const std::vector<Node*>& roots() const { return roots_; }
+    // Every node in hierarchy order (roots in creation order), inactive included.
+    void ForEachNode(const std::function<void(Node&)>& fn) const;
+
+    // One frame: time, Awake and Start of new components, Update, sequences, LateUpdate, tweens,
+    // delayed and end-of-frame destruction, then the input frame ends.
+    void Tick(float unscaledDeltaTime);
+    // Application quit: OnApplicationQuit of every component in execution order.
+    void Quit();
+    bool quitRequested() const { return quitRequested_; }
+    void RequestQuit() { quitRequested_ = true; }
+
+    Time time;
+    Input input;
+    Tweens& tweens();
+    AudioSystem& audio();
+
+    // Services the composition root provides (settings store, localisation, random, clock ...).
+    template <class T>
+    void Provide(std::shared_ptr<T> service) {
+        services_[std::type_index(typeid(T))] = std::move(service);
+    }
+    template <class T>
+    T& Get() const {
+        T* t = TryGet<T>();
+        if (!t) throw std::logic_error(std::string("service not provided: ") + typeid(T).name());
+        return *t;
+    }
+    template <class T>
+    T* TryGet() const {
+        auto it = services_.find(std::type_index(typeid(T)));
+        return it == services_.end() ? nullptr : std::any_cast<std::shared_ptr<T>>(it->second).get();
+    }
+
+private:
+    friend class Node;
+    friend class Component;
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+    std::vector<std::unique_ptr<Node>> ownedRoots_;
+    std::vector<Node*> roots_;
+    std::unordered_map<std::type_index, std::any> services_;
+    bool quitRequested_ = false;
+};
+
+}  // namespace engine
