@@ -41,7 +41,7 @@ public:
 
 private:
     std::map<std::string, std::unique_ptr<AudioClip>> clips_;
-    std::map<std::string, float> mixer_;
+    std::map<std::string, float> mixer_{{"vol", 0.0f}};
     std::vector<AudioCommand> commands_;
 };
 
@@ -64,6 +64,7 @@ public:
 
     void Awake() override;
     void Update() override;
+    void OnDestroy() override;  // the front end stops what it still plays
 
 private:
     float volume_ = 1;

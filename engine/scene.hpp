@@ -26,6 +26,7 @@ class Scene;
 class Node;
 class Tweens;
 class AudioSystem;
+void ProcessUiInput(Scene& scene);  // in widgets.hpp
 
 constexpr float kCanvasWidth = 1080;
 constexpr float kCanvasHeight = 1920;
@@ -91,7 +92,8 @@ struct RectTransform {
 
     // Convenience: fill the parent with the given insets.
     void Stretch(float left = 0, float top = 0, float right = 0, float bottom = 0);
-    // Convenience: fixed size at a point of the parent given as anchor fractions.
+    // Convenience: fixed size at a point of the parent given as anchor fractions; the pivot is
+    // the same point, so {0,0} sits in the top-left corner and {0.5,0.5} is centred.
     void Place(Vec2 anchor, Vec2 size, Vec2 offset = {0, 0});
 };
 
@@ -283,6 +285,7 @@ public:
 private:
     friend class Node;
     friend class Component;
+    friend void ProcessUiInput(Scene& scene);
     struct Impl;
     std::unique_ptr<Impl> impl_;
     std::vector<std::unique_ptr<Node>> ownedRoots_;

@@ -110,8 +110,10 @@ public:
     void SetValue(float v);  // clamped to min..max (and rounded when wholeNumbers); calls onValueChanged on change
     void SetValueWithoutNotify(float v);
     float normalizedValue() const;
+    void LateUpdate() override { ApplyLayout(); }  // the fill follows min/max changes too
 
 private:
+    void ApplyLayout();
     float value_ = 0;
 };
 
@@ -125,6 +127,7 @@ public:
     void ScrollBy(float pixels);  // positive moves the content up
     float ContentOverflow() const;  // content height beyond the view's (>= 0)
     void ApplyLayout();  // places content according to the position
+    void LateUpdate() override { ApplyLayout(); }
 
 private:
     float vpos_ = 1;

@@ -1,0 +1,479 @@
+#include "engine/scene.hpp"
+
+#include <algorithm>
+#include <atomic>
+#include <cmath>
+#include <set>
+
+#include "engine/audio.hpp"
+#include "engine/scene_impl.hpp"
+#include "engine/tween.hpp"
+#include "engine/widgets.hpp"
+
+namespace engine {
+
+namespace {
+// One counter for the whole process, so ids never repeat even across scenes.
+std::atomic<int> nextInstanceId{10};
+}  // namespace
+
+Object::Object() : instanceId_(nextInstanceId++) {}
+
+// ---- Component ----
+
+Scene& Component::scene() const { return node_->scene(); }
+
+void Component::StartSequence(Sequence seq) {
+    if (destroyed_ || !node_ || seq.Done()) return;
+    Scene& s = scene();
+    auto entry = std::make_unique<Scene::Impl::SequenceEntry>();
+    entry->owner = this;
+    entry->startFrame = s.time.frameCount;
+    entry->sequence = std::move(seq);
+    auto* raw = entry.get();
+    s.impl_->sequences.push_back(std::move(entry));
+    // The first step runs at once, up to the sequence's first wait.
+    raw->sequence.Step(0, 0);
+}
+
+void Component::StopAllSequences() {
+    if (!node_) return;
+    for (auto& e : scene().impl_->sequences)
+        if (e->owner == this) e->ended = true;
+}
+
+int Component::runningSequences() const {
+    if (!node_) return 0;
+    int n = 0;
+    for (auto& e : scene().impl_->sequences)
+        if (e->owner == this && !e->ended && !e->sequence.Done()) ++n;
+    return n;
+}
+
+// ---- RectTransform ----
+
+void RectTransform::Stretch(float left, float top, float right, float bottom) {
+    anchorMin = {0, 0};
+    anchorMax = {1, 1};
+    sizeDelta = {-(left + right), -(top + bottom)};
+    anchoredPosition = {left - (left + right) * pivot.x, top - (top + bottom) * pivot.y};
+}
+
+void RectTransform::Place(Vec2 anchor, Vec2 size, Vec2 offset) {
+    anchorMin = anchorMax = pivot = anchor;
+    sizeDelta = size;
+    anchoredPosition = offset;
+}
+
+// ---- Node ----
+
+Node::Node(Scene& scene, std::string n) : name(std::move(n)), scene_(&scene) {}
+Node::~Node() = default;
+
+void Node::SetTag(const std::string& t) {
+    if (!scene_->HasTag(t)) throw std::invalid_argument("unknown tag: " + t);
+    tag_ = t;
+}
+
+bool Node::activeInHierarchy() const {
+    for (const Node* n = this; n; n = n->parent_)
+        if (!n->activeSelf_) return false;
+    return !destroyed_;
+}
+
+void Node::SetActive(bool active) {
+    if (activeSelf_ == active) return;
+    bool was = activeInHierarchy();
+    activeSelf_ = active;
+    scene_->impl_->NotifyActivity(*this, was);
+}
+
+void Node::SetParent(Node* p, bool worldPositionStays) {
+    if (p == parent_) return;
+    for (Node* a = p; a; a = a->parent_)
+        if (a == this) throw std::invalid_argument("SetParent: a node cannot move under itself");
+    Vec3 world = position();
+    bool was = activeInHierarchy();
+
+    auto& fromOwned = parent_ ? parent_->children_ : scene_->ownedRoots_;
+    auto& fromView = parent_ ? parent_->childView_ : scene_->roots_;
+    auto it = std::find_if(fromOwned.begin(), fromOwned.end(), [&](auto& u) { return u.get() == this; });
+    std::unique_ptr<Node> self = std::move(*it);
+    fromOwned.erase(it);
+    fromView.erase(std::find(fromView.begin(), fromView.end(), this));
+
+    parent_ = p;
+    auto& toOwned = p ? p->children_ : scene_->ownedRoots_;
+    auto& toView = p ? p->childView_ : scene_->roots_;
+    toOwned.push_back(std::move(self));
+    toView.push_back(this);
+
+    if (worldPositionStays) SetPosition(world);
+    scene_->impl_->NotifyActivity(*this, was);
+}
+
+int Node::GetSiblingIndex() const {
+    auto& view = parent_ ? parent_->childView_ : scene_->roots_;
+    return static_cast<int>(std::find(view.begin(), view.end(), this) - view.begin());
+}
+
+void Node::SetSiblingIndex(int index) {
+    auto& owned = parent_ ? parent_->children_ : scene_->ownedRoots_;
+    auto& view = parent_ ? parent_->childView_ : scene_->roots_;
+    int from = GetSiblingIndex();
+    int to = std::clamp(index, 0, static_cast<int>(view.size()) - 1);
+    auto move = [&](auto& v) {
+        auto item = std::move(v[static_cast<size_t>(from)]);
+        v.erase(v.begin() + from);
+        v.insert(v.begin() + to, std::move(item));
+    };
+    move(owned);
+    move(view);
+}
+
+void Node::SetAsLastSibling() { SetSiblingIndex(static_cast<int>((parent_ ? parent_->childView_ : scene_->roots_).size())); }
+
+Node* Node::Find(std::string_view path) const {
+    const Node* at = this;
+    while (!path.empty() && at) {
+        size_t slash = path.find('/');
+        std::string_view part = path.substr(0, slash);
+        path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+        const Node* next = nullptr;
+        for (Node* c : at->childView_)
+            if (c->name == part) {
+                next = c;
+                break;
+            }
+        at = next;
+    }
+    return at == this ? nullptr : const_cast<Node*>(at);
+}
+
+std::string Node::Path() const {
+    std::string out = name;
+    for (const Node* n = parent_; n; n = n->parent_) out = n->name + "/" + out;
+    return out;
+}
+
+Vec3 Node::position() const { return parent_ ? parent_->position() + localPosition : localPosition; }
+
+void Node::SetPosition(Vec3 world) { localPosition = parent_ ? world - parent_->position() : world; }
+
+Vec3 Node::lossyScale() const {
+    Vec3 s = localScale;
+    for (const Node* n = parent_; n; n = n->parent_) s = {s.x * n->localScale.x, s.y * n->localScale.y, s.z * n->localScale.z};
+    return s;
+}
+
+Rect Node::WorldRect() const {
+    Vec2 offset{localPosition.x, localPosition.y};
+    if (!parent_ || GetComponent<Canvas>()) return {offset.x, offset.y, kCanvasWidth, kCanvasHeight};
+    Rect p = parent_->WorldRect();
+    Vec2 aMin{p.x + rect.anchorMin.x * p.w, p.y + rect.anchorMin.y * p.h};
+    Vec2 aMax{p.x + rect.anchorMax.x * p.w, p.y + rect.anchorMax.y * p.h};
+    Vec2 size{aMax.x - aMin.x + rect.sizeDelta.x, aMax.y - aMin.y + rect.sizeDelta.y};
+    Vec2 pivotAt{aMin.x + (aMax.x - aMin.x) * rect.pivot.x + rect.anchoredPosition.x + offset.x,
+                 aMin.y + (aMax.y - aMin.y) * rect.pivot.y + rect.anchoredPosition.y + offset.y};
+    return {pivotAt.x - size.x * rect.pivot.x, pivotAt.y - size.y * rect.pivot.y, size.x, size.y};
+}
+
+Vec2 Node::Center() const {
+    Rect r = WorldRect();
+    return {r.x + r.w / 2, r.y + r.h / 2};
+}
+
+void Node::Attach(std::unique_ptr<Component> c) {
+    c->node_ = this;
+    scene_->impl_->objects[c->GetInstanceID()] = c.get();
+    scene_->impl_->components.push_back(c.get());
+    components_.push_back(std::move(c));
+}
+
+void Node::Visit(bool includeInactive, const std::function<bool(const Node&)>& fn) const {
+    if (!includeInactive && !activeInHierarchy()) return;
+    VisitImpl(includeInactive, fn);
+}
+
+bool Node::VisitImpl(bool includeInactive, const std::function<bool(const Node&)>& fn) const {
+    if (!includeInactive && !activeSelf_) return true;
+    if (!fn(*this)) return false;
+    for (Node* c : childView_)
+        if (!c->VisitImpl(includeInactive, fn)) return false;
+    return true;
+}
+
+// ---- Scene::Impl ----
+
+void Scene::Impl::NotifyActivity(Node& root, bool wasActive) {
+    bool now = root.activeInHierarchy();
+    if (now == wasActive) return;
+    // Root and the descendants that are active by their own flag: the nodes whose state follows root's.
+    std::vector<Component*> affected;
+    auto collect = [&](const Node& n) {
+        for (auto& c : n.components_)
+            if (c->awoken_ && !c->destroyed_ && c->enabled) affected.push_back(c.get());
+        return true;
+    };
+    collect(root);
+    for (Node* child : root.childView_) child->VisitImpl(false, collect);
+    for (Component* c : affected) {
+        if (c->destroyed_) continue;
+        if (now)
+            c->OnEnable();
+        else
+            c->OnDisable();
+    }
+}
+
+void Scene::Impl::Awaken(Component& c) {
+    if (c.awoken_ || c.destroyed_) return;
+    c.awoken_ = true;
+    c.Awake();
+    if (c.enabled && !c.destroyed_ && c.node().activeInHierarchy()) c.OnEnable();
+}
+
+void Scene::Impl::SortComponents() {
+    auto before = [](const Component* a, const Component* b) {
+        if (a->executionOrder != b->executionOrder) return a->executionOrder < b->executionOrder;
+        return a->GetInstanceID() < b->GetInstanceID();
+    };
+    if (!std::is_sorted(components.begin(), components.end(), before))
+        std::stable_sort(components.begin(), components.end(), before);
+}
+
+// ---- Scene ----
+
+Scene::Scene() : impl_(std::make_unique<Impl>()) {}
+
+Scene::~Scene() {
+    // Coroutine frames may hold references into nodes: end them first.
+    impl_->sequences.clear();
+    roots_.clear();
+    ownedRoots_.clear();
+    impl_->deadNodes.clear();
+    impl_->deadComponents.clear();
+}
+
+Tweens& Scene::tweens() { return impl_->tweens; }
+AudioSystem& Scene::audio() { return impl_->audio; }
+
+Node& Scene::CreateNode(std::string name, Node* parent) {
+    std::unique_ptr<Node> owned(new Node(*this, std::move(name)));
+    Node& n = *owned;
+    impl_->objects[n.GetInstanceID()] = &n;
+    n.parent_ = parent;
+    if (parent) {
+        parent->childView_.push_back(&n);
+        parent->children_.push_back(std::move(owned));
+    } else {
+        roots_.push_back(&n);
+        ownedRoots_.push_back(std::move(owned));
+    }
+    return n;
+}
+
+Node& Scene::Instantiate(const Prefab& prefab, Node* parent, Vec3 position) {
+    Node& n = Instantiate(prefab, parent);
+    n.SetPosition(position);
+    return n;
+}
+
+Node& Scene::Instantiate(const Prefab& prefab, Node* parent) {
+    Node& n = prefab(*this, parent);
+    if (n.parent() != parent) n.SetParent(parent, false);
+    std::vector<Component*> fresh;
+    n.Visit(false, [&](const Node& each) {
+        for (auto& c : each.components_) fresh.push_back(c.get());
+        return true;
+    });
+    for (Component* c : fresh) impl_->Awaken(*c);
+    return n;
+}
+
+void Scene::Destroy(Node& node, float delaySeconds) {
+    if (node.destroyed_) return;
+    if (delaySeconds > 0)
+        impl_->delayed.push_back({node.GetInstanceID(), delaySeconds});
+    else
+        impl_->endOfFrame.push_back(node.GetInstanceID());
+}
+
+void Scene::Destroy(Component& component) {
+    if (!component.destroyed_) impl_->endOfFrame.push_back(component.GetInstanceID());
+}
+
+void Scene::Impl::Retire(Component& c, bool wasActive) {
+    if (c.destroyed_) return;
+    c.destroyed_ = true;  // first, so callbacks that destroy again do nothing
+    if (c.awoken_ && c.enabled && wasActive) c.OnDisable();
+    if (c.awoken_) c.OnDestroy();
+    objects.erase(c.GetInstanceID());
+    components.erase(std::find(components.begin(), components.end(), &c));
+    for (auto& e : sequences)
+        if (e->owner == &c) e->ended = true;
+}
+
+void Scene::DestroyImmediate(Node& node) {
+    if (node.destroyed_) return;
+    // Callbacks first, leaves last, while the hierarchy is still whole.
+    std::vector<std::pair<Node*, bool>> subtree;  // node, was active in hierarchy
+    node.VisitImpl(true, [&](const Node& n) {
+        subtree.emplace_back(const_cast<Node*>(&n), n.activeInHierarchy());
+        return true;
+    });
+    for (auto [n, active] : subtree) {
+        n->destroyed_ = true;
+        impl_->objects.erase(n->GetInstanceID());
+        impl_->tweens.ForgetNode(*n);
+    }
+    for (auto [n, active] : subtree)
+        for (size_t i = 0; i < n->components_.size(); ++i) impl_->Retire(*n->components_[i], active);
+    // Detach; memory is freed at the end of the frame, so callers up the stack stay valid.
+    auto& owned = node.parent_ ? node.parent_->children_ : ownedRoots_;
+    auto& view = node.parent_ ? node.parent_->childView_ : roots_;
+    auto it = std::find_if(owned.begin(), owned.end(), [&](auto& u) { return u.get() == &node; });
+    impl_->deadNodes.push_back(std::move(*it));
+    owned.erase(it);
+    view.erase(std::find(view.begin(), view.end(), &node));
+}
+
+void Scene::Impl::DestroyComponentNow(Component& c) {
+    if (c.destroyed_) return;
+    Retire(c, c.node_->activeInHierarchy());
+    auto& list = c.node_->components_;
+    auto it = std::find_if(list.begin(), list.end(), [&](auto& u) { return u.get() == &c; });
+    deadComponents.push_back(std::move(*it));
+    list.erase(it);
+}
+
+void Scene::AddTag(const std::string& tag) { impl_->tags.insert(tag); }
+bool Scene::HasTag(const std::string& tag) const { return impl_->tags.count(tag) > 0; }
+
+Node* Scene::FindWithTag(std::string_view tag) const {
+    Node* found = nullptr;
+    for (Node* r : roots_) {
+        r->Visit(false, [&](const Node& n) {
+            if (n.CompareTag(tag)) found = const_cast<Node*>(&n);
+            return !found;
+        });
+        if (found) break;
+    }
+    return found;
+}
+
+std::vector<Node*> Scene::FindAllWithTag(std::string_view tag) const {
+    std::vector<Node*> out;
+    for (Node* r : roots_)
+        r->Visit(false, [&](const Node& n) {
+            if (n.CompareTag(tag)) out.push_back(const_cast<Node*>(&n));
+            return true;
+        });
+    return out;
+}
+
+Node* Scene::Find(std::string_view pathOrName) const {
+    size_t slash = pathOrName.find('/');
+    std::string_view first = pathOrName.substr(0, slash);
+    for (Node* r : roots_) {
+        if (r->name != first) continue;
+        if (slash == std::string_view::npos) return r;
+        if (Node* n = r->Find(pathOrName.substr(slash + 1))) return n;
+    }
+    Node* found = nullptr;
+    for (Node* r : roots_) {
+        r->VisitImpl(true, [&](const Node& n) {
+            if (n.name == pathOrName) found = const_cast<Node*>(&n);
+            return !found;
+        });
+        if (found) break;
+    }
+    return found;
+}
+
+Object* Scene::FindObjectFromInstanceID(int id) const {
+    auto it = impl_->objects.find(id);
+    return it == impl_->objects.end() ? nullptr : it->second;
+}
+
+void Scene::ForEachNode(const std::function<void(Node&)>& fn) const {
+    for (Node* r : std::vector<Node*>(roots_))
+        r->VisitImpl(true, [&](const Node& n) {
+            fn(const_cast<Node&>(n));
+            return true;
+        });
+}
+
+void Scene::Tick(float unscaledDeltaTime) {
+    Impl& s = *impl_;
+    float dt = std::isfinite(unscaledDeltaTime) && unscaledDeltaTime > 0 ? unscaledDeltaTime : 0;
+    time.unscaledDeltaTime = dt;
+    time.deltaTime = dt * time.timeScale;
+    time.time += time.deltaTime;
+    time.unscaledTime += dt;
+    time.realtimeSinceStartup += dt;
+    ++time.frameCount;
+
+    // Components added during this frame wait for the next one.
+    s.SortComponents();
+    std::vector<Component*>& frame = s.frameList;
+    frame.assign(s.components.begin(), s.components.end());
+    auto live = [](Component* c) { return !c->destroyed_ && c->node_->activeInHierarchy(); };
+
+    for (Component* c : frame)
+        if (!c->awoken_ && live(c)) s.Awaken(*c);
+    for (Component* c : frame)
+        if (c->awoken_ && !c->started_ && c->enabled && live(c)) {
+            c->started_ = true;
+            c->Start();
+        }
+    ProcessUiInput(*this);
+    for (Component* c : frame)
+        if (c->started_ && c->enabled && live(c)) c->Update();
+    s.StepSequences(time);
+    for (Component* c : frame)
+        if (c->started_ && c->enabled && live(c)) c->LateUpdate();
+    frame.clear();
+
+    s.tweens.Tick(time.deltaTime, time.unscaledDeltaTime);
+
+    for (auto& d : s.delayed) {
+        d.remaining -= time.deltaTime;
+        if (d.remaining <= 0) s.endOfFrame.push_back(d.id);
+    }
+    std::erase_if(s.delayed, [](const Impl::Delayed& d) { return d.remaining <= 0; });
+    // OnDestroy may queue more destruction; keep going until the queue is empty.
+    while (!s.endOfFrame.empty()) {
+        std::vector<int> ids = std::exchange(s.endOfFrame, {});
+        for (int id : ids) {
+            Object* o = FindObjectFromInstanceID(id);
+            if (auto* n = dynamic_cast<Node*>(o))
+                DestroyImmediate(*n);
+            else if (auto* c = dynamic_cast<Component*>(o))
+                s.DestroyComponentNow(*c);
+        }
+    }
+    s.deadNodes.clear();
+    s.deadComponents.clear();
+    input.EndFrame();
+}
+
+void Scene::Impl::StepSequences(const Time& t) {
+    // Index loop: a step may start new sequences, which run from the next frame.
+    for (size_t i = 0; i < sequences.size(); ++i) {
+        SequenceEntry& e = *sequences[i];
+        if (e.ended || e.startFrame == t.frameCount || e.sequence.Done()) continue;
+        e.sequence.Step(t.deltaTime, t.unscaledDeltaTime);
+    }
+    std::erase_if(sequences, [](auto& e) { return e->ended || e->sequence.Done(); });
+}
+
+void Scene::Quit() {
+    quitRequested_ = true;
+    impl_->SortComponents();
+    std::vector<Component*> all = impl_->components;
+    for (Component* c : all)
+        if (c->awoken_ && !c->destroyed_) c->OnApplicationQuit();
+}
+
+}  // namespace engine

@@ -1,0 +1,53 @@
+#pragma once
+// The scene's private state, shared by the engine's own sources only.
+#include <memory>
+#include <set>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/audio.hpp"
+#include "engine/scene.hpp"
+#include "engine/tween.hpp"
+
+namespace engine {
+
+struct Scene::Impl {
+    struct SequenceEntry {
+        Component* owner = nullptr;
+        long long startFrame = 0;  // not stepped again in the frame it started
+        bool ended = false;        // its frame is freed after the sequence step of the frame
+        Sequence sequence;
+    };
+    struct Delayed {
+        int id;
+        float remaining;
+    };
+
+    std::unordered_map<int, Object*> objects;  // live nodes and components by instance id
+    std::set<std::string> tags{"Untagged", "GameManager"};
+    std::vector<Component*> components;  // live, kept sorted by execution order then creation
+    std::vector<Component*> frameList;   // the components a frame runs, taken at its start
+    std::vector<std::unique_ptr<SequenceEntry>> sequences;
+    std::vector<int> endOfFrame;
+    std::vector<Delayed> delayed;
+    // Destroyed objects are kept until the frame ends so that callers up the stack stay valid.
+    std::vector<std::unique_ptr<Node>> deadNodes;
+    std::vector<std::unique_ptr<Component>> deadComponents;
+    Tweens tweens;
+    AudioSystem audio;
+    struct UiState {  // the pointer gesture in progress, by instance id (0: none)
+        int pressedButton = 0;
+        int draggedView = 0;
+        float dragLastY = 0, dragTravel = 0;
+    } ui;
+
+    void NotifyActivity(Node& root, bool wasActive);
+    void Awaken(Component& c);
+    void SortComponents();
+    void Retire(Component& c, bool wasActive);
+    void DestroyComponentNow(Component& c);
+    void StepSequences(const Time& t);
+};
+
+}  // namespace engine

@@ -1,0 +1,150 @@
+#include <algorithm>
+#include <cmath>
+
+#include "engine/scene_impl.hpp"
+#include "engine/widgets.hpp"
+
+namespace engine {
+
+namespace {
+
+// A drag longer than this over a scroll view scrolls it instead of clicking what it began on.
+constexpr float kDragCancelsClick = 24;
+
+struct Layer {
+    int order, id;
+    Node* node;
+};
+
+// Roots and the outermost canvases are layers; a canvas below a canvas draws with its parent.
+void CollectLayers(Node& n, bool isRoot, std::vector<Layer>& out) {
+    if (!n.activeSelf()) return;
+    auto* canvas = n.GetComponent<Canvas>();
+    if (isRoot || canvas) out.push_back({canvas ? canvas->sortingOrder : 0, n.GetInstanceID(), &n});
+    if (canvas) return;
+    for (Node* c : n.children()) CollectLayers(*c, false, out);
+}
+
+void AppendLayer(Node& n, const Node& layer, bool layerIsCanvas, std::vector<Node*>& out) {
+    if (!n.activeSelf()) return;
+    if (&n != &layer && !layerIsCanvas && n.GetComponent<Canvas>()) return;  // a layer of its own
+    out.push_back(&n);
+    for (Node* c : n.children()) AppendLayer(*c, layer, layerIsCanvas, out);
+}
+
+bool AcceptsPointer(const Node& n) {
+    if (auto* b = n.GetComponent<Button>(); b && b->enabled && b->interactable) return true;
+    if (auto* i = n.GetComponent<Image>(); i && i->enabled && i->raycastTarget) return true;
+    if (auto* f = n.GetComponent<InputField>(); f && f->enabled && f->interactable) return true;
+    return n.GetComponent<ScrollView>() != nullptr;
+}
+
+bool BlocksRaycasts(const Node& node) {
+    for (const Node* n = &node; n; n = n->parent())
+        for (CanvasGroup* g : n->GetComponents<CanvasGroup>())
+            if (!g->blocksRaycasts) return false;
+    return true;
+}
+
+// Scroll views clip their content: a point outside a view misses everything inside it.
+bool InsideViewports(const Node& node, Vec2 p) {
+    for (const Node* a = node.parent(); a; a = a->parent())
+        if (a->GetComponent<ScrollView>() && !a->WorldRect().Contains(p)) return false;
+    return true;
+}
+
+template <class T>
+T* Resolve(const Scene& scene, int id) {
+    return id ? dynamic_cast<T*>(scene.FindObjectFromInstanceID(id)) : nullptr;
+}
+
+ScrollView* EnclosingScrollView(Node* n) {
+    for (; n; n = n->parent())
+        if (auto* sv = n->GetComponent<ScrollView>()) return sv;
+    return nullptr;
+}
+
+void FeedKeyboard(Scene& scene) {
+    const Input& in = scene.input;
+    bool backspace = in.GetKeyDown(Key::Backspace), submit = in.GetKeyDown(Key::Return);
+    if (in.typedText().empty() && !backspace && !submit) return;
+    for (InputField* f : scene.FindObjectsOfType<InputField>()) {
+        if (!f->focused || !f->interactable || !f->enabled) continue;
+        if (!in.typedText().empty()) f->Type(in.typedText());
+        if (backspace) f->Backspace();
+        if (submit) f->Submit();
+        break;
+    }
+}
+
+}  // namespace
+
+std::vector<Node*> DrawOrder(const Scene& scene) {
+    std::vector<Layer> layers;
+    for (Node* r : scene.roots()) CollectLayers(*r, true, layers);
+    std::stable_sort(layers.begin(), layers.end(),
+                     [](const Layer& a, const Layer& b) { return a.order != b.order ? a.order < b.order : a.id < b.id; });
+    std::vector<Node*> out;
+    for (const Layer& l : layers) AppendLayer(*l.node, *l.node, l.node->GetComponent<Canvas>() != nullptr, out);
+    return out;
+}
+
+Node* HitTest(const Scene& scene, Vec2 p) {
+    std::vector<Node*> order = DrawOrder(scene);
+    for (auto it = order.rbegin(); it != order.rend(); ++it) {
+        Node& n = **it;
+        if (AcceptsPointer(n) && n.WorldRect().Contains(p) && BlocksRaycasts(n) && InsideViewports(n, p)) return &n;
+    }
+    return nullptr;
+}
+
+void ProcessUiInput(Scene& scene) {
+    const Input& in = scene.input;
+    auto& ui = scene.impl_->ui;
+    Vec2 p = in.mousePosition();
+
+    if (in.GetMouseButtonDown()) {
+        Node* hit = HitTest(scene, p);
+        auto* field = hit ? hit->GetComponent<InputField>() : nullptr;
+        for (InputField* f : scene.FindObjectsOfType<InputField>(true))
+            if (f->focused && f != field) f->Submit();
+        bool allowed = hit && GroupsAllowInput(*hit);
+        if (field && field->interactable && allowed) field->focused = true;
+        auto* button = hit ? hit->GetComponent<Button>() : nullptr;
+        if (button && button->interactable && button->enabled && allowed) {
+            button->pressed = true;
+            ui.pressedButton = button->GetInstanceID();
+        }
+        if (ScrollView* sv = EnclosingScrollView(hit)) {
+            ui.draggedView = sv->GetInstanceID();
+            ui.dragLastY = p.y;
+            ui.dragTravel = 0;
+        }
+    }
+
+    if (auto* sv = Resolve<ScrollView>(scene, ui.draggedView)) {
+        float dy = p.y - ui.dragLastY;
+        if (dy != 0) {
+            sv->ScrollBy(-dy);
+            ui.dragTravel += std::fabs(dy);
+            ui.dragLastY = p.y;
+        }
+        if (ui.dragTravel > kDragCancelsClick)
+            if (auto* b = Resolve<Button>(scene, ui.pressedButton)) {
+                b->pressed = false;
+                ui.pressedButton = 0;
+            }
+    }
+
+    if (in.GetMouseButtonUp()) {
+        if (auto* b = Resolve<Button>(scene, ui.pressedButton)) {
+            b->pressed = false;
+            if (HitTest(scene, p) == &b->node() && GroupsAllowInput(b->node())) b->Click();
+        }
+        ui.pressedButton = ui.draggedView = 0;
+    }
+
+    FeedKeyboard(scene);
+}
+
+}  // namespace engine
