@@ -1,0 +1,37 @@
+#pragma once
+// The game's one number formatter, behind IdleGame's NotationMethod. Up to and including a
+// million a number is written in full with the caller's fixed-point format ("F0" to "F4"), and
+// negative numbers always are; above, a mantissa with two decimals followed by the suffix of its
+// power of a thousand ("1.50M"); from 1e150 the localised word for the key "infinity". Always a
+// point as decimal separator and no digit grouping.
+#include <array>
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "engine/huge_number.hpp"
+
+// Entry i is the suffix from 10^(6+3i) up to 10^(9+3i). Only the first 48 can be reached: a
+// HugeNumber turns into the infinity word at 1e150, and no finite float passes entry 10.
+inline constexpr std::array<std::string_view, 140> kNumberScale = {
+    "M", "B", "T", "Qa", "Qi", "Sx", "Sp", "Oc", "No", "Dc", "UnDc", "DuDc", "TdDc", "QaDc", "QiDc",
+    "SxDc", "SpDc", "OcDc", "NoDc", "Vg", "UvG", "DvG", "TvG", "QaVg", "QiVg", "SxVg", "SpVg",
+    "OcVg", "NoVg", "Tg", "Utg", "Dtg", "Ttg", "Qatg", "Qitg", "Sxtg", "Sptg", "Octg", "Notg",
+    "Qag", "Uqag", "Dqag", "Tqag", "Qaqag", "Qiqag", "Sxqag", "Spqag", "Ocqag", "Noqag", "Cg",
+    "Ucg", "Dcg", "Tcg", "Qacg", "Qicg", "Sxcg", "Spcg", "Occg", "Nocg", "Mil", "Des", "Cen", "Mil",
+    "DeM", "CeM", "MilM", "DeB", "CeB", "MilB", "DeT", "CeT", "MilT", "DeQa", "CeQa", "MilQi",
+    "DeSx", "CeSx", "MilSp", "DeOc", "CeOc", "MilNo", "Vi", "UVi", "DVi", "TVi", "QaVi", "QiVi",
+    "SxVi", "SpVi", "OcVi", "NoVi", "TGi", "UTGi", "DTGi", "TTGi", "QaTGi", "QiTGi", "SxTGi",
+    "SpTGi", "OcTGi", "NoTGi", "QaGi", "UQaGi", "DQaGi", "TQaGi", "QaQaGi", "QiQaGi", "SxQaGi",
+    "SpQaGi", "OcQaGi", "NoQaGi", "QaTi", "UQaTi", "DQaTi", "TQaTi", "QaQaTi", "QiQaTi", "SxQaTi",
+    "SpQaTi", "OcQaTi", "NoQaTi", "QaQaQa", "UQaQaQa", "DQaQaQa", "TQaQaQa", "QaQaQaQa", "QiQaQaQa",
+    "SxQaQaQa", "SpQaQaQa", "OcQaQaQa", "NoQaQaQa", "QiQaGi", "UQiQaGi", "DQiQaGi", "TQiQaGi",
+    "QaQiQaGi", "QiQiQaGi", "SxQiQaGi", "SpQiQaGi", "OcQiQaGi",
+};
+
+// Returns the current language's text for a localisation key.
+using LocalizedText = std::function<std::string(std::string_view key)>;
+
+std::string FormatNotation(const HugeNumber& x, std::string_view format, const LocalizedText& localized);
+// The same rule in single precision: the mantissa is divided out as a float.
+std::string FormatNotation(float x, std::string_view format, const LocalizedText& localized);

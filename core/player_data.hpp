@@ -1,0 +1,52 @@
+#pragma once
+// The main player record: nearly all game state in one scene component. Every manager holds a
+// reference to it (`data`) and reads and writes its fields directly; there are no accessors.
+// The fields, their order and their new-game values live in core/player_data_fields.hpp.
+#include <array>
+#include <chrono>
+#include <functional>
+#include <string_view>
+#include <variant>
+
+#include "core/player_data_fields.hpp"
+#include "engine/scene.hpp"
+
+class PlayerData : public engine::Component {
+public:
+    // Every field starts at its zero value (0, false, the HugeNumber 0, no array, no text) until
+    // Reset, a load or the scene sets it.
+#define HI_DECLARE_FIELD(type, name, newGame) type name{};
+    HI_PLAYER_DATA_FIELDS(HI_DECLARE_FIELD)
+#undef HI_DECLARE_FIELD
+
+    static constexpr int kOpenFieldCount = 389;
+    static constexpr int kFieldCount = 634;
+
+    // Stores the new-game value of every field; the eleven marked NotReset keep theirs.
+    void Reset();
+    // Stamps the save moment and starts the save of the record; callers do not wait for it.
+    void Save();
+    // Clears the start-up flags, then restores the saved fields, if any.
+    void Load();
+
+    // The clock behind the save moment; tests replace it.
+    std::function<std::chrono::system_clock::time_point()> clock = [] { return std::chrono::system_clock::now(); };
+
+    // Calls fn(name, member pointer) for every field, in declaration order.
+    template <class Fn>
+    static void ForEachField(Fn&& fn) {
+#define HI_VISIT_FIELD(type, name, newGame) fn(std::string_view(#name), &PlayerData::name);
+        HI_PLAYER_DATA_FIELDS(HI_VISIT_FIELD)
+#undef HI_VISIT_FIELD
+    }
+
+    using FieldPointer = std::variant<bool PlayerData::*, int PlayerData::*, float PlayerData::*, double PlayerData::*,
+                                      HugeNumber PlayerData::*, BoolArray PlayerData::*, std::string PlayerData::*>;
+    struct Field {
+        std::string_view name;
+        FieldPointer pointer;
+    };
+    // Every field in declaration order, and one looked up by name (nullptr when there is none).
+    static const std::array<Field, kFieldCount>& Fields();
+    static const Field* FindField(std::string_view name);
+};

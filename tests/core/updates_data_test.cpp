@@ -1,0 +1,71 @@
+#include "core/updates_data.hpp"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Every field set to a value of its own, so that a swapped or dropped field shows.
+UpdatesData Distinct() {
+    UpdatesData r;
+    int n = 1;
+    auto set = [&n](auto& field) {
+        using T = std::decay_t<decltype(field)>;
+        if constexpr (std::is_same_v<T, bool>) field = !field;
+        else if constexpr (std::is_same_v<T, HugeNumber>) field = HugeNumber::FromParts(1.25, 100 + n);
+        else if constexpr (std::is_same_v<T, float>) field = 0.5f + static_cast<float>(n);
+        else field = 1000 + n;
+        ++n;
+    };
+#define HI_SET_FIELD(type, name, newRecord) set(r.name);
+    HI_UPDATES_DATA_FIELDS(HI_SET_FIELD)
+#undef HI_SET_FIELD
+    return r;
+}
+
+void ExpectSame(const UpdatesData& a, const UpdatesData& b) {
+#define HI_EXPECT_FIELD(type, name, newRecord) EXPECT_EQ(a.name, b.name) << #name;
+    HI_UPDATES_DATA_FIELDS(HI_EXPECT_FIELD)
+#undef HI_EXPECT_FIELD
+}
+
+}  // namespace
+
+TEST(UpdatesData, NewRecordHasTheArenaBossesAlive) {
+    UpdatesData r;
+    EXPECT_TRUE(r.saciIsAlive && r.bagHeadIsAlive && r.krakenIsAlive && r.muleIsAlive);
+    EXPECT_FALSE(r.tutorialArena01);
+    EXPECT_EQ(r.arenaPoints, HugeNumber(0));
+    EXPECT_EQ(r.bootLevel, 0);
+}
+
+TEST(UpdatesData, JsonRoundTripKeepsEveryFieldInFileOrder) {
+    const UpdatesData sent = Distinct();
+    const nlohmann::ordered_json json = ToJson(sent);
+    ASSERT_EQ(json.size(), 126u);
+    EXPECT_EQ(json.begin().key(), "mythicalDreadlingDamage");
+    EXPECT_EQ(std::next(json.begin()).key(), "rank");
+    EXPECT_EQ(json.back(), true);  // tutorialArena01 comes last
+    EXPECT_EQ(json["woodSwordLevel"], 1000 + 46);
+    EXPECT_EQ(json["arenaPoints"], (nlohmann::ordered_json{{"mantissa", 1.25}, {"exponent", 103}}));
+
+    const auto back = UpdatesDataFromJson(nlohmann::ordered_json::parse(json.dump()));
+    ASSERT_TRUE(back);
+    ExpectSame(*back, sent);
+}
+
+TEST(UpdatesData, ReadingChecksWhatTheFileHolds) {
+    using json = nlohmann::ordered_json;
+    const auto missing = UpdatesDataFromJson(json{{"rank", 3}});
+    ASSERT_TRUE(missing);
+    EXPECT_EQ(missing->rank, 3);
+    EXPECT_TRUE(missing->muleIsAlive);
+
+    const auto nulled = UpdatesDataFromJson(json{{"clickPowerAdCooldown", nullptr}});
+    ASSERT_TRUE(nulled);
+    EXPECT_EQ(nulled->clickPowerAdCooldown, 0.0f);
+
+    for (const json& bad : {json::array(), json{{"rank", "3"}}, json{{"rank", 1e10}}, json{{"rank", 4294967296}},
+                            json{{"isAuto", 1}}, json{{"arenaPoints", 5}}, json{{"arenaPoints", {{"mantissa", 1}}}},
+                            json{{"clickPowerAdCooldown", 1e300}}})
+        EXPECT_FALSE(UpdatesDataFromJson(bad)) << bad.dump();
+}
