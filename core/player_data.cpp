@@ -2,8 +2,8 @@
 
 #include <unordered_map>
 
-#include "core/offline_time.hpp"
 #include "core/player_data_store.hpp"
+#include "engine/datetime.hpp"
 
 namespace {
 
@@ -23,7 +23,8 @@ void PlayerData::Reset() {
 }
 
 void PlayerData::Save() {
-    OfflineTime = PackLocalTime(clock());
+    // The packed local date-time, kept as the nearest double.
+    OfflineTime = static_cast<double>(engine::PackDateTime(scene().Get<engine::Clock>().Now()));
     offlineProgressCheck = true;
     SavePlayerRecord(*this);
 }

@@ -3,8 +3,6 @@
 // reference to it (`data`) and reads and writes its fields directly; there are no accessors.
 // The fields, their order and their new-game values live in core/player_data_fields.hpp.
 #include <array>
-#include <chrono>
-#include <functional>
 #include <string_view>
 #include <variant>
 
@@ -24,13 +22,11 @@ public:
 
     // Stores the new-game value of every field; the eleven marked NotReset keep theirs.
     void Reset();
-    // Stamps the save moment and starts the save of the record; callers do not wait for it.
+    // Stamps the save moment (the scene's clock) and starts the save of the record; callers do
+    // not wait for it.
     void Save();
     // Clears the start-up flags, then restores the saved fields, if any.
     void Load();
-
-    // The clock behind the save moment; tests replace it.
-    std::function<std::chrono::system_clock::time_point()> clock = [] { return std::chrono::system_clock::now(); };
 
     // Calls fn(name, member pointer) for every field, in declaration order.
     template <class Fn>
