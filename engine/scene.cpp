@@ -75,21 +75,21 @@ void Node::SetTag(const std::string& t) {
     tag_ = t;
 }
 
-bool Node::activeInHierarchy() const {
-    for (const Node* n = this; n; n = n->parent_)
-        if (!n->activeSelf_) return false;
-    return !destroyed_;
+void Node::RefreshShown() {
+    shown_ = !destroyed_ && activeSelf_ && (!parent_ || parent_->shown_);
+    for (Node* c : childView_) c->RefreshShown();
 }
 
 void Node::SetActive(bool active) {
     if (activeSelf_ == active) return;
     bool was = activeInHierarchy();
     activeSelf_ = active;
+    RefreshShown();
     scene_->impl_->NotifyActivity(*this, was);
 }
 
 void Node::SetParent(Node* p, bool worldPositionStays) {
-    if (p == parent_) return;
+    if (p == parent_ || destroyed_ || (p && p->destroyed_)) return;  // a destroyed node takes no children
     for (Node* a = p; a; a = a->parent_)
         if (a == this) throw std::invalid_argument("SetParent: a node cannot move under itself");
     Vec3 world = position();
@@ -109,6 +109,7 @@ void Node::SetParent(Node* p, bool worldPositionStays) {
     toView.push_back(this);
 
     if (worldPositionStays) SetPosition(world);
+    RefreshShown();
     scene_->impl_->NotifyActivity(*this, was);
 }
 
@@ -185,6 +186,11 @@ Vec2 Node::Center() const {
 
 void Node::Attach(std::unique_ptr<Component> c) {
     c->node_ = this;
+    if (destroyed_) {  // it goes with its node at the end of the frame and never runs
+        c->destroyed_ = true;
+        components_.push_back(std::move(c));
+        return;
+    }
     scene_->impl_->objects[c->GetInstanceID()] = c.get();
     scene_->impl_->components.push_back(c.get());
     components_.push_back(std::move(c));
@@ -233,13 +239,32 @@ void Scene::Impl::Awaken(Component& c) {
     if (c.enabled && !c.destroyed_ && c.node().activeInHierarchy()) c.OnEnable();
 }
 
+namespace {
+bool RunsBefore(const Component* a, const Component* b) {
+    if (a->executionOrder != b->executionOrder) return a->executionOrder < b->executionOrder;
+    return a->GetInstanceID() < b->GetInstanceID();
+}
+}  // namespace
+
 void Scene::Impl::SortComponents() {
-    auto before = [](const Component* a, const Component* b) {
-        if (a->executionOrder != b->executionOrder) return a->executionOrder < b->executionOrder;
-        return a->GetInstanceID() < b->GetInstanceID();
-    };
-    if (!std::is_sorted(components.begin(), components.end(), before))
-        std::stable_sort(components.begin(), components.end(), before);
+    if (!std::is_sorted(components.begin(), components.end(), RunsBefore))
+        std::stable_sort(components.begin(), components.end(), RunsBefore);
+}
+
+void Scene::Impl::TakeFrameList() {
+    // Only the components shown at the frame's start run in it; checking their order on the
+    // way is cheaper than checking every component's.
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        frameList.clear();
+        bool sorted = true;
+        for (Component* c : components) {
+            if (!c->node_->activeInHierarchy()) continue;
+            if (!frameList.empty() && RunsBefore(c, frameList.back())) sorted = false;
+            frameList.push_back(c);
+        }
+        if (sorted) return;
+        SortComponents();
+    }
 }
 
 // ---- Scene ----
@@ -261,8 +286,12 @@ AudioSystem& Scene::audio() { return impl_->audio; }
 Node& Scene::CreateNode(std::string name, Node* parent) {
     std::unique_ptr<Node> owned(new Node(*this, std::move(name)));
     Node& n = *owned;
-    impl_->objects[n.GetInstanceID()] = &n;
+    if (parent && parent->destroyed_)
+        n.destroyed_ = true;  // freed with its parent at the end of the frame
+    else
+        impl_->objects[n.GetInstanceID()] = &n;
     n.parent_ = parent;
+    n.shown_ = !n.destroyed_ && (!parent || parent->shown_);
     if (parent) {
         parent->childView_.push_back(&n);
         parent->children_.push_back(std::move(owned));
@@ -324,6 +353,7 @@ void Scene::DestroyImmediate(Node& node) {
     });
     for (auto [n, active] : subtree) {
         n->destroyed_ = true;
+        n->shown_ = false;
         impl_->objects.erase(n->GetInstanceID());
         impl_->tweens.ForgetNode(*n);
     }
@@ -415,9 +445,8 @@ void Scene::Tick(float unscaledDeltaTime) {
     ++time.frameCount;
 
     // Components added during this frame wait for the next one.
-    s.SortComponents();
+    s.TakeFrameList();
     std::vector<Component*>& frame = s.frameList;
-    frame.assign(s.components.begin(), s.components.end());
     auto live = [](Component* c) { return !c->destroyed_ && c->node_->activeInHierarchy(); };
 
     for (Component* c : frame)

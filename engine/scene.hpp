@@ -109,7 +109,7 @@ public:
     bool CompareTag(std::string_view t) const { return tag_ == t; }
 
     bool activeSelf() const { return activeSelf_; }
-    bool activeInHierarchy() const;
+    bool activeInHierarchy() const { return shown_; }
     void SetActive(bool active);  // runs OnEnable/OnDisable of the affected components
 
     Node* parent() const { return parent_; }
@@ -203,7 +203,9 @@ private:
     std::vector<std::unique_ptr<Component>> components_;
     std::string tag_ = "Untagged";
     bool activeSelf_ = true;
+    bool shown_ = true;  // active here and in every ancestor; kept up to date as flags and parents change
     bool destroyed_ = false;
+    void RefreshShown();
 };
 
 // A template: builds a fresh node (with children and components) under parent.
@@ -252,8 +254,9 @@ public:
     // Every node in hierarchy order (roots in creation order), inactive included.
     void ForEachNode(const std::function<void(Node&)>& fn) const;
 
-    // One frame: time, Awake and Start of new components, Update, sequences, LateUpdate, tweens,
-    // delayed and end-of-frame destruction, then the input frame ends.
+    // One frame: time, Awake and Start of new components, UI input, Update, sequences, LateUpdate,
+    // tweens, delayed and end-of-frame destruction, then the input frame ends. The components that
+    // run are those on nodes shown when the frame begins; one shown or added later waits a frame.
     void Tick(float unscaledDeltaTime);
     // Application quit: OnApplicationQuit of every component in execution order.
     void Quit();

@@ -27,7 +27,7 @@ struct Scene::Impl {
     std::unordered_map<int, Object*> objects;  // live nodes and components by instance id
     std::set<std::string> tags{"Untagged", "GameManager"};
     std::vector<Component*> components;  // live, kept sorted by execution order then creation
-    std::vector<Component*> frameList;   // the components a frame runs, taken at its start
+    std::vector<Component*> frameList;   // the components shown at a frame's start: those it runs
     std::vector<std::unique_ptr<SequenceEntry>> sequences;
     std::vector<int> endOfFrame;
     std::vector<Delayed> delayed;
@@ -45,6 +45,7 @@ struct Scene::Impl {
     void NotifyActivity(Node& root, bool wasActive);
     void Awaken(Component& c);
     void SortComponents();
+    void TakeFrameList();
     void Retire(Component& c, bool wasActive);
     void DestroyComponentNow(Component& c);
     void StepSequences(const Time& t);

@@ -204,6 +204,24 @@ TEST_F(SceneTest, DestroyAtFrameEndAfterDelayAndImmediately) {
     EXPECT_TRUE(scene.roots().empty());
 }
 
+TEST_F(SceneTest, DestroyingAComponentKeepsItsNode) {
+    Node& n = scene.CreateNode("n");
+    Recorder& r = Add(n, "r");
+    scene.Tick(kFrame);
+    Take();
+    scene.Destroy(r);
+    EXPECT_EQ(n.GetComponent<Recorder>(), &r) << "until the frame ends";
+    scene.Tick(kFrame);
+    EXPECT_EQ(Take().back(), "r.OnDestroy");
+    EXPECT_EQ(n.GetComponent<Recorder>(), nullptr);
+    EXPECT_FALSE(n.destroyed());
+    Add(n, "again");
+    scene.DestroyImmediate(n);
+    Add(n, "late");  // on a destroyed node: never runs
+    scene.Tick(kFrame);
+    EXPECT_TRUE(Take().empty());
+}
+
 TEST_F(SceneTest, DestroyingDuringUpdateIsSafe) {
     Node& a = scene.CreateNode("a");
     Node& b = scene.CreateNode("b");

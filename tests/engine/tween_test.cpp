@@ -88,6 +88,13 @@ TEST_F(TweenTest, IdTweensWaitForPlayAndRewindPausesAtTheStart) {
     tweens.Play("grow");
     EXPECT_FALSE(tweens.IsPlaying("grow")) << "a completed tween stays complete";
 
+    tweens.PlayBackwards("grow");
+    Run(0.25f);
+    EXPECT_NEAR(node.localScale.x, 0.75f, 1e-3);
+    tweens.Play("grow");
+    Run(0.25f);
+    EXPECT_FLOAT_EQ(node.localScale.x, 1);
+
     tweens.SmoothRewind("grow");
     Run(0.5f);
     EXPECT_NEAR(node.localScale.x, 0.5f, 1e-3);
