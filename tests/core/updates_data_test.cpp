@@ -2,33 +2,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
-
-// Every field set to a value of its own, so that a swapped or dropped field shows.
-UpdatesData Distinct() {
-    UpdatesData r;
-    int n = 1;
-    auto set = [&n](auto& field) {
-        using T = std::decay_t<decltype(field)>;
-        if constexpr (std::is_same_v<T, bool>) field = !field;
-        else if constexpr (std::is_same_v<T, HugeNumber>) field = HugeNumber::FromParts(1.25, 100 + n);
-        else if constexpr (std::is_same_v<T, float>) field = 0.5f + static_cast<float>(n);
-        else field = 1000 + n;
-        ++n;
-    };
-#define HI_SET_FIELD(type, name, newRecord) set(r.name);
-    HI_UPDATES_DATA_FIELDS(HI_SET_FIELD)
-#undef HI_SET_FIELD
-    return r;
-}
-
-void ExpectSame(const UpdatesData& a, const UpdatesData& b) {
-#define HI_EXPECT_FIELD(type, name, newRecord) EXPECT_EQ(a.name, b.name) << #name;
-    HI_UPDATES_DATA_FIELDS(HI_EXPECT_FIELD)
-#undef HI_EXPECT_FIELD
-}
-
-}  // namespace
+#include "tests/core/updates_data_values.hpp"
 
 TEST(UpdatesData, NewRecordHasTheArenaBossesAlive) {
     UpdatesData r;
@@ -39,18 +13,19 @@ TEST(UpdatesData, NewRecordHasTheArenaBossesAlive) {
 }
 
 TEST(UpdatesData, JsonRoundTripKeepsEveryFieldInFileOrder) {
-    const UpdatesData sent = Distinct();
+    UpdatesData sent;
+    test::SetDistinctValues(sent);
     const nlohmann::ordered_json json = ToJson(sent);
     ASSERT_EQ(json.size(), 126u);
     EXPECT_EQ(json.begin().key(), "mythicalDreadlingDamage");
     EXPECT_EQ(std::next(json.begin()).key(), "rank");
-    EXPECT_EQ(json.back(), true);  // tutorialArena01 comes last
+    EXPECT_EQ(std::prev(json.end()).key(), "tutorialArena01");
     EXPECT_EQ(json["woodSwordLevel"], 1000 + 46);
     EXPECT_EQ(json["arenaPoints"], (nlohmann::ordered_json{{"mantissa", 1.25}, {"exponent", 103}}));
 
     const auto back = UpdatesDataFromJson(nlohmann::ordered_json::parse(json.dump()));
     ASSERT_TRUE(back);
-    ExpectSame(*back, sent);
+    test::ExpectSameFields(*back, sent);
 }
 
 TEST(UpdatesData, ReadingChecksWhatTheFileHolds) {

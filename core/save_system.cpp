@@ -1,0 +1,88 @@
+#include "core/save_system.hpp"
+
+#include "engine/json.hpp"
+#include "engine/log.hpp"
+
+namespace {
+
+void TraceResult(engine::SaveResult result, const std::string& message) {
+    SaveSystem::logText += "\nresult: " + std::string(engine::SaveResultName(result)) + ", message: " + message;
+}
+
+}  // namespace
+
+void SaveSystem::Awake() {
+    folder_ = &scene().Get<engine::DataFolder>();
+    files_ = &scene().Get<engine::FileSaver>();
+    fullPath_ = folder_->root().string() + "/" + std::string(fileName);
+}
+
+void SaveSystem::LoadGameValues() {
+    logText += "\nLoad Started (File): " + fullPath_;
+    engine::LoadOutcome loaded = files_->Load(fileName);
+    DataWasLoaded(loaded.data, loaded.result, loaded.message);
+}
+
+void SaveSystem::DataWasLoaded(const std::string& data, engine::SaveResult result, const std::string& message) {
+    logText += "\nData Was Loaded";
+    TraceResult(result, message);
+    std::optional<UpdatesData> record;
+    if (result == engine::SaveResult::Success) {
+        const engine::JsonReadResult json = engine::ReadJson(data);
+        if (json) record = UpdatesDataFromJson(*json.json);
+        if (!record) KeepUnreadableFile(json ? "it does not hold the record" : json.error);
+    } else if (result == engine::SaveResult::Error) {
+        KeepUnreadableFile(message);
+    }
+    if (!record) logText += "\nNo Data File Found -> Creating new data...";
+    gameData_ = record.value_or(UpdatesData{});
+    CopyIntoLiveFields(gameData_);
+}
+
+void SaveSystem::KeepUnreadableFile(const std::string& reason) {
+    const std::string what = "The save file " + fullPath_ + " could not be read (" + reason + ")";
+    try {
+        const std::string aside = folder_->MoveAside(fileName);
+        engine::LogWarning(what + "; it is kept as " + aside + " and the game goes on with a new record.");
+        logText += "\nUnreadable file kept as " + aside;
+    } catch (const engine::FileError& e) {
+        unreadableFileInTheWay_ = true;
+        engine::LogError(what + " and could not be moved aside (" + e.what() + "); it will not be saved over.");
+        logText += "\nUnreadable file could not be moved aside";
+    }
+}
+
+void SaveSystem::SaveGameValues() {
+    logText += "\nSave Started";
+#define HI_COPY_OUT(type, name, newRecord) gameData_.name = name;
+    HI_UPDATES_DATA_FIELDS(HI_COPY_OUT)
+#undef HI_COPY_OUT
+    if (unreadableFileInTheWay_) {
+        DataWasSaved(engine::SaveResult::Error, "an unreadable save file is in the way");
+        return;
+    }
+    const engine::SaveOutcome saved = files_->Save(fileName, engine::WriteJson(ToJson(gameData_)), encrypt);
+    DataWasSaved(saved.result, saved.message);
+}
+
+void SaveSystem::DataWasSaved(engine::SaveResult result, const std::string& message) {
+    logText += "\nData Was Saved";
+    TraceResult(result, message);
+    if (result == engine::SaveResult::Error) logText += "\nError saving data";
+}
+
+void SaveSystem::Clear() {
+    logText += "\nClear";
+    CopyIntoLiveFields(UpdatesData{});
+    const engine::SaveOutcome deleted = files_->Delete(fileName);
+    if (deleted.result == engine::SaveResult::Error)
+        engine::LogError("The save file " + fullPath_ + " could not be deleted: " + deleted.message);
+    else
+        unreadableFileInTheWay_ = false;  // deleted on purpose: nothing left to protect
+}
+
+void SaveSystem::CopyIntoLiveFields(const UpdatesData& record) {
+#define HI_COPY_IN(type, name, newRecord) name = record.name;
+    HI_UPDATES_DATA_FIELDS(HI_COPY_IN)
+#undef HI_COPY_IN
+}
