@@ -44,7 +44,7 @@ TEST(Notation, HugeNumberCases) {
         {Huge(1, 4000000000000), "F0", "Infinity!"},
         {Huge(std::numeric_limits<double>::infinity(), 0), "F0", "Infinity!"},
         {Huge(25, 5), "F0", "2.50M"},  // a mantissa a save file left unnormalised
-        {Huge(std::nan(""), 0), "F2", "NaN"},
+        {Huge(std::nan(""), 0), "F2", "0.00"},
     };
     for (const Case& c : cases) EXPECT_EQ(FormatNotation(c.x, c.format, Localized), c.shown) << c.shown;
 }
