@@ -7,6 +7,7 @@
 namespace engine {
 
 namespace {
+constexpr float kMaxPerFrame = 1000;  // a rate set far too high must not stall the frame
 // A small xorshift generator: the same seed gives the same particles on every machine.
 float NextUnit(unsigned& state) {
     state ^= state << 13;
@@ -52,8 +53,8 @@ void ParticleEmitter::Update() {
         p.color = Color::Lerp(startColor, endColor, t);
     }
     std::erase_if(particles_, [](const Particle& p) { return p.age >= p.life; });
-    if (playing && ratePerSecond > 0) {
-        emitCarry_ += ratePerSecond * dt;
+    if (playing && ratePerSecond > 0 && std::isfinite(ratePerSecond)) {
+        emitCarry_ = std::min(emitCarry_ + ratePerSecond * dt, kMaxPerFrame);
         int n = static_cast<int>(emitCarry_);
         emitCarry_ -= static_cast<float>(n);
         Emit(n);

@@ -303,21 +303,31 @@ Node& Scene::CreateNode(std::string name, Node* parent) {
 }
 
 Node& Scene::Instantiate(const Prefab& prefab, Node* parent, Vec3 position) {
-    Node& n = Instantiate(prefab, parent);
-    n.SetPosition(position);
+    Node& n = impl_->Build(*this, prefab, parent);
+    n.SetPosition(position);  // before Awake, which may read it
+    impl_->AwakenSubtree(n);
     return n;
 }
 
 Node& Scene::Instantiate(const Prefab& prefab, Node* parent) {
-    Node& n = prefab(*this, parent);
+    Node& n = impl_->Build(*this, prefab, parent);
+    impl_->AwakenSubtree(n);
+    return n;
+}
+
+Node& Scene::Impl::Build(Scene& scene, const Prefab& prefab, Node* parent) {
+    Node& n = prefab(scene, parent);
     if (n.parent() != parent) n.SetParent(parent, false);
+    return n;
+}
+
+void Scene::Impl::AwakenSubtree(Node& root) {
     std::vector<Component*> fresh;
-    n.Visit(false, [&](const Node& each) {
+    root.Visit(false, [&](const Node& each) {
         for (auto& c : each.components_) fresh.push_back(c.get());
         return true;
     });
-    for (Component* c : fresh) impl_->Awaken(*c);
-    return n;
+    for (Component* c : fresh) Awaken(*c);
 }
 
 void Scene::Destroy(Node& node, float delaySeconds) {

@@ -130,7 +130,10 @@ public:
     Vec3 localPosition{0, 0, 0};
     Vec3 localScale{1, 1, 1};
     float localRotationZ = 0;
-    Vec3 position() const;  // world position (parent's world position + local position, unscaled)
+    // World position (parent's world position + local position, unscaled). localPosition also
+    // shifts WorldRect, so a UI node anchored at its parent's top-left corner under a canvas has
+    // its pivot at position().
+    Vec3 position() const;
     void SetPosition(Vec3 world);
     Vec3 lossyScale() const;
 
@@ -258,7 +261,8 @@ public:
     // tweens, delayed and end-of-frame destruction, then the input frame ends. The components that
     // run are those on nodes shown when the frame begins; one shown or added later waits a frame.
     void Tick(float unscaledDeltaTime);
-    // Application quit: OnApplicationQuit of every component in execution order.
+    // Application quit: OnApplicationQuit of every awoken component in execution order (one that
+    // never woke has loaded nothing, so it has nothing to save).
     void Quit();
     bool quitRequested() const { return quitRequested_; }
     void RequestQuit() { quitRequested_ = true; }

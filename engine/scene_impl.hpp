@@ -44,6 +44,8 @@ struct Scene::Impl {
 
     void NotifyActivity(Node& root, bool wasActive);
     void Awaken(Component& c);
+    static Node& Build(Scene& scene, const Prefab& prefab, Node* parent);
+    void AwakenSubtree(Node& root);
     void SortComponents();
     void TakeFrameList();
     void Retire(Component& c, bool wasActive);

@@ -165,7 +165,10 @@ bool GroupsAllowInput(const Node& node);
 // interactable button under it as pressed; pointer up over that button clicks it; focuses an
 // input field that is tapped; feeds typed text to the focused field; scrolls a dragged scroll view.
 void ProcessUiInput(Scene& scene);
-// The topmost shown, interactable button (or raycast-target image) under p, in draw order.
+// The topmost shown, interactable button (or raycast-target image, input field, scroll view)
+// under p, in draw order. Nodes under a CanvasGroup that does not block raycasts let the
+// pointer through; a non-interactable group still catches it (the caller checks GroupsAllowInput).
+// Scroll views clip: a point outside a view misses its content.
 Node* HitTest(const Scene& scene, Vec2 p);
 // Nodes in draw order: canvases by sortingOrder then creation, each in hierarchy order; shown only.
 std::vector<Node*> DrawOrder(const Scene& scene);

@@ -30,6 +30,12 @@ struct Recorder : Component {
     void OnApplicationQuit() override { Note("Quit"); }
 };
 
+struct PositionProbe : Component {
+    explicit PositionProbe(Vec3& seen) : seen(seen) {}
+    Vec3& seen;
+    void Awake() override { seen = node().position(); }
+};
+
 struct SceneTest : ::testing::Test {
     Scene scene;
     std::vector<std::string> log;
@@ -50,6 +56,9 @@ TEST_F(SceneTest, LifecycleRunsInExecutionOrderThenCreationOrder) {
     Add(n, "late", 5);
     Add(n, "first", -1);
     Add(n, "second", -1);
+    Node& closed = scene.CreateNode("closed");
+    closed.SetActive(false);
+    Add(closed, "closed", -5);  // never wakes, so it is not asked to save at quit
     scene.Tick(kFrame);
     EXPECT_EQ(Take(), (Log{"first.Awake", "first.OnEnable", "second.Awake", "second.OnEnable", "late.Awake",
                            "late.OnEnable", "first.Start", "second.Start", "late.Start", "first.Update", "second.Update",
@@ -160,15 +169,18 @@ TEST_F(SceneTest, FindObjectsOfTypeAndInstanceIds) {
 TEST_F(SceneTest, InstantiateAwakensAtOnceAndPlacesUnderTheParent) {
     Node& parent = scene.CreateNode("parent");
     parent.localPosition = {50, 50, 0};
+    Vec3 seenAtAwake;
     Prefab popup = [&](Scene& s, Node* p) -> Node& {
         Node& n = s.CreateNode("popup", p);
         Add(n, "popup");
+        n.AddComponent<PositionProbe>(seenAtAwake);
         return n;
     };
     Node& n = scene.Instantiate(popup, &parent, {300, 400, 0});
     EXPECT_EQ(n.parent(), &parent);
     EXPECT_EQ(n.position(), (Vec3{300, 400, 0}));
     EXPECT_EQ(Take(), (Log{"popup.Awake", "popup.OnEnable"}));
+    EXPECT_EQ(seenAtAwake, (Vec3{300, 400, 0})) << "placed before it wakes";
     scene.Tick(kFrame);
     EXPECT_EQ(Take()[0], "popup.Start");
 }
