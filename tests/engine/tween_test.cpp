@@ -81,6 +81,12 @@ TEST_F(TweenTest, IdTweensWaitForPlayAndRewindPausesAtTheStart) {
     Run(0.25f);
     EXPECT_NEAR(node.localScale.x, 0.25f, 1e-3);
 
+    tweens.Restart("grow");
+    EXPECT_FLOAT_EQ(node.localScale.x, 0);
+    Run(0.25f);
+    EXPECT_TRUE(tweens.IsPlaying("grow")) << "playing while its delay runs";
+    EXPECT_NEAR(node.localScale.x, 0, 1e-4);
+
     tweens.Restart("grow", false);
     Run(1.2f);
     EXPECT_FLOAT_EQ(node.localScale.x, 1);

@@ -245,3 +245,19 @@ TEST_F(WidgetsTest, DraggingAScrollViewScrollsAndCancelsTheClick) {
     AddButton("farRow", {0, 1400, 500, 100}, clicks, &content);
     EXPECT_EQ(HitTest(scene, {250, 1450}), nullptr) << "content outside the view is clipped";
 }
+
+TEST(DrawOrder, CanvasesBySortingOrderThenCreation) {
+    Scene scene;
+    Node& ui = scene.CreateNode("UI");
+    Node& front = scene.CreateNode("front", &ui);
+    front.AddComponent<Canvas>().sortingOrder = 5;
+    Node& frontChild = scene.CreateNode("frontChild", &front);
+    Node& nested = scene.CreateNode("nested", &front);
+    nested.AddComponent<Canvas>().sortingOrder = -10;  // inside a canvas: drawn with it
+    Node& back = scene.CreateNode("back", &ui);
+    back.AddComponent<Canvas>().sortingOrder = 1;
+    Node& plain = scene.CreateNode("plain", &ui);
+    Node& hidden = scene.CreateNode("hidden", &back);
+    hidden.SetActive(false);
+    EXPECT_EQ(DrawOrder(scene), (std::vector<Node*>{&ui, &plain, &back, &front, &frontChild, &nested}));
+}
