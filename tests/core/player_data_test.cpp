@@ -77,6 +77,18 @@ TEST(PlayerData, NewGameValues) {
     EXPECT_EQ(d.friendName, "");
 }
 
+TEST(PlayerData, LoadWithoutASavedRecordKeepsTheTitleScreenAndNoOfflineEarnings) {
+    engine::Scene scene;
+    PlayerData& data = scene.CreateNode("PlayerData").AddComponent<PlayerData>();
+    data.Reset();
+    data.startScreen = 2;
+    data.coins = HugeNumber(5);
+    data.Load();
+    EXPECT_FALSE(data.offlineProgressCheck);
+    EXPECT_EQ(data.startScreen, 0);
+    EXPECT_EQ(data.coins, HugeNumber(5));
+}
+
 TEST(PlayerData, SaveThenLoadRestoresTheRecordAndItsSaveMoment) {
     const engine::DateTime moment = engine::DateTime::FromUnixSeconds(1'800'000'000);
     engine::Scene scene;
