@@ -11,25 +11,26 @@ Settings::Settings(std::shared_ptr<const DataFolder> folder, std::string fileNam
 }
 
 void Settings::Load() {
-    std::string text;
+    std::string reason;
+    JsonReadResult read;
     try {
         if (!folder_->FileExists(fileName_)) return;
-        text = folder_->ReadAllText(fileName_);
+        read = ReadJson(folder_->ReadAllText(fileName_));
+        if (!read) reason = read.error;
+        else if (!read.json->is_object()) reason = "it is not a JSON object";
     } catch (const FileError& e) {
-        LogError(std::string("settings: ") + e.what() + "; starting with empty settings");
-        return;
+        reason = e.what();
     }
-    JsonReadResult read = ReadJson(text);
-    if (!read || !read.json->is_object()) {
-        std::string reason = read ? "it is not a JSON object" : read.error;
-        std::string kept = "(could not be moved aside)";
+    if (!reason.empty()) {
         try {
-            kept = folder_->MoveAside(fileName_);
+            std::string kept = folder_->MoveAside(fileName_);
+            LogError("settings: '" + fileName_ + "' is unreadable (" + reason + "); kept as '" + kept +
+                     "'; starting with empty settings");
         } catch (const FileError& e) {
-            kept += std::string(": ") + e.what();
+            saveBlocked_ = true;
+            LogError("settings: '" + fileName_ + "' is unreadable (" + reason + ") and cannot be moved aside (" +
+                     e.what() + "); starting with empty settings that will not be saved over it");
         }
-        LogError("settings: '" + fileName_ + "' is unreadable (" + reason + "); kept as '" + kept +
-                 "'; starting with empty settings");
         return;
     }
     for (const auto& [key, value] : read.json->items()) {
@@ -72,6 +73,10 @@ void Settings::DeleteKey(std::string_view key) {
 void Settings::DeleteAll() { values_.clear(); }
 
 bool Settings::Save() const {
+    if (saveBlocked_) {
+        LogError("settings: not saved, so the unreadable '" + fileName_ + "' is kept");
+        return false;
+    }
     Json object = Json::object();
     for (const auto& [key, value] : values_) std::visit([&](const auto& v) { object[key] = v; }, value);
     try {
