@@ -1,6 +1,30 @@
+// The game: in a window by default, or headless for tests and scripts (see --help).
 #include <cstdio>
+#include <string>
+#include <vector>
 
-int main() {
-    std::puts("The game is not assembled yet.");
-    return 0;
+#include "app/command_line.hpp"
+#include "app/game_scene.hpp"
+#include "app/headless_runner.hpp"
+
+#ifndef HI_ASSETS_DIR
+#define HI_ASSETS_DIR "assets"
+#endif
+
+int main(int argc, char** argv) {
+    std::string error;
+    const auto options = ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc), error);
+    if (!options) {
+        std::fprintf(stderr, "%s\n%s", error.c_str(), kUsage);
+        return 2;
+    }
+    if (options->help) {
+        std::fputs(kUsage, stdout);
+        return 0;
+    }
+    const auto assets = FindAssetsDir(argv[0], HI_ASSETS_DIR);
+    if (options->headless) return RunHeadless(*options, assets);
+
+    std::fputs("The window comes with the SDL front end; until then run with --headless.\n", stderr);
+    return 1;
 }

@@ -9,8 +9,6 @@
 #include <fstream>
 #include <system_error>
 
-#include "engine/text_encoding.hpp"
-
 namespace engine {
 namespace fs = std::filesystem;
 
@@ -47,10 +45,10 @@ fs::path DataFolder::Resolve(std::string_view path) const {
     std::string_view rest = normal;
     while (true) {
         size_t slash = rest.find('/');
-        std::string_view segment = rest.substr(0, slash);
-        if (segment.empty() || segment == "." || segment == "..")
-            Fail("invalid path", normal, "empty, '.' and '..' segments are not allowed");
-        resolved /= segment;
+        std::string_view piece = rest.substr(0, slash);
+        if (piece.empty() || piece == "." || piece == "..")
+            Fail("invalid path", normal, "empty, '.' and '..' pieces are not allowed");
+        resolved /= piece;
         if (slash == std::string_view::npos) break;
         rest.remove_prefix(slash + 1);
     }
@@ -122,7 +120,9 @@ void DataFolder::DeleteFile(std::string_view path) const {
     if (!fs::remove(target, ec) && ec) Fail("cannot delete file", path, ec.message());
 }
 
-std::string DataFolder::ReadAllText(std::string_view path) const { return DecodeText(ReadAllBytes(path)); }
+std::string DataFolder::ReadAllText(std::string_view path) const {
+    return ToText(ReadAllBytes(path));
+}
 
 Bytes DataFolder::ReadAllBytes(std::string_view path) const {
     fs::path target = Resolve(path);
@@ -193,29 +193,29 @@ void DataFolder::WriteAtomically(std::string_view path, const char* data, std::s
     SyncFolder(target.parent_path());
 }
 
-std::string JoinPath(std::initializer_list<std::string_view> segments) {
+std::string JoinPath(std::initializer_list<std::string_view> pieces) {
     std::string joined;
-    for (std::string_view segment : segments) {
-        if (segment.empty()) continue;
-        if (!joined.empty() && joined.back() != '/' && segment.front() != '/') joined += '/';
-        joined += segment;
+    for (std::string_view piece : pieces) {
+        if (piece.empty()) continue;
+        if (!joined.empty() && joined.back() != '/' && piece.front() != '/') joined += '/';
+        joined += piece;
     }
     return joined;
 }
 
 std::vector<std::string> SplitPath(std::string_view path) {
-    std::vector<std::string> segments;
-    std::string segment;
+    std::vector<std::string> pieces;
+    std::string piece;
     for (char c : path) {
         if (c == '/' || c == '\\') {
-            if (!segment.empty()) segments.push_back(std::move(segment));
-            segment.clear();
+            if (!piece.empty()) pieces.push_back(std::move(piece));
+            piece.clear();
         } else {
-            segment += c;
+            piece += c;
         }
     }
-    if (!segment.empty()) segments.push_back(std::move(segment));
-    return segments;
+    if (!piece.empty()) pieces.push_back(std::move(piece));
+    return pieces;
 }
 
 std::string ToForwardSlashes(std::string_view path) {

@@ -1,7 +1,7 @@
 #pragma once
 // The app's data folder. Every path given to it is relative to its root ("" is the root itself),
 // uses "/" (a "\\" counts as "/"), and can never leave the root: absolute paths, "." and ".."
-// segments, empty segments and NUL are refused with FileError. Every failure throws FileError with
+// pieces, empty pieces and NUL are refused with FileError. Every failure throws FileError with
 // the path and the reason. Every write replaces the file atomically: a temporary file in the same
 // folder is written, flushed to disk and renamed over the old one, so a crash leaves either the
 // old or the new content. The object holds only its root and is safe to share between threads.
@@ -42,7 +42,6 @@ public:
     void DeleteFilesBelow(std::string_view folder) const;
     void DeleteFile(std::string_view path) const;  // nothing happens when it is missing
 
-    // UTF-8; a byte-order mark is honoured and dropped (see DecodeText).
     std::string ReadAllText(std::string_view path) const;
     Bytes ReadAllBytes(std::string_view path) const;
     void WriteAllText(std::string_view path, std::string_view text) const;  // UTF-8 as given, no BOM
@@ -59,9 +58,9 @@ private:
     std::filesystem::path root_;
 };
 
-// Joins path segments with "/"; an empty segment adds nothing.
-std::string JoinPath(std::initializer_list<std::string_view> segments);
-// Splits at "/" and "\\", dropping empty segments.
+// Joins path pieces with "/"; an empty piece adds nothing.
+std::string JoinPath(std::initializer_list<std::string_view> pieces);
+// Splits at "/" and "\\", dropping empty pieces.
 std::vector<std::string> SplitPath(std::string_view path);
 // Every "\\" becomes "/".
 std::string ToForwardSlashes(std::string_view path);

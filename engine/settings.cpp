@@ -11,26 +11,25 @@ Settings::Settings(std::shared_ptr<const DataFolder> folder, std::string fileNam
 }
 
 void Settings::Load() {
-    std::string reason;
-    JsonReadResult read;
+    std::string text;
     try {
         if (!folder_->FileExists(fileName_)) return;
-        read = ReadJson(folder_->ReadAllText(fileName_));
-        if (!read) reason = read.error;
-        else if (!read.json->is_object()) reason = "it is not a JSON object";
+        text = folder_->ReadAllText(fileName_);
     } catch (const FileError& e) {
-        reason = e.what();
+        LogError(std::string("settings: ") + e.what() + "; starting with empty settings");
+        return;
     }
-    if (!reason.empty()) {
+    JsonReadResult read = ReadJson(text);
+    if (!read || !read.json->is_object()) {
+        std::string reason = read ? "it is not a JSON object" : read.error;
+        std::string kept = "(could not be moved aside)";
         try {
-            std::string kept = folder_->MoveAside(fileName_);
-            LogError("settings: '" + fileName_ + "' is unreadable (" + reason + "); kept as '" + kept +
-                     "'; starting with empty settings");
+            kept = folder_->MoveAside(fileName_);
         } catch (const FileError& e) {
-            saveBlocked_ = true;
-            LogError("settings: '" + fileName_ + "' is unreadable (" + reason + ") and cannot be moved aside (" +
-                     e.what() + "); starting with empty settings that will not be saved over it");
+            kept += std::string(": ") + e.what();
         }
+        LogError("settings: '" + fileName_ + "' is unreadable (" + reason + "); kept as '" + kept +
+                 "'; starting with empty settings");
         return;
     }
     for (const auto& [key, value] : read.json->items()) {
@@ -73,10 +72,6 @@ void Settings::DeleteKey(std::string_view key) {
 void Settings::DeleteAll() { values_.clear(); }
 
 bool Settings::Save() const {
-    if (saveBlocked_) {
-        LogError("settings: not saved, so the unreadable '" + fileName_ + "' is kept");
-        return false;
-    }
     Json object = Json::object();
     for (const auto& [key, value] : values_) std::visit([&](const auto& v) { object[key] = v; }, value);
     try {

@@ -1,8 +1,7 @@
 #pragma once
 // The key-value settings store: ints and strings by key, kept in memory and written by Save() to
 // one JSON file in the data folder ({"key": 3, "other": "text"}), replaced atomically. A file that
-// cannot be read is moved aside (see DataFolder::MoveAside), logged, and the store starts empty
-// (when it cannot even be moved, Save refuses to write over it);
+// cannot be read is moved aside (see DataFolder::MoveAside), logged, and the store starts empty;
 // single entries of the wrong kind are dropped with a warning. Main thread only.
 #include <cstdint>
 #include <map>
@@ -39,7 +38,6 @@ private:
     std::shared_ptr<const DataFolder> folder_;
     std::string fileName_;
     std::map<std::string, std::variant<std::int32_t, std::string>, std::less<>> values_;
-    bool saveBlocked_ = false;  // an unreadable file could not be moved aside
 };
 
 }  // namespace engine

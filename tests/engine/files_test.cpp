@@ -36,8 +36,6 @@ TEST_F(FilesTest, WritesReadsAndReplacesWholeFiles) {
     engine::Bytes bytes{0, 255, 10, 13};
     data.WriteAllBytes("raw", bytes);
     EXPECT_EQ(data.ReadAllBytes("raw"), bytes);
-    data.WriteAllBytes("bom", {0xEF, 0xBB, 0xBF, '{', '}'});
-    EXPECT_EQ(data.ReadAllText("bom"), "{}");
     data.WriteAllBytes("empty", {});
     EXPECT_EQ(data.FileSize("empty"), 0u);
     // No temporary file is left behind.

@@ -1,0 +1,35 @@
+#pragma once
+// The game's command line: the window by default, or the headless runner that tests, CI and
+// scripts drive frame by frame.
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+struct TimedAction {
+    std::string what;  // a node name or path, or a key name
+    double at = 0;     // seconds into the run
+};
+
+struct RunOptions {
+    bool headless = false;
+    std::optional<std::filesystem::path> dataDir;
+    std::optional<double> seconds;
+    std::optional<long long> frames;
+    double dt = 1.0 / 60.0;
+    std::vector<TimedAction> taps;
+    std::vector<TimedAction> keys;
+    std::optional<std::string> name;
+    std::optional<std::filesystem::path> dumpScene;
+    std::optional<std::filesystem::path> screenshot;
+    bool quit = false;
+    std::optional<uint64_t> seed;
+    bool help = false;
+};
+
+// Parses argv; on a mistake returns nothing and says why in error.
+std::optional<RunOptions> ParseCommandLine(const std::vector<std::string>& args, std::string& error);
+// The frames a headless run lasts: --frames, else --seconds ÷ --dt rounded up, else one second.
+long long FrameCount(const RunOptions& options);
+extern const char* const kUsage;

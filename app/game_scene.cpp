@@ -1,0 +1,206 @@
+#include "app/game_scene.hpp"
+
+#include <cstdlib>
+
+#include "arena/arena_manager.hpp"
+#include "arena/arena_shop_manager.hpp"
+#include "bosses/boss_fight_manager.hpp"
+#include "bosses/boss_screen_manager.hpp"
+#include "bosses/screen_views.hpp"
+#include "companion/achiev_manager.hpp"
+#include "companion/friend_help.hpp"
+#include "companion/friend_manager.hpp"
+#include "companion/friend_sound_manager.hpp"
+#include "companion/screen_views.hpp"
+#include "companion/story_manager.hpp"
+#include "core/idle_game.hpp"
+#include "core/music_manager.hpp"
+#include "core/offline_manager.hpp"
+#include "core/player_data.hpp"
+#include "core/save_system.hpp"
+#include "core/screen_views.hpp"
+#include "core/sound_manager.hpp"
+#include "core/start_menu_manager.hpp"
+#include "core/theme.hpp"
+#include "core/ui_kit.hpp"
+#include "engine/audio.hpp"
+#include "engine/datetime.hpp"
+#include "engine/localization.hpp"
+#include "engine/platform.hpp"
+#include "engine/files.hpp"
+#include "engine/random.hpp"
+#include "engine/save_file.hpp"
+#include "engine/settings.hpp"
+#include "progression/awakening_manager.hpp"
+#include "progression/bravery_manager.hpp"
+#include "progression/game_progress_manager.hpp"
+#include "progression/screen_views.hpp"
+#include "progression/upgrade_manager.hpp"
+#include "worlds/monster_shop_manager.hpp"
+#include "worlds/screen_views.hpp"
+#include "worlds/underworld_manager.hpp"
+
+namespace {
+
+// The order components start and run in. The records and the audio are ready before the
+// driver starts; the way into the game runs after the driver has loaded the records.
+enum StartOrder : int {
+    kRecords = -100,
+    kAudio = -50,
+    kDriver = 0,
+    kStartMenu = 10,
+    kManagers = 20,
+};
+
+void ProvideServices(engine::Scene& scene, const GameConfig& config) {
+    auto folder = std::make_shared<engine::DataFolder>(config.dataDir);
+    auto settings = std::make_shared<engine::Settings>(folder);
+    scene.Provide(settings);
+    scene.Provide(std::make_shared<engine::FileSaver>(folder, engine::SaveFileKeyFromSettings(*settings)));
+    scene.Provide(folder);
+    scene.Provide(std::make_shared<engine::Localization>(config.assetsDir / "lang"));
+    scene.Provide(config.seed ? std::make_shared<engine::Random>(*config.seed) : std::make_shared<engine::Random>());
+    scene.Provide<engine::Clock>(std::make_shared<engine::SystemClock>());
+    scene.Provide(std::make_shared<engine::Platform>());
+}
+
+template <class T>
+T& Manager(engine::Scene& scene, const char* name, int order = kManagers) {
+    T& c = scene.CreateNode(name).AddComponent<T>();
+    c.executionOrder = order;
+    return c;
+}
+
+// An audio manager on a node of its own that carries its audio source.
+template <class T>
+T& WithSource(engine::Scene& scene, const char* name) {
+    engine::Node& n = scene.CreateNode(name);
+    n.AddComponent<engine::AudioSource>();
+    T& c = n.AddComponent<T>();
+    c.executionOrder = kAudio;
+    return c;
+}
+
+}  // namespace
+
+GameParts BuildGameScene(engine::Scene& scene, const GameConfig& config) {
+    ProvideServices(scene, config);
+    GameParts parts;
+
+    // The records.
+    PlayerData& data = Manager<PlayerData>(scene, "PlayerData", kRecords);
+    SaveSystem& gameData = Manager<SaveSystem>(scene, "SaveSystem", kRecords);
+
+    // Sound and music.
+    SoundManager& sound = WithSource<SoundManager>(scene, "SoundManager");
+    sound.data = &data;
+    MusicManager& music = WithSource<MusicManager>(scene, "MusicManager");
+    music.data = &data;
+    WithSource<FriendSoundManager>(scene, "FriendSoundManager");
+
+    // The driver and its neighbours.
+    engine::Node& gameManager = scene.CreateNode("GameManager");
+    gameManager.SetTag("GameManager");
+    IdleGame& game = gameManager.AddComponent<IdleGame>();
+    game.executionOrder = kDriver;
+    game.data = &data;
+    game.gameData = &gameData;
+
+    auto& bravery = Manager<BraveryManager>(scene, "BraveryManager");
+    auto& awakening = Manager<AwakeningManager>(scene, "AwakeningManager");
+    bravery.data = awakening.data = &data;
+    bravery.awakening = &awakening;
+    game.bravery = &bravery;
+    game.awakening = &awakening;
+    game.upgrades = &Manager<UpgradeManager>(scene, "UpgradeManager");
+    game.offline = &Manager<OfflineManager>(scene, "OfflineManager");
+    game.progress = &Manager<GameProgressManager>(scene, "GameProgressManager");
+    auto& friendManager = Manager<FriendManager>(scene, "FriendManager");
+    friendManager.data = &data;
+    friendManager.game = &game;
+    game.friend_ = &friendManager;
+    game.achievements = &Manager<AchievManager>(scene, "AchievManager");
+    game.story = &Manager<StoryManager>(scene, "StoryManager");
+    Manager<FriendHelp>(scene, "FriendHelp");
+    auto& bossScreen = Manager<BossScreenManager>(scene, "BossScreenManager");
+    game.boss = &bossScreen;
+    auto& bossFight = Manager<BossFightManager>(scene, "BossFightManager");
+    bossFight.game = &game;
+    bossFight.bossScreen = &bossScreen;
+    game.bossFight = &bossFight;
+    auto& underworld = Manager<UnderworldManager>(scene, "UnderworldManager");
+    underworld.data = &data;
+    game.underworld = &underworld;
+    auto& monsterShop = Manager<MonsterShopManager>(scene, "MonsterShopManager");
+    monsterShop.data = &data;
+    game.monsterShopManager = &monsterShop;
+    auto& arenaShop = Manager<ArenaShopManager>(scene, "ArenaShopManager");
+    arenaShop.gameData = &gameData;
+    game.arenaShop = &arenaShop;
+    auto& arena = Manager<ArenaManager>(scene, "ArenaManager");
+    Manager<StartMenuManager>(scene, "StartMenuManager", kStartMenu).data = &data;
+
+    // The screens, in draw order: the ground, every screen canvas, the header over them.
+    engine::Node& canvas = scene.CreateNode("MainCanvas");
+    canvas.AddComponent<engine::Canvas>();
+    canvas.rect.Stretch();
+    ui::Panel(scene, &canvas, "background", theme::kNight).rect.Stretch();
+    BuildMainScreen(scene, canvas, game);
+    BuildUpgradeScreen(scene, canvas, game);
+    BuildBraveryScreen(scene, canvas, game, bravery);
+    BuildAwakeningScreen(scene, canvas, game);
+    BuildUnderworldScreen(scene, canvas, game, underworld, arena);
+    BuildAchievementScreen(scene, canvas, game);
+    BuildDiaryScreen(scene, canvas, game);
+    BuildSettingsScreen(scene, canvas, game);
+    BuildEventsScreen(scene, canvas, game);
+    BuildAutoScreen(scene, canvas, game);
+    BuildBossScreen(scene, canvas, game, bossScreen);
+    BuildMonsterShopScreen(scene, canvas, game, monsterShop);
+    BuildSkillTreeScreen(scene, canvas, game);
+    BuildHeader(scene, canvas, game);
+    bossFight.header = game.header;
+    bossFight.backHeader = game.backHeader;
+
+    engine::Node& fightCanvas = scene.CreateNode("FightCanvas");
+    fightCanvas.AddComponent<engine::Canvas>().sortingOrder = 5;
+    fightCanvas.rect.Stretch();
+    BuildBossFightScreen(scene, fightCanvas, bossFight);
+
+    engine::Node& overlay = scene.CreateNode("OverlayCanvas");
+    overlay.AddComponent<engine::Canvas>().sortingOrder = 10;
+    overlay.rect.Stretch();
+    BuildOverlays(scene, overlay, game);
+    BuildTransition(scene, game);
+
+    music.bossFight = &bossFight;
+    music.arenaManager = &arena;
+    music.darkWorld = underworld.darkWorld;
+    music.monsterWorld = underworld.monsterWorld;
+    music.limbo = underworld.limbo;
+    music.arena = underworld.arena;
+
+    parts.game = &game;
+    parts.data = &data;
+    parts.gameData = &gameData;
+    parts.sound = &sound;
+    parts.music = &music;
+    parts.friendManager = &friendManager;
+    parts.bossFight = &bossFight;
+    parts.underworld = &underworld;
+    return parts;
+}
+
+std::filesystem::path FindAssetsDir(const std::filesystem::path& executable, const std::filesystem::path& fallback) {
+    std::error_code ec;
+    const auto beside = std::filesystem::weakly_canonical(executable, ec).parent_path() / "assets";
+    return std::filesystem::is_directory(beside / "lang", ec) ? beside : fallback;
+}
+
+std::filesystem::path DefaultDataDir() {
+    constexpr const char* kGameFolder = "night-sanity";
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::filesystem::path(xdg) / kGameFolder;
+    if (const char* home = std::getenv("HOME"); home && *home)
+        return std::filesystem::path(home) / ".local" / "share" / kGameFolder;
+    return std::filesystem::current_path() / kGameFolder;
+}

@@ -1,0 +1,105 @@
+#include "app/headless_runner.hpp"
+
+#include <algorithm>
+#include <cstdio>
+#include <deque>
+#include <fstream>
+
+#include "app/game_session.hpp"
+#include "app/scene_dump.hpp"
+#include "engine/audio.hpp"
+#include "engine/widgets.hpp"
+
+namespace {
+
+// Feeds the scripted taps and keys into the frames they are due in. A tap presses in one frame
+// and releases in the next; taps due together follow one another.
+class Script {
+public:
+    explicit Script(const RunOptions& o) : keys_(o.keys.begin(), o.keys.end()) {
+        std::vector<TimedAction> taps = o.taps;
+        std::stable_sort(taps.begin(), taps.end(), [](auto& a, auto& b) { return a.at < b.at; });
+        taps_.assign(taps.begin(), taps.end());
+    }
+
+    void BeforeFrame(GameSession& s) {
+        auto& input = s.scene().input;
+        for (engine::Key k : keysDown_) input.KeyUp(k);
+        keysDown_.clear();
+        if (pressing_) {
+            s.PointerUp();
+            pressing_ = false;
+        } else if (!taps_.empty() && taps_.front().at <= s.elapsed() + 1e-9) {
+            const std::string node = taps_.front().what;
+            taps_.pop_front();
+            if (s.PointerDownOn(node))
+                pressing_ = true;
+            else
+                std::fprintf(stderr, "--tap: no node '%s' at %.3f s\n", node.c_str(), s.elapsed());
+        }
+        for (auto it = keys_.begin(); it != keys_.end();) {
+            if (it->at > s.elapsed() + 1e-9) {
+                ++it;
+                continue;
+            }
+            engine::Key k;
+            if (engine::ParseKey(it->what, k)) {
+                input.KeyDown(k);
+                keysDown_.push_back(k);
+            } else {
+                std::fprintf(stderr, "--key: unknown key '%s'\n", it->what.c_str());
+            }
+            it = keys_.erase(it);
+        }
+    }
+
+private:
+    std::deque<TimedAction> taps_;
+    std::vector<TimedAction> keys_;
+    std::vector<engine::Key> keysDown_;
+    bool pressing_ = false;
+};
+
+// Types the Friend's name into the first start's name field once it is shown.
+bool TypeName(GameSession& s, const std::string& name) {
+    engine::Node* field = s.scene().Find("friendName");
+    auto* input = field ? field->GetComponent<engine::InputField>() : nullptr;
+    if (!input || !field->activeInHierarchy()) return false;
+    input->text.clear();
+    input->Type(name);
+    input->Submit();
+    return true;
+}
+
+bool WriteFile(const std::filesystem::path& path, const std::string& text) {
+    std::ofstream out(path, std::ios::binary);
+    out << text;
+    return static_cast<bool>(out.flush());
+}
+
+}  // namespace
+
+int RunHeadless(const RunOptions& o, const std::filesystem::path& assetsDir) {
+    GameSession session(GameConfig{*o.dataDir, assetsDir, o.seed}, o.dt);
+    Script script(o);
+    bool nameTyped = !o.name;
+    const long long frames = FrameCount(o);
+    for (long long i = 0; i < frames; ++i) {
+        script.BeforeFrame(session);
+        if (!nameTyped) nameTyped = TypeName(session, *o.name);
+        session.Frames(1);
+        session.scene().audio().Drain();  // no audio device: the model alone knows what plays
+    }
+    if (!nameTyped) std::fprintf(stderr, "--name: this scene shows no name field\n");
+    if (o.quit) session.Quit();
+    int code = 0;
+    if (o.dumpScene && !WriteFile(*o.dumpScene, DumpScene(session.scene()))) {
+        std::fprintf(stderr, "cannot write %s\n", o.dumpScene->c_str());
+        code = 1;
+    }
+    if (o.screenshot) {
+        std::fputs("--screenshot needs the SDL front end\n", stderr);
+        code = 1;
+    }
+    return code;
+}

@@ -1,0 +1,22 @@
+#pragma once
+// The boss fights: the fight canvas and the call that opens a fight. The thirteen fights
+// themselves come with the boss fights subsystem.
+#include <string>
+
+#include "engine/scene.hpp"
+
+class IdleGame;
+class BossScreenManager;
+
+class BossFightManager : public engine::Component {
+public:
+    IdleGame* game = nullptr;
+    BossScreenManager* bossScreen = nullptr;
+    engine::Node* bossFightsCanvas = nullptr;  // shown exactly while a fight is open
+    engine::Node* header = nullptr;
+    engine::Node* backHeader = nullptr;
+
+    // Opens the fight of the boss with that key ("longfingers" ... "friend").
+    void ReturnButton(const std::string& bossKey);
+    std::string openBoss;  // the key of the fight last opened
+};

@@ -1,0 +1,10 @@
+#pragma once
+// Builders of the boss screens, each beside its manager.
+#include "engine/scene.hpp"
+
+class IdleGame;
+class BossScreenManager;
+class BossFightManager;
+
+void BuildBossScreen(engine::Scene& scene, engine::Node& canvas, IdleGame& game, BossScreenManager& bossScreen);
+void BuildBossFightScreen(engine::Scene& scene, engine::Node& canvas, BossFightManager& fights);

@@ -1,0 +1,8 @@
+// The achievements: until the companion subsystem fills them, their title and the way back.
+#include "companion/screen_views.hpp"
+#include "core/idle_game.hpp"
+#include "core/ui_kit.hpp"
+
+void BuildAchievementScreen(engine::Scene& scene, engine::Node& canvas, IdleGame& game) {
+    game.achievementGroup = &ui::PendingScreen(scene, &canvas, game, "achievementGroup", "achievments", "\u2605");
+}

@@ -1,0 +1,48 @@
+#include "core/idle_game.hpp"
+#include "core/screen_views.hpp"
+#include "core/ui_kit.hpp"
+
+namespace {
+// One value of the header: an icon, the number and its caption.
+engine::Label& HeaderValue(engine::Scene& scene, engine::Node& header, engine::Node*& icon, engine::Node*& group,
+                           const char* iconName, const char* glyph, engine::Color tint, const char* groupName,
+                           const char* labelName, const char* captionKey, float x) {
+    engine::Label& iconLabel = ui::Text(scene, &header, iconName, glyph, theme::kIconSize, tint, engine::FontFace::Symbol);
+    iconLabel.node().rect.Place({x, 0.5f}, {110, 110}, {-190, 0});
+    icon = &iconLabel.node();
+    engine::Node& g = scene.CreateNode(groupName, &header);
+    g.rect.Place({x, 0.5f}, {380, 200}, {50, 0});
+    group = &g;
+    engine::Label& value = ui::Text(scene, &g, labelName, "0", theme::kValueSize, theme::kPaleText, engine::FontFace::Sans);
+    value.alignment = engine::TextAlign::Left;
+    value.node().rect.Place({0.5f, 0.38f}, {380, 90});
+    engine::Label& caption = ui::Caption(scene, &g, std::string(groupName) + "Caption", captionKey, theme::kSmallSize,
+                                         theme::kDimText);
+    caption.alignment = engine::TextAlign::Left;
+    caption.node().rect.Place({0.5f, 0.78f}, {380, 56});
+    return value;
+}
+}  // namespace
+
+void BuildHeader(engine::Scene& scene, engine::Node& canvas, IdleGame& game) {
+    engine::Node& back = ui::Panel(scene, &canvas, "backHeader", theme::kPanel);
+    ui::DockBar(back.rect, true, theme::kHeaderHeight);
+    game.backHeader = &back;
+    engine::Node& edge = ui::Panel(scene, &back, "edge", theme::kPanelEdge);
+    ui::DockBar(edge.rect, false, 4);
+
+    engine::Node& header = scene.CreateNode("header", &canvas);
+    ui::DockBar(header.rect, true, theme::kHeaderHeight);
+    game.header = &header;
+
+    game.coinsText = &HeaderValue(scene, header, game.brainIcon, game.sanityText, "brainIcon", "\U0001F441", theme::kBloodRed,
+                                  "sanityText", "coinsText", "headerSanity", 0.25f);
+    game.coinsPerSecText = &HeaderValue(scene, header, game.sanitySecIcon, game.sanitySecText, "sanitySecIcon", "\u231B",
+                                        theme::kDusk, "sanitySecText", "coinsPerSecText", "headerPerSecond", 0.75f);
+    // The bravery side, shown while the bravery screen is open; its numbers come with that screen.
+    HeaderValue(scene, header, game.heartIcon, game.braveryText, "heartIcon", "\u2665", theme::kBloodRed, "braveryText",
+                "gemsText", "headerBravery", 0.25f);
+    HeaderValue(scene, header, game.boostIcon, game.braveryBoostText, "boostIcon", "\u2191", theme::kCandle,
+                "braveryBoostText", "braveryBoostValue", "headerBraveryBoost", 0.75f);
+    game.BraveryClick();
+}

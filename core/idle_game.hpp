@@ -1,0 +1,167 @@
+#pragma once
+// The game driver: the one central component of the game scene. It owns no saved state; it
+// holds the two player records and every screen manager, starts the game, runs the frame loop,
+// autosaves, switches screens and formats numbers.
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "engine/huge_number.hpp"
+#include "engine/scene.hpp"
+#include "engine/widgets.hpp"
+
+class PlayerData;
+class SaveSystem;
+class BraveryManager;
+class AwakeningManager;
+class UpgradeManager;
+class OfflineManager;
+class GameProgressManager;
+class FriendManager;
+class AchievManager;
+class BossFightManager;
+class BossScreenManager;
+class UnderworldManager;
+class MonsterShopManager;
+class StoryManager;
+class ArenaShopManager;
+
+
+class IdleGame : public engine::Component {
+public:
+    // Wired in the scene by the composition root.
+    PlayerData* data = nullptr;
+    SaveSystem* gameData = nullptr;
+
+    BraveryManager* bravery = nullptr;
+    AwakeningManager* awakening = nullptr;
+    UpgradeManager* upgrades = nullptr;
+    OfflineManager* offline = nullptr;
+    GameProgressManager* progress = nullptr;
+    FriendManager* friend_ = nullptr;  // "friend" is a keyword
+    AchievManager* achievements = nullptr;
+    BossFightManager* bossFight = nullptr;
+    BossScreenManager* boss = nullptr;
+    UnderworldManager* underworld = nullptr;
+    MonsterShopManager* monsterShopManager = nullptr;
+    StoryManager* story = nullptr;
+    ArenaShopManager* arenaShop = nullptr;
+
+    // Screen canvases, one per screen id, and the ones only DisableAll closes.
+    engine::Node* mainMenuGroup = nullptr;
+    engine::Node* upgradeGroup = nullptr;
+    engine::Node* achievementGroup = nullptr;
+    engine::Node* eventsGroup = nullptr;
+    engine::Node* awakeningGroup = nullptr;
+    engine::Node* autoGroup = nullptr;
+    engine::Node* underworldGroup = nullptr;
+    engine::Node* bossGroup = nullptr;
+    engine::Node* bossScreenGroup = nullptr;
+    engine::Node* rewardTabGroup = nullptr;
+    engine::Node* diaryGroup = nullptr;
+    engine::Node* primeGroup = nullptr;
+    engine::Node* questGroup = nullptr;
+    engine::Node* monsterShopGroup = nullptr;
+    engine::Node* minigame01 = nullptr;
+
+    // Header texts written every frame.
+    engine::Label* coinsText = nullptr;
+    engine::Label* coinsPerSecText = nullptr;
+    engine::Label* clickValueText = nullptr;
+    engine::Label* sanityUpgradeText = nullptr;
+    engine::Label* sanitySecUpgradeText = nullptr;
+
+    // The header shows either the sanity side or the bravery side.
+    engine::Node* brainIcon = nullptr;
+    engine::Node* sanityText = nullptr;
+    engine::Node* sanitySecText = nullptr;
+    engine::Node* sanitySecIcon = nullptr;
+    engine::Node* heartIcon = nullptr;
+    engine::Node* braveryText = nullptr;
+    engine::Node* braveryBoostText = nullptr;
+    engine::Node* boostIcon = nullptr;
+
+    engine::Node* postP = nullptr;
+    engine::Node* sceneObjs = nullptr;
+    engine::Node* settings = nullptr;
+    engine::Node* tabDebug = nullptr;
+    engine::Label* buttonsText = nullptr;
+    engine::Node* header = nullptr;
+    engine::Node* backHeader = nullptr;
+    engine::Node* backHeaderUpgrade = nullptr;
+    engine::Label* transitionText = nullptr;
+    engine::Node* transitionPage = nullptr;
+    engine::Node* transitionBG = nullptr;
+    engine::Node* shadow = nullptr;
+    engine::Node* creditsTab = nullptr;
+
+    // Streak feedback: picture 6 of each set is the neutral one.
+    engine::Image* feedbackImage = nullptr;
+    std::array<std::string, 7> feebackSprites{};
+    std::array<std::string, 7> feebackSpritesEn_US{};
+
+    // Own state; nothing here is saved, every launch starts from these values.
+    float saveTime = 0;  // unscaled seconds since the last autosave
+    float autoClickCount = 0;
+    float clickCooldown = 0;
+    float timeClicking = 0;
+    int clickTimes = 0;
+    float clickCountCooldown = 0;
+    float clickCount = 0;
+    float lastRequestedFrame = 0;
+    bool inDialogue = false;  // latches until the next launch
+    bool inTutorial = false;  // latches until the next launch (not the record's inTutorial)
+    bool isOpen = false;      // the debug tab toggle
+
+    void Start() override;
+    void Update() override;
+    void OnApplicationQuit() override;
+
+    // Handlers bound in the scene.
+    void RequestFullFrameRate();
+    void OnResetSaveButton();
+    void SaveGame();
+    void AwakeReset();
+    void CheatForNoobs(int index);
+    void BrainClick();
+    void BraveryClick();
+
+    // Screen switching by id.
+    void ChangeTabs(const std::string& id);
+    void DisableAll();
+    void ButtonsTab();
+    void GoToSettings();
+    void GoBackFromSettings();
+
+    // The tap and the two income formulas.
+    void Click();
+    HugeNumber TotalClickValue();
+    HugeNumber TotalCoinsPerSecond();
+    void RandomBoostManager();
+
+    // The one number formatter.
+    std::string NotationMethod(const HugeNumber& x, std::string_view format) const;
+    std::string NotationMethod(float x, std::string_view format) const;
+
+private:
+    void ResetKey();
+    void AgeTapTimers(float dt);
+    void WriteHeaderTexts();
+    void AddIncome(float dt);
+    void AutoClick(float dt);
+    void Autosave();
+    void TutorialPrompts();
+    void CompanionHooks();
+    void OpenScreen(const std::string& id);
+    void TransitionSet(const std::string& titleKey);
+    void Title(const std::string& key);
+    void ScaleIn(engine::Node* canvas);
+    void PlayTransitionTweens();
+    std::string Tr(const std::string& key) const;
+};
+
+// Shown state of an optional node: a missing node counts as hidden.
+inline bool Shown(const engine::Node* n) { return n && n->activeInHierarchy(); }
+inline void SetShown(engine::Node* n, bool shown) {
+    if (n) n->SetActive(shown);
+}

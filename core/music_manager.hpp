@@ -1,0 +1,53 @@
+#pragma once
+// Background music on one shared source. Each frame it picks a track from the bosses' state
+// and the open world; other code starts or stops tracks by name through PlaySound.
+#include <string_view>
+
+#include "engine/audio.hpp"
+#include "engine/widgets.hpp"
+
+class PlayerData;
+class BossFightManager;
+class ArenaManager;
+
+class MusicManager : public engine::Component {
+public:
+    static constexpr std::string_view kTracks[] = {
+        "mainmenuTheme", "tutorialTheme",   "mainTheme01",    "longfingersAmbience", "mainTheme02",
+        "darkworldTheme", "monsterworldTheme", "longfingersTheme", "mainTheme03",     "scarecrowTheme",
+        "morganaTheme",  "draculaTheme",    "edwardTheme",    "fateTheme",           "sabrinaTheme",
+        "meowTheme",     "hydraTheme",      "hellknightTheme", "reflexTheme",        "arena1",
+        "arena2",        "arenamenu",
+    };
+
+    PlayerData* data = nullptr;
+    BossFightManager* bossFight = nullptr;
+    ArenaManager* arenaManager = nullptr;
+    engine::Node* darkWorld = nullptr;
+    engine::Node* monsterWorld = nullptr;
+    engine::Node* limbo = nullptr;
+    engine::Node* arena = nullptr;
+    engine::Slider* musicSlider = nullptr;
+
+    // "stop" stops the source; a track name plays it once as a one-shot; other names do nothing.
+    static void PlaySound(std::string_view clip);
+    // Starts a source playing its own clip.
+    static void PlayLoop(engine::AudioSource& source) { source.Play(); }
+    static engine::AudioSource* audioSource;
+    // The clip of a track name, nullptr for other names.
+    static const engine::AudioClip* Clip(std::string_view track);
+
+    // Bound to the music volume control; the record takes the slider's value each frame.
+    void SetVolume(float vol);
+
+    void Start() override;
+    void Update() override;
+    ~MusicManager() override;  // the class-level fields forget a destroyed manager
+
+private:
+    void IdleRotation();
+    void WorldTheme(std::string_view track);
+    bool CurrentClipIs(std::string_view track) const;
+    engine::AudioSource* ownSource_ = nullptr;
+    static const engine::AudioClip* clips_[std::size(kTracks)];
+};

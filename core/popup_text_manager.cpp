@@ -1,0 +1,37 @@
+#include "core/popup_text_manager.hpp"
+
+#include "core/idle_game.hpp"
+#include "core/theme.hpp"
+#include "core/utilities.hpp"
+#include "engine/tween.hpp"
+
+namespace {
+IdleGame* GameManager(engine::Scene& scene) {
+    engine::Node* n = scene.FindWithTag("GameManager");
+    return n ? n->GetComponent<IdleGame>() : nullptr;
+}
+}  // namespace
+
+void PopupTextManager::SetValueText(const HugeNumber& value) {
+    IdleGame* game = GameManager(scene());
+    if (!game || !text) return;
+    text->text = Utilities::Monospace(game->NotationMethod(value, "F0"), true);
+}
+
+void PopupTextManager::Start() {
+    auto& tweens = scene().tweens();
+    tweens.MoveTo(node(), node().localPosition + engine::Vec3{0, -risePixels, 0}, riseSeconds, engine::Ease::OutCubic, 0,
+                  false, [this] { DestroyObj(); });
+    tweens.FadeTo(node(), 0, riseSeconds * 0.6f, engine::Ease::Linear, riseSeconds * 0.4f);
+}
+
+engine::Node& FloatingNumberPrefab(engine::Scene& scene, engine::Node* parent) {
+    engine::Node& n = scene.CreateNode("sanityValueText", parent);
+    n.rect.sizeDelta = {520, 90};
+    auto& label = n.AddComponent<engine::Label>();
+    label.font = engine::FontFace::Mono;
+    label.fontSize = theme::kPopupSize;
+    label.color = theme::kPaleText;
+    n.AddComponent<PopupTextManager>().text = &label;
+    return n;
+}

@@ -1,0 +1,17 @@
+#pragma once
+// Builders of the driver's own screens and shared pieces; each lives in its own file.
+#include "engine/scene.hpp"
+
+class IdleGame;
+
+// The header over every screen: sanity and per second, or the bravery values.
+void BuildHeader(engine::Scene& scene, engine::Node& canvas, IdleGame& game);
+// The main tapping screen: the boy's room, the tap area, the per-tap text, the screen buttons.
+void BuildMainScreen(engine::Scene& scene, engine::Node& canvas, IdleGame& game);
+// The transition page shown over a newly opened screen, with its tweens.
+void BuildTransition(engine::Scene& scene, IdleGame& game);
+// The vignette and shadow over the screens, and the objects only DisableAll closes.
+void BuildOverlays(engine::Scene& scene, engine::Node& canvas, IdleGame& game);
+// The settings screen ("config") and the events screen.
+void BuildSettingsScreen(engine::Scene& scene, engine::Node& canvas, IdleGame& game);
+void BuildEventsScreen(engine::Scene& scene, engine::Node& canvas, IdleGame& game);

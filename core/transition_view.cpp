@@ -1,0 +1,66 @@
+// The transition page: a dark veil and a torn page with the screen's title that fall away
+// over a newly opened screen.
+#include "core/idle_game.hpp"
+#include "core/screen_views.hpp"
+#include "core/ui_kit.hpp"
+#include "engine/tween.hpp"
+
+void BuildTransition(engine::Scene& scene, IdleGame& game) {
+    engine::Node& canvas = scene.CreateNode("TransitionCanvas");
+    canvas.AddComponent<engine::Canvas>().sortingOrder = 20;
+    canvas.rect.Stretch();
+
+    engine::Node& bg = ui::Panel(scene, &canvas, "transitionBG", theme::kNight);
+    bg.rect.Stretch();
+    bg.AddComponent<engine::CanvasGroup>().blocksRaycasts = false;
+    game.transitionBG = &bg;
+
+    engine::Node& page = ui::Panel(scene, &canvas, "transitionPage", theme::kPanel, theme::kCorner);
+    page.rect.Place({0.5f, 0.5f}, {900, 300});
+    page.AddComponent<engine::CanvasGroup>().blocksRaycasts = false;
+    game.transitionPage = &page;
+    engine::Label& title = ui::Text(scene, &page, "transitionText", "", theme::kTitleSize, theme::kPaleText,
+                                    engine::FontFace::Display);
+    title.node().rect.Stretch(20, 20, 20, 20);
+    game.transitionText = &title;
+    engine::Node& cat = ui::Text(scene, &page, "transitionCat", "\U0001F408", 90, theme::kBloodRed,
+                                 engine::FontFace::Symbol).node();
+    cat.rect.Place({0.9f, 0.1f}, {120, 120});
+
+    auto& tweens = scene.tweens();
+    using engine::TweenKind;
+    tweens.Add(ui::IdTween("backgroundTransition", bg, TweenKind::Alpha, {1, 0, 0}, {0, 0, 0}, 0.5f, engine::Ease::Linear));
+    tweens.Add(ui::IdTween("pageTransition", page, TweenKind::Alpha, {1, 0, 0}, {0, 0, 0}, 0.45f, engine::Ease::Linear,
+                           0.55f));
+    tweens.Add(ui::IdTween("textTransition", title.node(), TweenKind::Scale, {0.9f, 0.9f, 1}, {1, 1, 1}, 0.6f,
+                           engine::Ease::OutBack));
+    tweens.Add(ui::IdTween("catTransition", cat, TweenKind::Rotate, {-12, 0, 0}, {8, 0, 0}, 0.9f, engine::Ease::InOutSine));
+    bg.SetActive(false);
+    page.SetActive(false);
+}
+
+void BuildOverlays(engine::Scene& scene, engine::Node& canvas, IdleGame& game) {
+    // The post-processing stand-in: a dark veil at the edges of every screen but the underworld.
+    engine::Node& postP = scene.CreateNode("postP", &canvas);
+    postP.rect.Stretch();
+    for (auto [name, top] : {std::pair{"veilTop", true}, std::pair{"veilBottom", false}}) {
+        engine::Node& veil = ui::Panel(scene, &postP, name, {0, 0, 0, 0.35f});
+        veil.rect.anchorMin = {0, top ? 0.0f : 0.97f};
+        veil.rect.anchorMax = {1, top ? 0.03f : 1.0f};
+        veil.rect.sizeDelta = {0, 0};
+    }
+    game.postP = &postP;
+    engine::Node& shadow = ui::Panel(scene, &canvas, "shadow", {0, 0, 0, 0.18f});
+    shadow.rect.Stretch();
+    game.shadow = &shadow;
+    // Objects that DisableAll closes; their screens and panels come with their subsystems.
+    for (auto [field, name] : {std::pair{&IdleGame::bossGroup, "bossGroup"}, std::pair{&IdleGame::rewardTabGroup, "rewardTabGroup"},
+                               std::pair{&IdleGame::minigame01, "minigame01"}, std::pair{&IdleGame::creditsTab, "creditsTab"},
+                               std::pair{&IdleGame::settings, "settings"}, std::pair{&IdleGame::backHeaderUpgrade, "backHeaderUpgrade"},
+                               std::pair{&IdleGame::tabDebug, "tabDebug"}}) {
+        engine::Node& n = scene.CreateNode(name, &canvas);
+        n.SetActive(false);
+        game.*field = &n;
+    }
+    game.buttonsText = &ui::Text(scene, game.tabDebug, "buttonsText", "+");
+}

@@ -1,0 +1,98 @@
+#pragma once
+// The whole game scene, headless, on a fresh temporary data folder, with seeded random numbers
+// and a fixed frame time. Restart() keeps the data folder, as a relaunch would.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "app/game_session.hpp"
+#include "core/idle_game.hpp"
+#include "core/player_data.hpp"
+#include "core/save_system.hpp"
+#include "engine/audio.hpp"
+
+class GameFixture : public ::testing::Test {
+protected:
+    static constexpr double kDt = 1.0 / 60.0;
+    static constexpr uint64_t kSeed = 20261227;
+
+    void SetUp() override {
+        dataDir_ = std::filesystem::temp_directory_path() /
+                   ("hi-test-" + std::to_string(std::random_device{}()) + "-" + std::to_string(::getpid()));
+        std::filesystem::create_directories(dataDir_);
+        Launch();
+    }
+    void TearDown() override {
+        session_.reset();
+        std::error_code ec;
+        std::filesystem::remove_all(dataDir_, ec);
+    }
+
+    // Builds the scene; nothing has run until the first frame.
+    void Launch() {
+        session_ = std::make_unique<GameSession>(
+            GameConfig{dataDir_, std::filesystem::path(HI_SOURCE_DIR) / "assets", kSeed}, kDt);
+    }
+    // Quits (which saves) and launches again on the same data folder.
+    void Restart() {
+        session_->Quit();
+        session_.reset();
+        Launch();
+    }
+
+    void Frames(long long n) {
+        for (long long i = 0; i < n; ++i) {
+            session_->Frames(1);
+            Collect();
+        }
+    }
+    void Seconds(double s) { Frames(std::llround(s / kDt)); }
+    void Tap(const std::string& node) {
+        ASSERT_TRUE(session_->PointerDownOn(node)) << "no node " << node;
+        Frames(1);
+        session_->PointerUp();
+        Frames(1);
+    }
+    void Key(engine::Key key) {
+        session_->scene().input.KeyDown(key);
+        Frames(1);
+        session_->scene().input.KeyUp(key);
+        Frames(1);
+    }
+
+    engine::Scene& scene() { return session_->scene(); }
+    IdleGame& game() { return *session_->parts().game; }
+    PlayerData& data() { return *session_->parts().data; }
+    SaveSystem& gameData() { return *session_->parts().gameData; }
+    engine::Node& node(const std::string& pathOrName) {
+        engine::Node* n = scene().Find(pathOrName);
+        if (!n) throw std::runtime_error("no node " + pathOrName);
+        return *n;
+    }
+    std::string text(const std::string& label) { return node(label).GetComponent<engine::Label>()->text; }
+    bool shown(const std::string& n) { return node(n).activeInHierarchy(); }
+    const std::filesystem::path& dataDir() const { return dataDir_; }
+
+    // Every audio command since launch (the front end would drain them each frame).
+    std::vector<engine::AudioCommand> audioLog;
+    // The clip names played on the source of that node, in order.
+    std::vector<std::string> PlayedOn(const engine::AudioSource* source) const {
+        std::vector<std::string> out;
+        for (const auto& c : audioLog)
+            if (source && c.sourceId == source->GetInstanceID() &&
+                (c.kind == engine::AudioCommand::Kind::PlayOneShot || c.kind == engine::AudioCommand::Kind::Play))
+                out.push_back(c.clip);
+        return out;
+    }
+
+private:
+    void Collect() {
+        for (auto& c : scene().audio().Drain()) audioLog.push_back(std::move(c));
+    }
+    std::filesystem::path dataDir_;
+    std::unique_ptr<GameSession> session_;
+};

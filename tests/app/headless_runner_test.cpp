@@ -1,0 +1,83 @@
+// The game executable run headless, as scripts and CI run it.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <random>
+
+#include <nlohmann/json.hpp>
+
+#include "app/command_line.hpp"
+
+namespace {
+
+class RunnerTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir = std::filesystem::temp_directory_path() / ("hi-run-" + std::to_string(std::random_device{}()));
+        std::filesystem::create_directories(dir);
+    }
+    void TearDown() override { std::filesystem::remove_all(dir); }
+    int Run(const std::string& args) {
+        const std::string cmd = std::string(HI_GAME_EXE) + " --headless --data-dir '" + dir.string() + "' " + args +
+                                " > '" + (dir / "out.txt").string() + "' 2>&1";
+        return std::system(cmd.c_str());
+    }
+    nlohmann::json Dump() {
+        std::ifstream in(dir / "scene.json");
+        return nlohmann::json::parse(in);
+    }
+    static const nlohmann::json* Entry(const nlohmann::json& dump, const std::string& path) {
+        for (const auto& n : dump["nodes"])
+            if (n["path"] == path) return &n;
+        return nullptr;
+    }
+    std::filesystem::path dir;
+};
+
+TEST_F(RunnerTest, TapsAreScriptedAndTheSceneIsDumped) {
+    ASSERT_EQ(Run("--seconds 1 --tap Click@0.2 --tap Click@0.5 --dump-scene '" + (dir / "scene.json").string() + "'"), 0);
+    const auto dump = Dump();
+    EXPECT_EQ(dump["frame"], 60);
+    const auto* coins = Entry(dump, "MainCanvas/header/sanityText/coinsText");
+    ASSERT_NE(coins, nullptr);
+    EXPECT_EQ((*coins)["text"], "20");
+    EXPECT_EQ((*coins)["shown"], true);
+    EXPECT_FALSE(coins->contains("interactable"));
+    const auto* click = Entry(dump, "MainCanvas/mainMenuGroup/Click");
+    ASSERT_NE(click, nullptr);
+    EXPECT_EQ((*click)["interactable"], true);
+    EXPECT_FALSE(click->contains("text"));
+    EXPECT_FALSE(std::filesystem::exists(dir / "SaveFile"));  // no --quit: killed, not saved
+}
+
+TEST_F(RunnerTest, QuitSavesAndScreensOpenByTheirButtons) {
+    ASSERT_EQ(Run("--frames 30 --tap 'ChangeTabs(boss)@0.1' --quit --dump-scene '" + (dir / "scene.json").string() + "'"), 0);
+    EXPECT_TRUE(std::filesystem::exists(dir / "SaveFile"));
+    const auto dump = Dump();
+    EXPECT_EQ((*Entry(dump, "MainCanvas/bossScreenGroup"))["shown"], true);
+    EXPECT_EQ((*Entry(dump, "MainCanvas/mainMenuGroup"))["shown"], false);
+}
+
+TEST(CommandLine, ParsesTheRunnersOptionsAndRefusesMistakes) {
+    std::string error;
+    auto o = ParseCommandLine({"--headless", "--data-dir", "d", "--seconds", "2", "--dt", "0.02", "--tap", "Click@1.5",
+                               "--tap", "ChangeTabs(main)", "--key", "R@0.25", "--seed", "7", "--quit"},
+                              error);
+    ASSERT_TRUE(o) << error;
+    EXPECT_EQ(FrameCount(*o), 100);
+    ASSERT_EQ(o->taps.size(), 2u);
+    EXPECT_EQ(o->taps[0].what, "Click");
+    EXPECT_EQ(o->taps[0].at, 1.5);
+    EXPECT_EQ(o->taps[1].what, "ChangeTabs(main)");
+    EXPECT_EQ(o->keys[0].what, "R");
+    EXPECT_EQ(*o->seed, 7u);
+    EXPECT_TRUE(o->quit);
+    for (std::vector<std::string> bad : {std::vector<std::string>{"--headless"},
+                                         {"--headless", "--data-dir", "d", "--seconds", "1", "--frames", "2"},
+                                         {"--dt", "0"}, {"--tap", "Click@soon"}, {"--frames"}, {"--loud"}})
+        EXPECT_FALSE(ParseCommandLine(bad, error)) << bad.back();
+}
+
+}  // namespace

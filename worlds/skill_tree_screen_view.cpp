@@ -1,0 +1,8 @@
+// The souls skill tree: until the side worlds fill it, its title and the way back.
+#include "core/idle_game.hpp"
+#include "core/ui_kit.hpp"
+#include "worlds/screen_views.hpp"
+
+void BuildSkillTreeScreen(engine::Scene& scene, engine::Node& canvas, IdleGame& game) {
+    game.primeGroup = &ui::PendingScreen(scene, &canvas, game, "primeGroup", "skillTree", "\u2698");
+}

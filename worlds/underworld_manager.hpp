@@ -1,0 +1,20 @@
+#pragma once
+// The underworld hub and its side worlds: the canvases the driver and the music test, and the
+// Dark World boost of the income per second. The worlds themselves come with their subsystem.
+#include "engine/huge_number.hpp"
+#include "engine/scene.hpp"
+
+class PlayerData;
+
+class UnderworldManager : public engine::Component {
+public:
+    PlayerData* data = nullptr;
+    engine::Node* underworldGroup = nullptr;  // the hub screen (the driver's "under")
+    engine::Node* limbo = nullptr;            // the hub's own page
+    engine::Node* darkWorld = nullptr;
+    engine::Node* monsterWorld = nullptr;
+    engine::Node* arena = nullptr;            // the whole arena screen
+
+    // log2(√darkSanity + 1) + 10.
+    HugeNumber limboToDarkBoost() const;
+};
