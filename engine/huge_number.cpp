@@ -8,39 +8,44 @@
 namespace {
 
 constexpr double kLog2Of10 = 3.321928094887362347870319429489390175864831393;
+constexpr double kLn10 = 2.302585092994045684017991454684364207601101488;
 // Whole numbers beyond this exponent are whole in every double, and fit an int64 below the next.
 constexpr std::int64_t kWholeExponent = 16;
 constexpr std::int64_t kInt64Exponent = 18;
 
 }  // namespace
 
-HugeNumber HugeNumber::FromTiny(double x) {
+HugeNumber HugeNumber::FromUnusual(double x) {
+    if (std::isnan(x) || x == 0) return {};
+    if (std::isinf(x)) return Largest(x < 0);
     // Subnormal and near-subnormal doubles: lift them into the table's range first.
     const HugeNumber lifted = FromDouble(x * 1e300);
-    return Saturated(lifted.mantissa, lifted.exponent - 300);
+    return Raw(lifted.mantissa, lifted.exponent - 300);
+}
+
+HugeNumber HugeNumber::Bounded(HugeNumber x) {
+    if (x.exponent > kMaxExponent) return Largest(x.mantissa < 0);
+    if (x.exponent < -kMaxExponent) return {};
+    return x;
+}
+
+HugeNumber HugeNumber::Dominant(HugeNumber a, HugeNumber b) {
+    if (a.mantissa == 0) return b;
+    if (b.mantissa == 0) return a;
+    return a.exponent > b.exponent ? a : b;
 }
 
 HugeNumber HugeNumber::Saturated(double m, std::int64_t e) {
-    if (m == 0) return {};
-    const HugeNumber scaled = FromDouble(m);
-    if (scaled.exponent > 0 && e > kMaxExponent - scaled.exponent) return m > 0 ? MaxValue() : -MaxValue();
-    if (scaled.exponent < 0 && e < -kMaxExponent - scaled.exponent) return {};
-    e += scaled.exponent;
-    if (e > kMaxExponent) return m > 0 ? MaxValue() : -MaxValue();
-    if (e < -kMaxExponent) return {};
-    return Raw(scaled.mantissa, e);
+    // Far out, the mantissa's own exponent (at most 324 either way) cannot bring e back.
+    if (e > 2 * kMaxExponent) return m == 0 ? HugeNumber() : Largest(m < 0);
+    if (e < -2 * kMaxExponent) return {};
+    return Scaled(m, e);
 }
 
 HugeNumber HugeNumber::FromParts(double mantissa, std::int64_t exponent) {
     if (std::isnan(mantissa) || mantissa == 0) return {};
-    if (std::isinf(mantissa)) return mantissa > 0 ? MaxValue() : -MaxValue();
+    if (std::isinf(mantissa)) return Largest(mantissa < 0);
     return Saturated(mantissa, exponent);
-}
-
-HugeNumber HugeNumber::AddWide(HugeNumber a, HugeNumber b) {
-    if (a.exponent < b.exponent) std::swap(a, b);
-    const double m = a.mantissa + b.mantissa * huge_number_detail::Pow10Table(b.exponent - a.exponent);
-    return Saturated(m, a.exponent);
 }
 
 double HugeNumber::WideToDouble() const {
@@ -70,25 +75,45 @@ HugeNumber HugeNumber::PowInteger(HugeNumber x, std::int64_t n) {
     if (n == 0) return 1;
     if (x.mantissa == 0) return n > 0 ? HugeNumber() : MaxValue();
     const bool negative = x.mantissa < 0 && (n & 1) != 0;
-    const HugeNumber largest = negative ? -MaxValue() : MaxValue();
     const std::int64_t e = x.exponent;
     std::int64_t whole = 0;
-    if (__builtin_mul_overflow(n, e, &whole)) return (n > 0) == (e > 0) ? largest : HugeNumber();
+    if (__builtin_mul_overflow(n, e, &whole)) return (n > 0) == (e > 0) ? Largest(negative) : HugeNumber();
+    const double magnitude = std::fabs(x.mantissa);
     // A power of ten stays one exactly (the double power may round 10^23 to its neighbour).
-    if (x.mantissa == 1 || x.mantissa == -1) return Saturated(negative ? -1.0 : 1.0, whole);
-    const std::int64_t reach = (e < 0 ? -e : e) + 1;
-    const std::int64_t count = n < 0 ? (n == INT64_MIN ? INT64_MAX : -n) : n;
-    // The result surely fits a double: take the correctly rounded power there.
-    if (count <= kNarrowLimit / reach) return FromDouble(std::pow(x.Plain(), static_cast<double>(n)));
+    if (magnitude == 1) return Saturated(negative ? -1.0 : 1.0, whole);
+    const std::uint64_t count = n < 0 ? 0 - static_cast<std::uint64_t>(n) : static_cast<std::uint64_t>(n);
+    // A power that a double holds exactly (2^40, 3^20, 1.5^7) is taken there, exactly.
+    const std::uint64_t reach = static_cast<std::uint64_t>(e < 0 ? -e : e) + 1;
+    if (count <= kNarrowLimit && count * reach <= kNarrowLimit && IsExactPower(x.Plain(), static_cast<std::int64_t>(count)))
+        return FromDouble(std::pow(x.Plain(), static_cast<double>(n)));
     // Otherwise the exponent's part n*e stays exact and only the mantissa's part is a logarithm.
-    // |fraction| <= |n|, and |n| is small whenever the exponent's part is not far out of range.
-    const double fraction = static_cast<double>(n) * std::log10(std::fabs(x.mantissa));
+    return FromLog10(whole, static_cast<double>(n) * Log10OfMantissa(magnitude), negative);
+}
+
+bool HugeNumber::IsExactPower(double base, std::int64_t count) {
+    // The power of an odd significand p, p^count, must stay below 2^53.
+    const std::uint64_t significand = (std::bit_cast<std::uint64_t>(base) & 0x000F'FFFF'FFFF'FFFF) | (std::uint64_t{1} << 52);
+    const int bits = 53 - std::countr_zero(significand);
+    if (bits * count <= 53) return true;
+    if ((bits - 1) * count >= 53) return false;
+    const double odd = static_cast<double>(significand >> (53 - bits));
+    return static_cast<double>(count) * std::log2(odd) < 53;
+}
+
+HugeNumber HugeNumber::FromLog10(std::int64_t whole, double fraction, bool negative) {
     const double log = static_cast<double>(whole) + fraction;
-    if (log > static_cast<double>(2 * kMaxExponent)) return largest;
-    if (log < static_cast<double>(-2 * kMaxExponent)) return {};
-    const double floored = std::floor(fraction);
-    const double m = std::pow(10.0, fraction - floored);
-    return Saturated(negative ? -m : m, whole + static_cast<std::int64_t>(floored));
+    if (!(log < static_cast<double>(kMaxExponent + 1))) return Largest(negative);
+    if (log < static_cast<double>(-kMaxExponent)) return {};
+    // |fraction| may be large only when whole cancels it, so both stay within int64 here.
+    double floored = std::fabs(fraction) < 0x1p62 ? static_cast<double>(static_cast<std::int64_t>(fraction)) : std::floor(fraction);
+    floored -= floored > fraction;
+    double m = std::exp((fraction - floored) * kLn10);
+    std::int64_t e = whole + static_cast<std::int64_t>(floored);
+    if (m >= 10) {  // rounded up to 10
+        m = 1;
+        ++e;
+    }
+    return Bounded(Raw(negative ? -m : m, e));
 }
 
 HugeNumber HugeNumber::Pow(HugeNumber x, HugeNumber y) {
@@ -100,17 +125,10 @@ HugeNumber HugeNumber::Pow(HugeNumber x, HugeNumber y) {
         const double plain = std::pow(x.Plain(), y.Plain());
         if (plain >= 1e-300 && plain <= 1e300) return FromDouble(plain);
     }
-    const double log = Log10(x) * y.ToDouble();
-    if (!(log < static_cast<double>(kMaxExponent + 1))) return MaxValue();
-    if (log < static_cast<double>(-kMaxExponent)) return {};
-    const double floored = std::floor(log);
-    return Saturated(std::pow(10.0, log - floored), static_cast<std::int64_t>(floored));
+    return FromLog10(0, Log10(x) * y.ToDouble(), false);
 }
 
-double HugeNumber::Log10(HugeNumber x) {
-    if (x.mantissa <= 0) return static_cast<double>(-kMaxExponent);
-    return static_cast<double>(x.exponent) + std::log10(x.mantissa);
-}
+double HugeNumber::BelowWhole(double whole) { return std::nextafter(whole, -INFINITY); }
 
 double HugeNumber::Log2(HugeNumber x) {
     if (x.mantissa <= 0) return static_cast<double>(-kMaxExponent) * kLog2Of10;

@@ -6,13 +6,13 @@
 // and sixteen bytes; the hot paths (conversions, + - * /, comparisons) are inline.
 //
 // Precision. While both operands and the result lie within 1e-300 .. 1e300 the arithmetic is
-// done on doubles, so every result equals the double result: whole numbers below 10^15 are exact,
-// integer powers of small integers are exact while they fit a double (2^40, 3^20), and 10^n is
-// always exact. Whole numbers below 2^52 convert in and out unchanged, and so does any other double
-// that the decimal mantissa can hold. Beyond that range the mantissa and the
-// exponent are combined directly, to double precision. Adding numbers whose exponents differ by
-// more than 17 returns the larger one unchanged. A mantissa that rounds up to 10 becomes 1 with
-// the exponent one higher.
+// done on doubles: whole numbers below 2^52 are exact and convert in and out unchanged (other
+// doubles come back within a unit in the last place, as a decimal mantissa cannot hold every
+// double); integer powers are exact while the double holds them (2^40, 3^20, 1.5^7), and 10^n
+// always is. Beyond that range the mantissa and the exponent are combined directly, to double
+// precision; other powers go through logarithms, to about 13 significant digits. Adding numbers
+// whose exponents differ by more than 17 returns the larger one unchanged. A mantissa that
+// rounds up to 10 becomes 1 with the exponent one higher.
 //
 // NaN, infinity and overflow. No operation ever produces a NaN or an infinite mantissa, so
 // neither can reach a saved record:
@@ -28,6 +28,7 @@
 // Only the conversions back to plain numbers can overflow: ToDouble and ToFloat give +/-infinity
 // for values beyond their range.
 #include <bit>
+#include <cmath>
 #include <concepts>
 #include <cstdint>
 #include <limits>
@@ -64,30 +65,34 @@ struct HugeNumber {
     std::string ToString() const;
 
     // Arithmetic.
-    friend HugeNumber operator-(HugeNumber x) { return Raw(0.0 - x.mantissa, x.exponent); }
+    friend constexpr HugeNumber operator-(HugeNumber x) { return Raw(0.0 - x.mantissa, x.exponent); }
 
+    // Within the double range the operands are taken as doubles (so whole numbers stay exact);
+    // beyond it, relative to a reference exponent that is added back afterwards. One instruction
+    // sequence serves both, so that mixed magnitudes cost no mispredicted branches.
     friend HugeNumber operator+(HugeNumber a, HugeNumber b) {
-        if (a.mantissa == 0) return b;
-        if (b.mantissa == 0) return a;
         const std::int64_t gap = a.exponent - b.exponent;
-        if (gap > kAddDigits) return a;
-        if (gap < -kAddDigits) return b;
-        if (IsNarrow(a.exponent) && IsNarrow(b.exponent)) return FromDouble(a.Plain() + b.Plain());
-        return AddWide(a, b);
+        // A zero or a far smaller operand: the other one, unchanged.
+        if ((a.mantissa == 0) | (b.mantissa == 0) |
+            (static_cast<std::uint64_t>(gap + kAddDigits) > static_cast<std::uint64_t>(2 * kAddDigits)))
+            return Dominant(a, b);
+        const bool narrow = IsNarrow(a.exponent) & IsNarrow(b.exponent);
+        const std::int64_t reference = narrow ? 0 : (gap > 0 ? a.exponent : b.exponent);
+        return Scaled(a.PlainAt(a.exponent - reference) + b.PlainAt(b.exponent - reference), reference);
     }
     friend HugeNumber operator-(HugeNumber a, HugeNumber b) { return a + -b; }
 
     friend HugeNumber operator*(HugeNumber a, HugeNumber b) {
-        if (IsNarrow(a.exponent) && IsNarrow(b.exponent) && IsNarrow(a.exponent + b.exponent))
-            return FromDouble(a.Plain() * b.Plain());
-        return Saturated(a.mantissa * b.mantissa, a.exponent + b.exponent);
+        const bool narrow = IsNarrow(a.exponent) & IsNarrow(b.exponent) & IsNarrow(a.exponent + b.exponent);
+        const std::int64_t ra = narrow ? 0 : a.exponent, rb = narrow ? 0 : b.exponent;
+        return Scaled(a.PlainAt(a.exponent - ra) * b.PlainAt(b.exponent - rb), ra + rb);
     }
 
     friend HugeNumber operator/(HugeNumber a, HugeNumber b) {
-        if (b.mantissa == 0) return a.mantissa == 0 ? HugeNumber() : a.mantissa > 0 ? MaxValue() : -MaxValue();
-        if (IsNarrow(a.exponent) && IsNarrow(b.exponent) && IsNarrow(a.exponent - b.exponent))
-            return FromDouble(a.Plain() / b.Plain());
-        return Saturated(a.mantissa / b.mantissa, a.exponent - b.exponent);
+        if (b.mantissa == 0) return a.mantissa == 0 ? HugeNumber() : Largest(a.mantissa < 0);
+        const bool narrow = IsNarrow(a.exponent) & IsNarrow(b.exponent) & IsNarrow(a.exponent - b.exponent);
+        const std::int64_t ra = narrow ? 0 : a.exponent, rb = narrow ? 0 : b.exponent;
+        return Scaled(a.PlainAt(a.exponent - ra) / b.PlainAt(b.exponent - rb), ra - rb);
     }
 
     HugeNumber& operator+=(HugeNumber other) { return *this = *this + other; }
@@ -100,12 +105,13 @@ struct HugeNumber {
         return a.mantissa == b.mantissa && a.exponent == b.exponent;
     }
     friend constexpr bool operator<(HugeNumber a, HugeNumber b) {
-        // Different signs, zero or equal exponents: the mantissas decide. Otherwise the exponent
-        // does, in reverse for negative numbers.
-        if (a.exponent == b.exponent || (a.mantissa > 0) != (b.mantissa > 0) || a.mantissa == 0 ||
-            b.mantissa == 0)
-            return a.mantissa < b.mantissa;
-        return (a.mantissa > 0) == (a.exponent < b.exponent);
+        // With equal signs the exponent decides unless equal, in reverse for negative numbers;
+        // otherwise (different signs, a zero, equal exponents) the mantissas do. Both at once and
+        // without a branch: mantissas differ by less than 16, so the sign of
+        // 16 (a.exponent - b.exponent) + (a.mantissa - b.mantissa) is the answer.
+        const bool sameSign = a.mantissa * b.mantissa > 0;  // false when either is zero
+        const std::int64_t weight = sameSign ? (a.mantissa > 0 ? 16 : -16) : 0;
+        return static_cast<double>(weight * (a.exponent - b.exponent)) + (a.mantissa - b.mantissa) < 0;
     }
     friend constexpr bool operator>(HugeNumber a, HugeNumber b) { return b < a; }
     friend constexpr bool operator<=(HugeNumber a, HugeNumber b) { return !(b < a); }
@@ -124,13 +130,22 @@ struct HugeNumber {
         return PowInteger(x, static_cast<std::int64_t>(n));
     }
     static HugeNumber Pow(HugeNumber x, HugeNumber y);
-    static double Log10(HugeNumber x);
+    static double Log10(HugeNumber x) {
+        if (x.mantissa <= 0) return -static_cast<double>(kMaxExponent);
+        const double whole = static_cast<double>(x.exponent);
+        const double log = whole + Log10OfMantissa(x.mantissa);
+        // The sum may round up to the next whole number; the floor must stay the exponent.
+        return log < whole + 1 ? log : BelowWhole(whole + 1);
+    }
     static double Log2(HugeNumber x);
     static double Log(HugeNumber x, HugeNumber base);
 
 private:
     static constexpr std::int64_t kNarrowLimit = 300;  // doubles hold these exponents with room
+    static constexpr double kInverseLn10 = 0.43429448190325182765112891891660508;
+    static constexpr double kLog10Of2 = 0.30102999566398119521373889472449302677;
 
+    static constexpr HugeNumber Largest(bool negative) { return negative ? -MaxValue() : MaxValue(); }
     static constexpr HugeNumber Raw(double m, std::int64_t e) {
         HugeNumber x;
         x.mantissa = m;
@@ -140,13 +155,17 @@ private:
     static constexpr bool IsPlain(std::int64_t e) {
         return e >= huge_number_detail::kPow10Lowest && e <= huge_number_detail::kPow10Highest;
     }
-    static constexpr bool IsNarrow(std::int64_t e) { return e >= -kNarrowLimit && e <= kNarrowLimit; }
-    // The value as a double, for exponents within the table. A decimal mantissa cannot hold every
+    static constexpr bool IsNarrow(std::int64_t e) {
+        return static_cast<std::uint64_t>(e + kNarrowLimit) <= static_cast<std::uint64_t>(2 * kNarrowLimit);
+    }
+    double Plain() const { return PlainAt(exponent); }
+    // mantissa x 10^e as a double, for e within the table. A decimal mantissa cannot hold every
     // double (803 is stored as 8.0299999999999994 x 10^2), so a product that lands within the
     // mantissa's rounding of a whole number is taken to be that whole number.
-    constexpr double Plain() const {
-        const double x = mantissa * huge_number_detail::Pow10Table(exponent);
-        if (exponent <= 0 || exponent > 15) return x;  // at 10^0 the mantissa is the double
+    constexpr double PlainAt(std::int64_t e) const {
+        const double x = mantissa * huge_number_detail::Pow10Table(e);
+        // At 10^0 the mantissa is the double itself; from 10^16 on every double is whole.
+        if (static_cast<std::uint64_t>(e - 1) >= 15) return x;
         const double magnitude = x < 0 ? -x : x;
         if (!(magnitude < 0x1p52)) return x;  // already whole
         const double shift = x < 0 ? -0x1p52 : 0x1p52;
@@ -157,39 +176,57 @@ private:
     }
 
     static constexpr HugeNumber FromDouble(double x) {
-        if (x != x) return {};
         const double magnitude = x < 0 ? -x : x;
-        if (magnitude == 0) return {};
-        if (magnitude > std::numeric_limits<double>::max()) return x > 0 ? MaxValue() : -MaxValue();
-        if (magnitude < huge_number_detail::Pow10Table(-kNarrowLimit)) return FromTiny(x);
+        // NaN, zero, infinities and doubles below 2^-996 (about 1.5e-300) take the slow path.
+        const int biased = static_cast<int>(std::bit_cast<std::uint64_t>(magnitude) >> 52);
+        if (static_cast<unsigned>(biased - 27) > 2046u - 27u) return FromUnusual(x);
         // floor(log10(2^binary)) is exact for every double exponent; the decimal exponent is that
         // or one more.
-        const int binary = static_cast<int>(std::bit_cast<std::uint64_t>(magnitude) >> 52) - 1023;
+        const int binary = biased - 1023;
         std::int64_t e = (binary * 78913) >> 18;
-        if (magnitude >= huge_number_detail::Pow10Table(e + 1)) ++e;
+        e += magnitude >= huge_number_detail::Pow10Table(e + 1);
         const double scale = huge_number_detail::Pow10Table(e);
         double m = x / scale;
-        const double back = m * scale;
-        if (back != x) {
-            // The rounded quotient may be one step off the mantissa that converts back exactly.
-            const double next = Adjacent(m, back < x);
-            if (next * scale == x) m = next;
-        }
-        if (m >= 10 || m <= -10) {
+        if ((m < 0 ? -m : m) >= 10) {  // rounded up to 10
             m /= 10;
             ++e;
         }
         return Raw(m, e);
     }
-    // The neighbouring double of a non-zero m, upwards or downwards.
-    static constexpr double Adjacent(double m, bool up) {
-        const std::uint64_t bits = std::bit_cast<std::uint64_t>(m);
-        return std::bit_cast<double>((up == (m > 0)) ? bits + 1 : bits - 1);
+    // FromDouble(x) x 10^reference, bounded.
+    static HugeNumber Scaled(double x, std::int64_t reference) {
+        HugeNumber r = FromDouble(x);
+        r.exponent += r.mantissa != 0 ? reference : 0;
+        if (static_cast<std::uint64_t>(r.exponent + kMaxExponent) > static_cast<std::uint64_t>(2 * kMaxExponent))
+            return Bounded(r);
+        return r;
     }
-    static HugeNumber FromTiny(double x);
+    // log10 of 1 <= m < 10, with m = 2^k (1 + i/128) (1 + r):
+    // log10(m) = k log10(2) + log10(1 + i/128) + log10(1 + r), the last by its series.
+    static double Log10OfMantissa(double m) {
+        const std::uint64_t bits = std::bit_cast<std::uint64_t>(m);
+        const int k = static_cast<int>(bits >> 52) - 1023;
+        const int step = static_cast<int>((bits >> 45) & 127);
+        const double f = std::bit_cast<double>((bits & 0x000F'FFFF'FFFF'FFFF) | 0x3FF0'0000'0000'0000);
+        const double r = (f - (1 + step / 128.0)) * huge_number_detail::kLogInverse[step];
+        // log10(1 + r) for 0 <= r < 1/128: the series to r^7 leaves less than 1e-18.
+        constexpr double c1 = kInverseLn10, c2 = -kInverseLn10 / 2, c3 = kInverseLn10 / 3,
+                         c4 = -kInverseLn10 / 4, c5 = kInverseLn10 / 5, c6 = -kInverseLn10 / 6,
+                         c7 = kInverseLn10 / 7;
+        const double r2 = r * r;
+        const double series =
+            r * ((c1 + c2 * r) + r2 * (c3 + c4 * r) + (r2 * r2) * ((c5 + c6 * r) + r2 * c7));
+        return k * kLog10Of2 + (huge_number_detail::kLog10Of[step] + series);
+    }
+    static HugeNumber FromUnusual(double x);  // NaN, zero, infinities, below 1e-300
+    static HugeNumber Bounded(HugeNumber x);  // an exponent past kMaxExponent, either way
+    static HugeNumber Dominant(HugeNumber a, HugeNumber b);  // the sum when one side is negligible
     static HugeNumber Saturated(double m, std::int64_t e);  // normalises m and bounds e
-    static HugeNumber AddWide(HugeNumber a, HugeNumber b);
     static HugeNumber PowInteger(HugeNumber x, std::int64_t n);
+    // sign x 10^(whole + fraction), saturated.
+    static HugeNumber FromLog10(std::int64_t whole, double fraction, bool negative);
+    static bool IsExactPower(double base, std::int64_t count);
+    static double BelowWhole(double whole);  // the largest double below it
     double WideToDouble() const;
 };
 

@@ -191,6 +191,14 @@ TEST(HugeNumber, IntegerPowersAreExact) {
     EXPECT_EQ(HugeNumber::Pow(HugeNumber(-3), 3), HugeNumber(-27));
     EXPECT_EQ(HugeNumber::Pow(HugeNumber(2), -3), HugeNumber(0.125));
     EXPECT_EQ(HugeNumber::Pow(HugeNumber(1.5), 7), HugeNumber(17.0859375));
+    EXPECT_EQ(HugeNumber::Pow(HugeNumber(3), 33).ToDouble(), 5559060566555523.0);  // just below 2^53
+    EXPECT_EQ(HugeNumber::Pow(HugeNumber(20), 15).ToDouble(), 3.2768e19);
+    // Inexact powers stay close to the correctly rounded double power.
+    for (double base : {1.07, 1.12, 1.465, 2.5, 0.9, 7.7})
+        for (int n : {2, 30, 150, 299}) {
+            const double expected = std::pow(base, n);
+            EXPECT_NEAR(HugeNumber::Pow(HugeNumber(base), n).ToDouble() / expected, 1, 1e-13) << base << "^" << n;
+        }
     EXPECT_EQ(HugeNumber::Pow(HugeNumber(7), 0), HugeNumber(1));
     for (std::int64_t n : {0, 1, 5, 22, 23, 150, 300, 308, 309, 1000, 123456789}) {
         EXPECT_EQ(HugeNumber::Pow(HugeNumber(10), n), Parts(1, n)) << n;
@@ -229,6 +237,12 @@ TEST(HugeNumber, Logarithms) {
     EXPECT_EQ(HugeNumber::Log10(Parts(1, 5000)), 5000);
     EXPECT_DOUBLE_EQ(HugeNumber::Log10(Parts(2, 400)), 400 + std::log10(2.0));
     EXPECT_EQ(HugeNumber::Log2(8), 3);
+    // Every mantissa's logarithm within a unit or two of the library's, and below the next power.
+    double worst = 0;
+    for (double m = 1; m < 10; m += 0.0009765625 * 3.1) worst = std::fmax(worst, std::fabs(HugeNumber::Log10(m) - std::log10(m)));
+    EXPECT_LT(worst, 3e-16);
+    EXPECT_EQ(std::floor(HugeNumber::Log10(Parts(9.999999999999998, 5))), 5);
+    EXPECT_LT(HugeNumber::Log10(9.999999999999998), 1);
     EXPECT_DOUBLE_EQ(HugeNumber::Log2(1024000), std::log2(1024000.0));
     EXPECT_DOUBLE_EQ(HugeNumber::Log(100, 10), 2);
     // Exact powers give their whole exponent, so a floor of the count never loses a level.

@@ -1,0 +1,56 @@
+#!/usr/bin/env bash
+# Runs the big-number operation mix on our HugeNumber (bench/huge_number_bench.cpp) and on a
+# general-purpose JavaScript big-number library (bench/compare/mix.js, same inputs), and prints
+# the operations per second of both and their ratio side by side.
+#
+#   bash bench/compare/run.sh            # builds the release benchmark if needed
+#   ROUNDS=5 bash bench/compare/run.sh   # best of 5 rounds per operation on each side (default 3)
+set -euo pipefail
+
+here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
+root="$(cd "$here/../.." && pwd)"
+rounds="${ROUNDS:-3}"
+
+# The library, at the version pinned by package-lock.json, into bench/compare/node_modules.
+(cd "$here" && npm ci --no-audit --no-fund --loglevel=error >/dev/null)
+
+(cd "$root" && cmake --preset release >/dev/null && cmake --build --preset release -j 4 --target huge_number_bench >/dev/null)
+bench="$root/build/release/huge_number_bench"
+
+ours="$(mktemp)"
+theirs="$(mktemp)"
+trap 'rm -f "$ours" "$theirs"' EXIT
+
+# Alternate the two sides round by round so that both see the same load on a shared machine.
+for ((round = 1; round <= rounds; ++round)); do
+  "$bench" --benchmark_min_time=0.5 --benchmark_format=json >>"$ours"
+  node "$here/mix.js" >>"$theirs"
+done
+
+node - "$ours" "$theirs" <<'EOF'
+const fs = require('fs');
+const [oursFile, theirsFile] = process.argv.slice(2);
+// Best of the rounds: the least disturbed run of each operation.
+const best = {};
+const keep = (side, name, rate) => {
+  best[name] = best[name] || { ours: 0, theirs: 0 };
+  best[name][side] = Math.max(best[name][side], rate);
+};
+// Google Benchmark writes one JSON document per run; split them at the top-level braces.
+const text = fs.readFileSync(oursFile, 'utf8');
+for (const doc of text.split(/\n(?=\{)/)) {
+  for (const b of JSON.parse(doc).benchmarks) keep('ours', b.name, b.items_per_second);
+}
+for (const line of fs.readFileSync(theirsFile, 'utf8').trim().split('\n')) {
+  for (const [name, rate] of Object.entries(JSON.parse(line))) keep('theirs', name, rate);
+}
+const mops = (x) => (x / 1e6).toFixed(1).padStart(10);
+console.log('operation     ours Mop/s  theirs Mop/s   ratio');
+let worst = Infinity;
+for (const [name, { ours, theirs }] of Object.entries(best)) {
+  const ratio = ours / theirs;
+  worst = Math.min(worst, ratio);
+  console.log(`${name.padEnd(12)} ${mops(ours)}    ${mops(theirs)}  ${ratio.toFixed(1).padStart(6)}x`);
+}
+console.log(`lowest ratio: ${worst.toFixed(1)}x (target 5x)`);
+EOF
