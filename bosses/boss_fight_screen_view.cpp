@@ -6,8 +6,8 @@
 void BuildBossFightScreen(engine::Scene& scene, engine::Node& canvas, BossFightManager& fights) {
     engine::Node& screen = ui::Panel(scene, &canvas, "bossFightsCanvas", theme::kNight);
     screen.rect.Stretch();
-    ui::Caption(scene, &screen, "title", "bossFight", theme::kTitleSize, theme::kBloodRed, engine::FontFace::Display)
-        .node().rect.Place({0.5f, 0.45f}, {960, 160});
+    ui::At(ui::Caption(scene, &screen, "title", "bossFight", theme::kTitleSize, theme::kBloodRed, engine::FontFace::Display)
+        .node(), {0.5f, 0.45f}, {960, 160});
     screen.SetActive(false);
     fights.bossFightsCanvas = &screen;
 }

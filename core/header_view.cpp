@@ -8,18 +8,18 @@ engine::Label& HeaderValue(engine::Scene& scene, engine::Node& header, engine::N
                            const char* iconName, const char* glyph, engine::Color tint, const char* groupName,
                            const char* labelName, const char* captionKey, float x) {
     engine::Label& iconLabel = ui::Text(scene, &header, iconName, glyph, theme::kIconSize, tint, engine::FontFace::Symbol);
-    iconLabel.node().rect.Place({x, 0.5f}, {110, 110}, {-190, 0});
+    ui::At(iconLabel.node(), {x, 0.5f}, {110, 110}, {-190, 0});
     icon = &iconLabel.node();
     engine::Node& g = scene.CreateNode(groupName, &header);
-    g.rect.Place({x, 0.5f}, {380, 200}, {50, 0});
+    ui::At(g, {x, 0.5f}, {380, 200}, {50, 0});
     group = &g;
     engine::Label& value = ui::Text(scene, &g, labelName, "0", theme::kValueSize, theme::kPaleText, engine::FontFace::Sans);
     value.alignment = engine::TextAlign::Left;
-    value.node().rect.Place({0.5f, 0.38f}, {380, 90});
+    ui::At(value.node(), {0.5f, 0.38f}, {380, 90});
     engine::Label& caption = ui::Caption(scene, &g, std::string(groupName) + "Caption", captionKey, theme::kSmallSize,
                                          theme::kDimText);
     caption.alignment = engine::TextAlign::Left;
-    caption.node().rect.Place({0.5f, 0.78f}, {380, 56});
+    ui::At(caption.node(), {0.5f, 0.78f}, {380, 56});
     return value;
 }
 }  // namespace

@@ -27,16 +27,16 @@ void BuildRoom(engine::Scene& scene, engine::Node& group, IdleGame& game) {
     engine::Node& wall = ui::Panel(scene, &room, "wall", theme::kRoom, 0);
     wall.rect.Stretch();
     engine::Node& window = ui::Panel(scene, &room, "window", {0.08f, 0.09f, 0.16f, 1}, 10);
-    window.rect.Place({0.22f, 0.2f}, {250, 330});
+    ui::At(window, {0.22f, 0.2f}, {250, 330});
     auto& frame = *window.GetComponent<engine::Image>();
     frame.outline = true;
     frame.outlineColor = {0.2f, 0.14f, 0.16f, 1};
-    ui::Text(scene, &window, "moon", "\u263E", 130, {0.75f, 0.72f, 0.62f, 1}, engine::FontFace::Symbol)
-        .node().rect.Place({0.6f, 0.35f}, {160, 160});
+    ui::At(ui::Text(scene, &window, "moon", "\u263E", 130, {0.75f, 0.72f, 0.62f, 1}, engine::FontFace::Symbol).node(),
+           {0.6f, 0.35f}, {160, 160});
     engine::Node& door = ui::Panel(scene, &room, "door", {0.05f, 0.035f, 0.045f, 1}, 8);
-    door.rect.Place({0.84f, 0.52f}, {200, 520});
-    ui::Text(scene, &door, "eyes", "\u00B7 \u00B7", 60, {0.75f, 0.2f, 0.22f, 0.8f}).node().rect.Place({0.45f, 0.3f},
-                                                                                                     {160, 60});
+    ui::At(door, {0.84f, 0.52f}, {200, 520});
+    ui::At(ui::Text(scene, &door, "eyes", "\u00B7 \u00B7", 60, {0.75f, 0.2f, 0.22f, 0.8f}).node(), {0.45f, 0.3f},
+           {160, 60});
     engine::Node& floor = ui::Panel(scene, &room, "floor", {0.05f, 0.04f, 0.055f, 1}, 0);
     floor.rect.anchorMin = {0, 0.8f};
     floor.rect.anchorMax = {1, 1};
@@ -46,19 +46,19 @@ void BuildRoom(engine::Scene& scene, engine::Node& group, IdleGame& game) {
 void BuildTapArea(engine::Scene& scene, engine::Node& group, IdleGame& game) {
     engine::Button& tap = ui::MakeButton(scene, &group, "Click", [&game] { game.Click(); }, {0.1f, 0.07f, 0.1f, 0.65f});
     engine::Node& area = tap.node();
-    area.rect.Place({0.5f, 0.5f}, {560, 560}, {0, -60});
+    ui::At(area, {0.5f, 0.5f}, {560, 560}, {0, -60});
     area.GetComponent<engine::Image>()->cornerRadius = 280;
-    ui::Text(scene, &area, "boy", "\U0001F466", 300, theme::kPaleText, engine::FontFace::Symbol).node().rect.Stretch();
+    ui::Text(scene, &area, "boy", "\U0001F628", 300, theme::kPaleText, engine::FontFace::Symbol).node().rect.Stretch();
     engine::Node& cat = ui::Text(scene, &group, "catIcon", "\U0001F408", 120, theme::kDimText, engine::FontFace::Symbol)
                             .node();
-    cat.rect.Place({0.2f, 0.66f}, {180, 140});
+    ui::At(cat, {0.2f, 0.66f}, {180, 140});
     engine::TweenSpec breathe = ui::IdTween("catIcon", cat, engine::TweenKind::Scale, {1, 1, 1}, {1.06f, 0.94f, 1}, 1.4f,
                                             engine::Ease::InOutSine);
     breathe.loops = -1;
     breathe.yoyo = true;
     scene.tweens().Add(breathe);
     engine::Label& perTap = ui::Text(scene, &group, "clickValueText", "", theme::kTextSize, theme::kCandle);
-    perTap.node().rect.Place({0.5f, 1}, {900, 80}, {0, -theme::kNavHeight - 40});
+    ui::At(perTap.node(), {0.5f, 1}, {900, 80}, {0, -theme::kNavHeight - 40});
     game.clickValueText = &perTap;
 }
 
@@ -72,12 +72,12 @@ void BuildScreenButtons(engine::Scene& scene, engine::Node& group, IdleGame& gam
         engine::Button& button =
             ui::MakeButton(scene, &nav, "ChangeTabs(" + id + ")", [&game, id] { game.ChangeTabs(id); });
         const int row = i / kButtonsPerRow, col = i % kButtonsPerRow;
-        button.node().rect.Place({kCell * (static_cast<float>(col) + 0.5f), 0.27f + 0.46f * static_cast<float>(row)},
-                                 {164, 180});
-        ui::Text(scene, &button.node(), "icon", b.glyph, theme::kIconSize, theme::kBloodRed, engine::FontFace::Symbol)
-            .node().rect.Place({0.5f, 0.38f}, {150, 100});
+        ui::At(button.node(), {kCell * (static_cast<float>(col) + 0.5f), 0.27f + 0.46f * static_cast<float>(row)},
+                                 {158, 172});
+        ui::At(ui::Text(scene, &button.node(), "icon", b.glyph, theme::kIconSize, theme::kBloodRed, engine::FontFace::Symbol)
+            .node(), {0.5f, 0.38f}, {150, 100});
         engine::Label& caption = ui::Caption(scene, &button.node(), "caption", b.captionKey, 24, theme::kDimText);
-        caption.node().rect.Place({0.5f, 0.82f}, {164, 56});
+        ui::At(caption.node(), {0.5f, 0.82f}, {164, 56});
         ++i;
     }
 }

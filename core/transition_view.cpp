@@ -16,7 +16,7 @@ void BuildTransition(engine::Scene& scene, IdleGame& game) {
     game.transitionBG = &bg;
 
     engine::Node& page = ui::Panel(scene, &canvas, "transitionPage", theme::kPanel, theme::kCorner);
-    page.rect.Place({0.5f, 0.5f}, {900, 300});
+    ui::At(page, {0.5f, 0.5f}, {900, 300});
     page.AddComponent<engine::CanvasGroup>().blocksRaycasts = false;
     game.transitionPage = &page;
     engine::Label& title = ui::Text(scene, &page, "transitionText", "", theme::kTitleSize, theme::kPaleText,
@@ -25,7 +25,7 @@ void BuildTransition(engine::Scene& scene, IdleGame& game) {
     game.transitionText = &title;
     engine::Node& cat = ui::Text(scene, &page, "transitionCat", "\U0001F408", 90, theme::kBloodRed,
                                  engine::FontFace::Symbol).node();
-    cat.rect.Place({0.9f, 0.1f}, {120, 120});
+    ui::At(cat, {0.9f, 0.1f}, {120, 120});
 
     auto& tweens = scene.tweens();
     using engine::TweenKind;
@@ -40,17 +40,11 @@ void BuildTransition(engine::Scene& scene, IdleGame& game) {
 }
 
 void BuildOverlays(engine::Scene& scene, engine::Node& canvas, IdleGame& game) {
-    // The post-processing stand-in: a dark veil at the edges of every screen but the underworld.
-    engine::Node& postP = scene.CreateNode("postP", &canvas);
+    // The post-processing stand-in: a faint cold grade over every screen but the underworld.
+    engine::Node& postP = ui::Panel(scene, &canvas, "postP", {0.12f, 0.05f, 0.2f, 0.07f});
     postP.rect.Stretch();
-    for (auto [name, top] : {std::pair{"veilTop", true}, std::pair{"veilBottom", false}}) {
-        engine::Node& veil = ui::Panel(scene, &postP, name, {0, 0, 0, 0.35f});
-        veil.rect.anchorMin = {0, top ? 0.0f : 0.97f};
-        veil.rect.anchorMax = {1, top ? 0.03f : 1.0f};
-        veil.rect.sizeDelta = {0, 0};
-    }
     game.postP = &postP;
-    engine::Node& shadow = ui::Panel(scene, &canvas, "shadow", {0, 0, 0, 0.18f});
+    engine::Node& shadow = ui::Panel(scene, &canvas, "shadow", {0, 0, 0, 0.1f});
     shadow.rect.Stretch();
     game.shadow = &shadow;
     // Objects that DisableAll closes; their screens and panels come with their subsystems.

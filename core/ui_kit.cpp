@@ -15,6 +15,13 @@ void LocalizedText::Refresh() {
     if (auto* label = node().GetComponent<engine::Label>()) label->text = loc.Text(key);
 }
 
+void At(engine::Node& node, engine::Vec2 anchor, engine::Vec2 size, engine::Vec2 offset) {
+    node.rect.anchorMin = node.rect.anchorMax = anchor;
+    node.rect.pivot = {0.5f, 0.5f};
+    node.rect.sizeDelta = size;
+    node.rect.anchoredPosition = offset;
+}
+
 void DockBar(engine::RectTransform& rect, bool top, float height) {
     const float edge = top ? 0.0f : 1.0f;
     rect.anchorMin = {0, edge};
@@ -79,7 +86,7 @@ engine::TweenSpec IdTween(const std::string& id, engine::Node& target, engine::T
 
 engine::Button& BackButton(engine::Scene& scene, engine::Node* parent, IdleGame& game) {
     engine::Button& back = MakeButton(scene, parent, "ChangeTabs(main)", [&game] { game.ChangeTabs("main"); });
-    back.node().rect.Place({0.5f, 1}, {520, 130}, {0, -140});
+    ui::At(back.node(), {0.5f, 1}, {520, 130}, {0, -140});
     Caption(scene, &back.node(), "backText", "back", theme::kTextSize).node().rect.Stretch();
     return back;
 }
@@ -89,12 +96,12 @@ engine::Node& PendingScreen(engine::Scene& scene, engine::Node* parent, IdleGame
     engine::Node& screen = Panel(scene, parent, name, theme::kNight);
     screen.rect.Stretch();
     engine::Label& icon = Text(scene, &screen, "icon", glyph, 260, theme::kBloodRed, engine::FontFace::Symbol);
-    icon.node().rect.Place({0.5f, 0.36f}, {600, 360});
+    ui::At(icon.node(), {0.5f, 0.36f}, {600, 360});
     engine::Label& title = Caption(scene, &screen, "title", titleKey, theme::kTitleSize, theme::kPaleText,
                                    engine::FontFace::Display);
-    title.node().rect.Place({0.5f, 0.52f}, {960, 140});
+    ui::At(title.node(), {0.5f, 0.52f}, {960, 140});
     engine::Label& line = Caption(scene, &screen, "pendingText", "pendingScreen", theme::kTextSize, theme::kDimText);
-    line.node().rect.Place({0.5f, 0.62f}, {860, 220});
+    ui::At(line.node(), {0.5f, 0.62f}, {860, 220});
     BackButton(scene, &screen, game);
     screen.SetActive(false);
     return screen;

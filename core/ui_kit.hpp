@@ -11,6 +11,8 @@ class IdleGame;
 
 namespace ui {
 
+// A rectangle of that size centred on a point of its parent (fractions, (0,0) top-left), moved by offset.
+void At(engine::Node& node, engine::Vec2 anchor, engine::Vec2 size, engine::Vec2 offset = {0, 0});
 // A full-width bar of the given height along the top or the bottom edge of its parent.
 void DockBar(engine::RectTransform& rect, bool top, float height);
 

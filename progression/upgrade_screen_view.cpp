@@ -8,9 +8,9 @@ void BuildUpgradeScreen(engine::Scene& scene, engine::Node& canvas, IdleGame& ga
     engine::Node& screen = ui::PendingScreen(scene, &canvas, game, "upgradeGroup", "upgrade", "\u2692");
     game.upgradeGroup = &screen;
     engine::Label& sanity = ui::Text(scene, &screen, "sanityUpgradeText", "0", theme::kValueSize, theme::kBloodRed);
-    sanity.node().rect.Place({0.3f, 0}, {480, 100}, {0, 110});
+    ui::At(sanity.node(), {0.3f, 0}, {480, 100}, {0, 110});
     game.sanityUpgradeText = &sanity;
     engine::Label& perSecond = ui::Text(scene, &screen, "sanitySecUpgradeText", "0/s", theme::kValueSize, theme::kDusk);
-    perSecond.node().rect.Place({0.72f, 0}, {480, 100}, {0, 110});
+    ui::At(perSecond.node(), {0.72f, 0}, {480, 100}, {0, 110});
     game.sanitySecUpgradeText = &perSecond;
 }
