@@ -1,0 +1,302 @@
+// The scene (and level) load pass: register the live objects, read the group's files, prune
+// nodes the save does not hold, re-create what is missing and restore every saved value.
+// A group whose files cannot be read is set aside whole, so no later save overwrites them.
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <chrono>
+
+#include "persistence/node_record.hpp"
+#include "persistence/persistent_behaviour.hpp"
+#include "persistence/record_json.hpp"
+#include "persistence/save_files.hpp"
+#include "persistence/vaultize.hpp"
+
+namespace persistence {
+
+namespace {
+
+constexpr size_t kMaxSaveFileBytes = 64u << 20;
+
+std::string Without(std::string s, std::string_view part) {
+    for (size_t at; (at = s.find(part)) != std::string::npos;) s.erase(at, part.size());
+    return s;
+}
+
+std::string WhatOf(const std::exception_ptr& e) {
+    try {
+        std::rethrow_exception(e);
+    } catch (const std::exception& ex) {
+        return ex.what();
+    } catch (...) {
+        return "unknown error";
+    }
+}
+
+}  // namespace
+
+std::string Vaultize::ReadFileText(const std::string& path) const {
+    std::string bytes = files_->ReadAllText(path);
+    if (bytes.size() > kMaxSaveFileBytes) throw SerializationError(path + " is too large to be a save file");
+    return settings_.encryptData ? DecryptStringFromBytes(bytes) : bytes;
+}
+
+void Vaultize::GetSaveFiles(VaultizationType type) {
+    if (!saveFiles_.empty()) return;
+    saveFiles_ = files_->FindFiles(GetGlobalFilePath(), type == VaultizationType::Scene ? "components.vsave" : currentLevelName_ + ".vsave");
+}
+
+std::optional<std::vector<LineTuple>> Vaultize::ReadFromFile(const std::string& fileName) const {
+    std::string path = GetFilePath(fileName);
+    if (!files_->FileExists(path)) {
+        const_cast<Vaultize*>(this)->EngineLog(
+            LogKind::Warning, "You attempted to load a file that didn't exist (" + path +
+                                  "), this may be caused by trying to load a save file without having it saved first");
+        return std::nullopt;
+    }
+    return GetTypesAndJsonFromString(ReadFileText(path));
+}
+
+Task<> Vaultize::FillTemporaryJsonTuples(VaultizationType type) {
+    if (tempTuples_.size() < settings_.saveGroups.size()) tempTuples_.resize(settings_.saveGroups.size());
+    const size_t g = static_cast<size_t>(currentGroupID_);
+    std::string file = type == VaultizationType::Scene ? "components.vsave" : currentLevelName_ + ".vsave";
+    std::function<void()> work = [this, g, file] { tempTuples_[g] = ReadFromFile(file); };
+    co_await RunTask(std::move(work));
+}
+
+std::vector<std::string> Vaultize::ReadAssemblyLine(const std::vector<LineTuple>& lines, size_t index) const {
+    if (lines.size() <= index) throw SerializationError("the assemblies file has fewer than two lines");
+    std::vector<std::string> out;
+    for (const Json& item : ParseItems(lines[index].json)) {
+        if (!item.is_string()) throw SerializationError("the assemblies file holds something other than texts");
+        out.push_back(item.get<std::string>());
+    }
+    return out;
+}
+
+Task<> Vaultize::LoadInternal(VaultizationType type) {
+    GetSaveFiles(type);
+    const int requested = currentGroupID_;
+    const std::vector<int> ids = requested == -1 ? GetIDList() : GetIDListFromGroupID(0);
+    idMap_.assign(settings_.saveGroups.size(), IdTable{});
+
+    std::exception_ptr firstError;
+    for (size_t position = 0; position < ids.size(); ++position) {
+        int g = ids[position];
+        if (requested != -1 && requested != g) continue;
+        if (g < 0) {
+            LogError("Save file " + saveFiles_.at(position) + " lies in a folder that is no save group; it was left alone");
+            continue;
+        }
+        std::exception_ptr error;
+        try {
+            co_await LoadGroup(type, g);
+        } catch (...) {
+            error = std::current_exception();
+        }
+        if (!error) continue;
+        for (auto* b : GetPersistentBehavioursInScene(type)) b->SetIsLoading(false);
+        for (auto* n : GetPersistentSceneNodesInScene(type)) n->SetIsLoading(false);
+        SetAside(type, g, error);
+        if (!firstError) firstError = error;
+    }
+    currentLevelName_.clear();
+    currentParent_ = nullptr;
+    currentGroupID_ = -1;
+    idMap_.clear();
+    if (firstError) std::rethrow_exception(firstError);
+}
+
+void Vaultize::SetAside(VaultizationType type, int group, const std::exception_ptr& error) {
+    currentGroupID_ = group;
+    const bool scene = type == VaultizationType::Scene;
+    for (const std::string& name : {scene ? std::string("components.vsave") : currentLevelName_ + ".vsave",
+                                    scene ? std::string("assemblies.vsave") : "assemblies-" + currentLevelName_ + ".vsave"}) {
+        std::string path = GetFilePath(name);
+        if (!files_->FileExists(path)) continue;
+        std::string aside = files_->MoveAside(path);
+        LogError(fmt::format("{} could not be loaded ({}); it was moved to {} and the game goes on without it", path,
+                             WhatOf(error), aside));
+    }
+    saveFiles_.clear();  // the next load looks again
+}
+
+Task<> Vaultize::LoadGroup(VaultizationType type, int g) {
+    currentGroupID_ = g;
+    const std::string groupName = SaveGroupIDToName(g);
+    LogWarning(type == VaultizationType::Scene ? "Loading Group: " + groupName
+                                               : "Loading Level: " + currentLevelName_ + "/" + groupName);
+    auto select = [&] {
+        std::vector<IVaultizable*> list;
+        for (auto* b : GetPersistentBehavioursInScene(type)) list.push_back(b);
+        for (auto* n : GetPersistentSceneNodesInScene(type)) list.push_back(n);
+        return list;
+    };
+    std::vector<IVaultizable*> objects = select();
+    co_await UpdateIDMap(objects);
+    for (IVaultizable* o : objects) {
+        o->OnPreLoad();
+        o->SetIsLoading(true);
+    }
+    const auto start = std::chrono::steady_clock::now();
+    const long long startFrame = scene_.time.frameCount;
+
+    auto assemblies = ReadFromFile(type == VaultizationType::Scene ? "assemblies.vsave" : "assemblies-" + currentLevelName_ + ".vsave");
+    if (!assemblies) throw SerializationError("the assemblies file of group " + groupName + " is missing");
+    engineComponentAssemblies_ = ReadAssemblyLine(*assemblies, 0);
+    engineComponentNamespaces_ = ReadAssemblyLine(*assemblies, 1);
+
+    co_await FillTemporaryJsonTuples(type);
+    Prune(g);
+    co_await LoadComponents();
+    co_await FillTemporaryJsonTuples(type);
+    co_await LoadReferences();
+
+    Log(fmt::format("Deserialization of group \"{}\" ended in: {} seconds or {} frames", groupName,
+                    std::chrono::duration<float>(std::chrono::steady_clock::now() - start).count(),
+                    static_cast<float>(scene_.time.frameCount - startFrame)));
+    for (IVaultizable* o : select()) {
+        o->SetIsLoading(false);
+        o->OnPostLoad();
+    }
+}
+
+std::vector<std::unique_ptr<Vaultizer>> Vaultize::ReadRecords(const LineTuple& line) {
+    if (!line.type) throw SerializationError("the save file names an unknown record type \"" + line.header + "\"");
+    if (line.type->kind != TypeKind::Record) throw SerializationError("the save file holds a text line among its records");
+    try {
+        return line.type->fromJson(*this, ReplaceVUIDs(line.json));
+    } catch (const nlohmann::json::exception& e) {
+        throw SerializationError(std::string("a record does not read: ") + e.what());
+    }
+}
+
+void Vaultize::Prune(int g) {
+    const auto& lines = tempTuples_.at(static_cast<size_t>(g));
+    if (!lines) throw SerializationError("the components file of group " + SaveGroupIDToName(g) + " is missing");
+    auto nodeLine = std::find_if(lines->begin(), lines->end(),
+                                 [](const LineTuple& t) { return t.type == &PersistentSceneNodeVaultizer::Type(); });
+    if (nodeLine == lines->end()) throw SerializationError("the components file has no scene-node line");
+    std::vector<std::string> savedNodes;
+    for (const auto& r : ReadRecords(*nodeLine)) savedNodes.push_back(r->GOVUID);
+
+    IdTable& table = CurrentIdTable();
+    std::vector<std::string> removal;
+    std::vector<engine::Node*> doomed;
+    for (const auto& [key, entry] : table.entries()) {
+        auto* node = dynamic_cast<engine::Node*>(Live(scene_, &entry));
+        if (!node) continue;
+        bool saved = std::find(savedNodes.begin(), savedNodes.end(), key) != savedNodes.end();
+        if (saved && key.front() != 'R') continue;
+        if (!node->GetComponent<PersistentSceneNode>()) continue;
+        for (auto* c : node->GetComponents<engine::Component>()) {
+            auto* v = dynamic_cast<IVaultizable*>(c);
+            if (!v || v->GroupID() != g) continue;
+            removal.push_back(v->GOVUID());
+            removal.push_back(v->VUID());
+            if (auto* psn = dynamic_cast<PersistentSceneNode*>(c))
+                for (const auto& e : psn->serializedComponents) removal.push_back(e.vuid);
+            doomed.push_back(node);
+        }
+    }
+    for (auto* node : doomed)
+        if (!node->destroyed()) scene_.Destroy(*node);
+    for (const auto& id : removal) table.Set(id, nullptr);
+}
+
+const TypeInfo& Vaultize::GetTypeFromVaultizerType(const TypeInfo& recordType) const {
+    if (&recordType == &PersistentSceneNodeVaultizer::Type()) return PersistentSceneNodeType();
+    auto isComponentType = [](const TypeInfo* t) { return t && t->kind != TypeKind::Record && t->kind != TypeKind::Text; };
+    const TypeInfo* found = TypeCatalog::ByFullName(Without(recordType.FullName(), TypeNames::kRecordSuffix), recordType.module);
+    if (isComponentType(found)) return *found;
+    const std::string shortName = Without(recordType.name, TypeNames::kRecordSuffix);
+    for (const auto& assembly : engineComponentAssemblies_) {
+        std::string module = assembly.substr(0, assembly.find(','));
+        for (const auto& ns : engineComponentNamespaces_) {
+            found = TypeCatalog::ByFullName(ns + "." + shortName, module);
+            if (isComponentType(found)) return *found;
+        }
+    }
+    throw SerializationError("Could not find real type for " + recordType.name);
+}
+
+void Vaultize::LoadObjectsDynamically(const TypeInfo& componentType, const Vaultizer& record) {
+    IdTable& table = CurrentIdTable();
+    engine::Object* componentObject = Live(scene_, table.Find(record.VUID));
+    engine::Object* nodeObject = Live(scene_, table.Find(record.GOVUID));
+    auto* component = dynamic_cast<engine::Component*>(componentObject);
+    auto* node = dynamic_cast<engine::Node*>(nodeObject);
+    if (!nodeObject) {
+        if (componentType.kind != TypeKind::PersistentSceneNode) {
+            EngineLog(LogKind::Warning, "SceneNode holding " + componentType.FullName() +
+                                            " was destroyed, add the Persistent SceneNode component to said SceneNode "
+                                            "if persistence was intended");
+            return;
+        }
+        node = &scene_.CreateNode("New Node");
+        table.Set(record.GOVUID, node);
+    }
+    const bool persistentKind =
+        componentType.kind == TypeKind::PersistentBehaviour || componentType.kind == TypeKind::PersistentSceneNode;
+    if (!component && persistentKind) {
+        if (!node) throw SerializationError("the object saved as node " + record.GOVUID + " is not a scene node");
+        if (!componentType.addTo) throw SerializationError("cannot create a " + componentType.FullName());
+        component = &componentType.addTo(*node);
+        table.Set(record.VUID, component);
+        auto* v = dynamic_cast<IVaultizable*>(component);
+        v->SetVUID(record.VUID);
+        v->SetGOVUID(record.GOVUID);
+    }
+    if (auto* nodeRecord = dynamic_cast<const PersistentSceneNodeVaultizer*>(&record)) {
+        auto* psn = dynamic_cast<PersistentSceneNode*>(component);
+        if (!psn) throw SerializationError("the object saved as " + record.VUID + " is not a PersistentSceneNode");
+        for (const SerializedComponent& e : nodeRecord->serializedComponents) {
+            if (scene_.IsAlive(e.component)) continue;
+            if (e.persistenceType == PersistentType::None && settings_.advancedSerialization) continue;
+            const TypeInfo* type = TypeCatalog::ByQualifiedName(e.typeFullName);
+            if (!type || type->kind != TypeKind::EngineComponent || !type->addTo)
+                throw SerializationError("a saved scene node names an unknown component type \"" + e.typeFullName + "\"");
+            engine::Component& c = type->addTo(psn->node());
+            psn->serializedComponents.emplace_back(&c, e.vuid, e.persistenceType);
+            table.Set(e.vuid, &c);
+        }
+    }
+    if (auto* behaviour = dynamic_cast<PersistentBehaviour*>(component)) RecordAccess::isOn(*behaviour) = true;
+}
+
+Task<> Vaultize::LoadComponents() {
+    const auto& lines = *tempTuples_.at(static_cast<size_t>(currentGroupID_));
+    for (const LineTuple& line : lines) {
+        std::vector<std::unique_ptr<Vaultizer>> records = ReadRecords(line);
+        const TypeInfo& realType = GetTypeFromVaultizerType(*line.type);
+        Log("Deserializing " + realType.name + "s", DebugMode::Informational);
+        int count = 0;
+        for (const auto& r : records) {
+            LoadObjectsDynamically(realType, *r);
+            if (BatchFull(count)) co_await NextFrame();
+        }
+    }
+}
+
+Task<> Vaultize::LoadReferences() {
+    const auto& lines = tempTuples_.at(static_cast<size_t>(currentGroupID_));
+    if (!lines) throw SerializationError("the components file of group " + SaveGroupIDToName(currentGroupID_) + " is missing");
+    // Every line is read before any value is written, so a bad line changes nothing.
+    std::vector<std::vector<std::unique_ptr<Vaultizer>>> all;
+    for (const LineTuple& line : *lines) all.push_back(ReadRecords(line));
+    IdTable& table = CurrentIdTable();
+    for (auto& records : all) {
+        int count = 0;
+        for (const auto& r : records) {
+            const IdEntry* entry = table.Find(r->VUID);
+            if (!entry) throw SerializationError("no object is known under the saved VUID " + r->VUID);
+            auto* component = dynamic_cast<engine::Component*>(Live(scene_, entry));
+            if (!component) throw SerializationError("the object saved as " + r->VUID + " no longer exists");
+            r->RestoreValues(component);
+            if (dynamic_cast<PersistentSceneNode*>(component) && BatchFull(count)) co_await NextFrame();
+        }
+    }
+}
+
+}  // namespace persistence

@@ -1,0 +1,130 @@
+#pragma once
+// The per-field steps every generated record repeats: write a member, read it back with its
+// checks, and write it into the live component.
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "persistence/record_json.hpp"
+#include "persistence/vaultize.hpp"
+#include "persistence/vaultizer.hpp"
+
+namespace persistence {
+
+template <class T>
+void WriteField(JsonOut& out, const char* name, const T& value) {
+    out.Member(name, value);
+}
+inline void WriteField(JsonOut& out, const char* name, const std::vector<bool>& value) {
+    out.Key(name);
+    out.BoolArray(value);
+}
+
+// Reads one member; a value that cannot be held is left out (the live value stays) with a warning.
+template <class T>
+bool ReadField(Vaultize& vault, const Json& object, const char* record, const char* name, T& value) {
+    switch (ReadMember(object, name, value)) {
+        case FieldRead::Ok: return true;
+        case FieldRead::Rejected:
+            vault.LogWarning(fmt::format("{}.{} holds a value that cannot be restored; the current value is kept", record, name));
+            return false;
+        case FieldRead::Absent: break;
+    }
+    return false;
+}
+
+template <class T>
+void RestoreField(Vaultize*, const char*, T& live, const T& saved) {
+    live = saved;
+}
+// A saved array keeps the live array's length: game code indexes these arrays by fixed positions.
+inline void RestoreField(Vaultize* vault, const char* name, std::vector<bool>& live, const std::vector<bool>& saved) {
+    if (saved.size() != live.size() && vault)
+        vault->LogWarning(fmt::format("{} was saved with {} entries instead of {}; the entries present are used", name,
+                                      saved.size(), live.size()));
+    if (live.empty()) {
+        live = saved;
+        return;
+    }
+    std::copy_n(saved.begin(), std::min(saved.size(), live.size()), live.begin());
+}
+
+}  // namespace persistence
+
+namespace persistence {
+
+// Base of the records generated from a field table. Such a record lists its fields through
+// ForEachField(f), calling f(name, member) in file order; a record read from a file remembers
+// which members it held, and restores only those.
+class GeneratedRecord : public Vaultizer {
+public:
+    using Vaultizer::Vaultizer;
+    // Whether field i (in file order) came from the file; every field of a snapshot counts.
+    bool Has(size_t i) const { return present.empty() || present[i]; }
+    std::vector<bool> present;
+    Vaultize* vault = nullptr;
+};
+
+template <class Record>
+void RecordToJson(const Record& record, std::string& text) {
+    JsonOut out(text);
+    out.BeginObject();
+    out.Member("VUID", record.VUID);
+    out.Member("GOVUID", record.GOVUID);
+    const_cast<Record&>(record).ForEachField([&](const char* name, const auto& member) { WriteField(out, name, member); });
+    out.EndObject();
+}
+
+template <class Record>
+std::vector<std::unique_ptr<Vaultizer>> RecordsFromJson(Vaultize& vault, const std::string& json, const char* recordName) {
+    std::vector<std::unique_ptr<Vaultizer>> records;
+    for (const Json& item : ParseItems(json)) {
+        std::string vuid, govuid;
+        ReadMember(item, "VUID", vuid);
+        ReadMember(item, "GOVUID", govuid);
+        auto r = std::make_unique<Record>(std::move(vuid), std::move(govuid));
+        r->vault = &vault;
+        r->ForEachField([&](const char* name, auto& member) { r->present.push_back(ReadField(vault, item, recordName, name, member)); });
+        records.push_back(std::move(r));
+    }
+    return records;
+}
+
+// Registers a persistent behaviour type and its generated record with the catalog.
+template <class Component, class Record>
+void RegisterBehaviourRecord(std::string name, std::string nameSpace = {}) {
+    TypeInfo component;
+    component.name = name;
+    component.nameSpace = nameSpace;
+    component.kind = TypeKind::PersistentBehaviour;
+    component.baseName = "Vaultizer.PersistentBehaviour";
+    component.cppType = std::type_index(typeid(Component));
+    component.addTo = [](engine::Node& n) -> engine::Component& { return n.AddComponent<Component>(); };
+    TypeCatalog::Register(std::move(component));
+
+    static const std::string recordName = name + TypeNames::kRecordSuffix;
+    TypeInfo record;
+    record.name = recordName;
+    record.nameSpace = nameSpace;
+    record.kind = TypeKind::Record;
+    record.snapshot = [](Vaultize& v, const std::string& vuid, const std::string& govuid) -> std::unique_ptr<Vaultizer> {
+        return std::make_unique<Record>(v, vuid, govuid);
+    };
+    record.fromJson = [](Vaultize& v, const std::string& json) { return RecordsFromJson<Record>(v, json, recordName.c_str()); };
+    record.toJson = [](const Vaultizer& r, std::string& text) { RecordToJson(static_cast<const Record&>(r), text); };
+    TypeCatalog::Register(std::move(record));
+}
+
+// The live component a snapshot copies from: the object under vuid in the current id table.
+template <class Component>
+Component& SnapshotSource(Vaultize& vault, const std::string& vuid) {
+    const IdEntry* entry = vault.CurrentIdTable().Find(vuid);
+    if (!entry) throw std::out_of_range("no object is registered under the VUID " + vuid);
+    auto* live = dynamic_cast<Component*>(Live(vault.scene(), entry));
+    if (!live) throw std::invalid_argument("the object registered under " + vuid + " is of another kind");
+    return *live;
+}
+
+}  // namespace persistence

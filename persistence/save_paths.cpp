@@ -1,0 +1,73 @@
+// The folder tree of the save files, relative to the app's data folder.
+#include "engine/files.hpp"
+#include "persistence/save_files.hpp"
+#include "persistence/vaultize.hpp"
+
+namespace persistence {
+
+namespace {
+const std::string& Ensure(const engine::DataFolder& folder, const std::string& path) {
+    folder.CreateFolders(path);
+    return path;
+}
+}  // namespace
+
+std::string Vaultize::GetSaveFileDataPath(int saveFile) const {
+    return Ensure(*files_, "SaveFile-" + std::to_string(saveFile));
+}
+
+std::string Vaultize::GetSceneGroupPath(const std::string& scenePath) const {
+    auto it = sceneToLoadingSceneMap_.find(scenePath);
+    return it == sceneToLoadingSceneMap_.end() ? "no-group" : it->second.name;
+}
+
+std::string Vaultize::GetSceneGroupPathFromName(const std::string& sceneGroupName) const {
+    CheckPathPart(sceneGroupName, "scene group", false);
+    return Ensure(*files_, engine::JoinPath({GetSaveFileDataPath(settings_.selectedSaveFile), sceneGroupName}));
+}
+
+std::string Vaultize::GetCurrentSceneGroupPath() const {
+    std::string group = GetSceneGroupPath(currentScenePath_);
+    CheckPathPart(group, "scene group", false);
+    return Ensure(*files_, engine::JoinPath({GetSaveFileDataPath(settings_.selectedSaveFile), group}));
+}
+
+std::string Vaultize::GetGlobalFilePath() const {
+    CheckPathPart(currentSceneName_, "scene name", false);
+    return Ensure(*files_, engine::JoinPath({GetCurrentSceneGroupPath(), currentSceneName_}));
+}
+
+std::string Vaultize::GetSaveGrouplessFilePath() const {
+    if (currentLevelName_.empty()) return Ensure(*files_, engine::JoinPath({GetGlobalFilePath(), "data"}));
+    CheckPathPart(currentLevelName_, "level name", false);
+    return Ensure(*files_, engine::JoinPath({GetGlobalFilePath(), "levels", currentLevelName_}));
+}
+
+std::string Vaultize::GetFilePath(const std::string& fileName) const {
+    std::string group = SaveGroupIDToName(currentGroupID_);
+    CheckPathPart(group, "save group", true);
+    CheckPathPart(fileName, "file name", false);
+    return engine::JoinPath({Ensure(*files_, engine::JoinPath({GetSaveGrouplessFilePath(), group})), fileName});
+}
+
+bool Vaultize::DeleteAllSaveFiles() {
+    try {
+        for (const auto& folder : files_->ListFolders("")) files_->DeleteFolder(folder);
+        return true;
+    } catch (const std::exception& e) {
+        LogError(e.what());
+        return false;
+    }
+}
+
+bool Vaultize::DeleteSaveFile(int saveFile) {
+    try {
+        files_->DeleteFolder(GetSaveFileDataPath(saveFile));
+        return true;
+    } catch (const std::exception& e) {
+        LogError(e.what());
+        return false;
+    }
+}
+
+}  // namespace persistence

@@ -1,0 +1,253 @@
+// The scene (and level) save pass: gather, register ids, snapshot into records, write files.
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+
+#include "persistence/node_record.hpp"
+#include "persistence/persistent_behaviour.hpp"
+#include "persistence/save_files.hpp"
+#include "persistence/vaultize.hpp"
+
+namespace persistence {
+
+namespace {
+
+double SecondsSince(std::chrono::steady_clock::time_point start) {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+void AddUnique(std::vector<std::string>& list, const std::string& s) {
+    if (std::find(list.begin(), list.end(), s) == list.end()) list.push_back(s);
+}
+
+}  // namespace
+
+Task<> Vaultize::SerializeCurrentScenePath() {
+    std::string path = GetCurrentSceneGroupPath() + "/lastScenePath.vsave";
+    std::string text = currentScenePath_;
+    std::function<void()> work = [this, path, text] { WriteFileBytes(path, text); };
+    co_await RunTask(std::move(work));
+}
+
+void Vaultize::WriteFileBytes(const std::string& path, const std::string& text) const {
+    files_->WriteAllText(path, settings_.encryptData ? EncryptStringToBytes(text) : text);
+}
+
+bool Vaultize::ShouldBeSerialized(const IVaultizable* object) const {
+    if (!object) return false;
+    return (currentGroupID_ == -1 || object->GroupID() == currentGroupID_) && object->IsOn() &&
+           object->AsComponent().enabled;
+}
+
+std::vector<PersistentBehaviour*> Vaultize::GetPersistentBehavioursInScene(VaultizationType type) const {
+    std::vector<PersistentBehaviour*> found =
+        type == VaultizationType::Scene ? scene_.FindObjectsOfType<PersistentBehaviour>(true)
+                                        : currentParent_->GetComponentsInChildren<PersistentBehaviour>(true);
+    std::erase_if(found, [&](PersistentBehaviour* b) { return !ShouldBeSerialized(b); });
+    return found;
+}
+
+std::vector<PersistentSceneNode*> Vaultize::GetPersistentSceneNodesInScene(VaultizationType type) const {
+    std::vector<PersistentSceneNode*> found =
+        type == VaultizationType::Scene ? scene_.FindObjectsOfType<PersistentSceneNode>(true)
+                                        : currentParent_->GetComponentsInChildren<PersistentSceneNode>(true);
+    std::erase_if(found, [&](PersistentSceneNode* n) { return !ShouldBeSerialized(n); });
+    return found;
+}
+
+Task<> Vaultize::SaveInternal(VaultizationType type) {
+    const bool wholeSave = currentGroupID_ == -1;
+    const auto start = std::chrono::steady_clock::now();
+    const long long startFrame = scene_.time.frameCount;
+    const std::vector<int> groups = GetIDListFromGroupID(currentGroupID_);
+    const int requested = currentGroupID_;
+    idMap_.assign(settings_.saveGroups.size(), IdTable{});
+    writtenFiles_.clear();
+
+    for (int group : groups) {
+        if (requested != -1 && group != requested) continue;
+        currentGroupID_ = group;
+        std::vector<PersistentBehaviour*> behaviours = GetPersistentBehavioursInScene(type);
+        std::vector<PersistentSceneNode*> nodes = GetPersistentSceneNodesInScene(type);
+        std::vector<IVaultizable*> objects(nodes.begin(), nodes.end());
+        objects.insert(objects.end(), behaviours.begin(), behaviours.end());
+
+        co_await UpdateIDMap(objects);
+        for (IVaultizable* o : objects) {
+            o->OnPreSave();
+            o->SetIsSaving(true);
+        }
+        const std::string groupName = SaveGroupIDToName(group);
+        LogWarning(type == VaultizationType::Scene ? "Saving " + groupName
+                                                   : "Saving " + currentLevelName_ + "/" + groupName);
+        engineComponentAssemblies_.clear();
+        engineComponentNamespaces_.clear();
+        co_await SavePersistentSceneNodes(nodes);
+        co_await SavePersistentBehaviours(behaviours);
+        co_await SerializeData(type);
+        for (IVaultizable* o : objects) {
+            o->SetIsSaving(false);
+            o->OnPostSave();
+        }
+        LogFileSize(type);
+    }
+    // A whole save replaces the folder's saved state, but only once every new file is in place.
+    if (wholeSave)
+        RemoveFilesNotWritten(type == VaultizationType::Scene ? GetGlobalFilePath() : GetSaveGrouplessFilePath());
+
+    Log(fmt::format("Serialization ended in: {} seconds or {} frames.", static_cast<float>(SecondsSince(start)),
+                    static_cast<float>(scene_.time.frameCount - startFrame)));
+    jsonToSave_.clear();
+    currentGroupID_ = -1;
+    currentLevelName_.clear();
+    currentParent_ = nullptr;
+    idMap_.clear();
+}
+
+void Vaultize::RemoveFilesNotWritten(const std::string& folder) {
+    const std::filesystem::path root = files_->root();
+    for (const auto& e : std::filesystem::recursive_directory_iterator(files_->Resolve(folder))) {
+        if (!e.is_regular_file()) continue;
+        std::string path = e.path().lexically_relative(root).generic_string();
+        if (IsSetAside(path)) continue;  // kept for whoever wants to look at an unreadable save
+        if (std::find(writtenFiles_.begin(), writtenFiles_.end(), path) != writtenFiles_.end()) continue;
+        files_->DeleteFile(path);
+    }
+    writtenFiles_.clear();
+}
+
+Task<> Vaultize::SavePersistentSceneNodes(const std::vector<PersistentSceneNode*>& nodes) {
+    const bool advanced = settings_.advancedSerialization;
+    std::function<std::vector<const TypeInfo*>()> work = [&nodes, advanced] {
+        std::vector<const TypeInfo*> found;
+        for (auto* n : nodes)
+            for (const auto& e : n->serializedComponents) {
+                if (advanced && e.persistenceType != PersistentType::Everything) continue;
+                const TypeInfo* t = TypeCatalog::ByQualifiedName(e.typeFullName);
+                if (t && std::find(found.begin(), found.end(), t) == found.end()) found.push_back(t);
+            }
+        return found;
+    };
+    std::vector<const TypeInfo*> types = co_await RunTaskFor(std::move(work));
+    types.insert(types.begin(), &PersistentSceneNodeType());
+    for (const TypeInfo* type : types) {
+        std::vector<engine::Component*> components;
+        const TypeInfo* recordType = nullptr;
+        if (type->kind == TypeKind::PersistentSceneNode) {
+            components.assign(nodes.begin(), nodes.end());
+            recordType = &PersistentSceneNodeVaultizer::Type();
+        } else {
+            for (auto* n : nodes)
+                for (const auto& e : n->serializedComponents)
+                    if ((!advanced || e.persistenceType == PersistentType::Everything) && e.typeFullName == type->QualifiedName() &&
+                        scene_.IsAlive(e.component))
+                        components.push_back(e.component);
+            recordType = TypeCatalog::ByFullName("Vaultizer." + type->name + TypeNames::kRecordSuffix, TypeNames::kCoreModule);
+        }
+        co_await SerializeComponents(components, recordType);
+    }
+}
+
+Task<> Vaultize::SavePersistentBehaviours(const std::vector<PersistentBehaviour*>& behaviours) {
+    std::vector<std::pair<std::type_index, std::vector<engine::Component*>>> byType;
+    for (auto* b : behaviours) {
+        std::type_index t(typeid(*b));
+        auto it = std::find_if(byType.begin(), byType.end(), [&](auto& p) { return p.first == t; });
+        if (it == byType.end()) {
+            byType.emplace_back(t, std::vector<engine::Component*>{});
+            it = byType.end() - 1;
+        }
+        it->second.push_back(b);
+    }
+    for (auto& [type, list] : byType) {
+        const TypeInfo* info = TypeCatalog::ByCppType(type);
+        const TypeInfo* recordType =
+            info ? TypeCatalog::ByFullName(info->FullName() + TypeNames::kRecordSuffix, info->module) : nullptr;
+        co_await SerializeComponents(list, recordType);
+    }
+}
+
+Task<> Vaultize::SerializeComponents(const std::vector<engine::Component*>& components, const TypeInfo* recordType) {
+    if (!recordType || recordType->kind != TypeKind::Record) {
+        std::string typeName = components.empty() ? "?" : TextForm(components.front());
+        if (!components.empty())
+            if (const TypeInfo* t = TypeCatalog::Of(*components.front())) typeName = t->FullName();
+        LogError(fmt::format("No Vaultizer found for {0}, this may be caused by a <color=cyan>{0}</color> not having a "
+                             "<color=cyan>Vaultizer.</color>",
+                             typeName));
+        co_return;
+    }
+    std::vector<std::unique_ptr<Vaultizer>> records = co_await CreateArrayOfVaultizers(components, *recordType);
+    if (recordType == &PersistentSceneNodeVaultizer::Type()) {
+        // Parents before children: by depth, then by place among the siblings.
+        std::stable_sort(records.begin(), records.end(), [](const auto& a, const auto& b) {
+            auto& da = static_cast<const PersistentSceneNodeVaultizer&>(*a).sceneNodeData;
+            auto& db = static_cast<const PersistentSceneNodeVaultizer&>(*b).sceneNodeData;
+            return std::pair(da.loadingOrderX, da.loadingOrderY) < std::pair(db.loadingOrderX, db.loadingOrderY);
+        });
+    }
+    if (!records.empty()) {
+        const TypeInfo* componentType = TypeCatalog::Of(*components.front());
+        if (componentType) {
+            engineComponentAssemblies_.push_back(componentType->ModuleIdentity());
+            if (!componentType->nameSpace.empty()) engineComponentNamespaces_.push_back(componentType->nameSpace);
+        }
+    }
+    const size_t before = jsonToSave_.size();
+    CompileJson(*recordType, records);
+    Log(fmt::format("Serializing: {} {}", recordType->FullName(),
+                    std::string_view(jsonToSave_).substr(before, jsonToSave_.size() - before - 1)),
+        DebugMode::Informational);
+    if (AsyncMode()) co_await NextFrame();
+}
+
+Task<std::vector<std::unique_ptr<Vaultizer>>> Vaultize::CreateArrayOfVaultizers(
+    const std::vector<engine::Component*>& components, const TypeInfo& recordType) {
+    std::vector<std::unique_ptr<Vaultizer>> records;
+    records.reserve(components.size());
+    int count = 0;
+    for (engine::Component* c : components) {
+        try {
+            records.push_back(recordType.snapshot(*this, GetVUID(c).value_or(""), GetVUID(&c->node()).value_or("")));
+        } catch (...) {
+            LogError(fmt::format("An exception was thrown when trying to create a {} for {}.", recordType.name, TextForm(c)));
+            throw;
+        }
+        if (BatchFull(count)) co_await NextFrame();
+    }
+    co_return records;
+}
+
+Task<> Vaultize::SerializeData(VaultizationType type) {
+    const bool scene = type == VaultizationType::Scene;
+    const std::string componentsFile = scene ? "components.vsave" : currentLevelName_ + ".vsave";
+    const std::string assembliesFile = scene ? "assemblies.vsave" : "assemblies-" + currentLevelName_ + ".vsave";
+    co_await WriteToFile(componentsFile);
+    std::vector<std::string> assemblies, namespaces;
+    for (const auto& a : engineComponentAssemblies_) AddUnique(assemblies, a);
+    for (const auto& n : engineComponentNamespaces_) AddUnique(namespaces, n);
+    CompileTextLine(assemblies);
+    CompileTextLine(namespaces);
+    co_await WriteToFile(assembliesFile);
+}
+
+Task<> Vaultize::WriteToFile(const std::string& fileName) {
+    auto table = std::make_shared<const std::unordered_map<std::string, std::string>>(BuildReferenceTable());
+    auto json = std::make_shared<const std::string>(std::exchange(jsonToSave_, {}));
+    std::string path = GetFilePath(fileName);
+    std::function<void()> work = [this, path, table, json] { WriteFileBytes(path, ReplaceInstanceIDs(*json, *table)); };
+    co_await RunTask(std::move(work));
+    writtenFiles_.push_back(path);
+}
+
+void Vaultize::LogFileSize(VaultizationType type) {
+    std::string path = GetFilePath(type == VaultizationType::Scene ? "components.vsave" : currentLevelName_ + ".vsave");
+    std::error_code ec;
+    auto size = std::filesystem::file_size(files_->Resolve(path), ec);
+    Log(fmt::format("{}: {} KB", SaveGroupIDToName(currentGroupID_), static_cast<float>(ec ? 0 : size) * 0.001f),
+        DebugMode::Informational);
+}
+
+}  // namespace persistence
