@@ -8,8 +8,9 @@
 
 #include "core/player_data_fields.hpp"
 #include "engine/scene.hpp"
+#include "persistence/persistent_behaviour.hpp"
 
-class PlayerData : public engine::Component {
+class PlayerData : public persistence::PersistentBehaviour {
 public:
     // Every field starts at its zero value (0, false, the HugeNumber 0, no array, no text) until
     // Reset, a load or the scene sets it.
@@ -21,7 +22,7 @@ public:
     static constexpr int kFieldCount = 634;
 
     // Stores the new-game value of every field; the eleven marked NotReset keep theirs.
-    void Reset();
+    void Reset() override;
     // Stamps the save moment (the scene's clock) and starts the save of the record; callers do
     // not wait for it.
     void Save();

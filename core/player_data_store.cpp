@@ -1,33 +1,29 @@
 #include "core/player_data_store.hpp"
 
-#include <memory>
-
 #include "core/player_data.hpp"
+#include "engine/log.hpp"
+#include "persistence/player_data_vaultizer.hpp"
+#include "persistence/vaultize.hpp"
 
 namespace {
 
-// The scene's last saved copy of the record.
-struct SavedPlayerRecord {
-#define HI_DECLARE_FIELD(type, name, newGame) type name{};
-    HI_PLAYER_DATA_FIELDS(HI_DECLARE_FIELD)
-#undef HI_DECLARE_FIELD
-};
+// The package the composition root provides; without it nothing is saved or loaded.
+persistence::Vaultize* Package(PlayerData& record) {
+    auto* vault = record.scene().TryGet<persistence::Vaultize>();
+    if (!vault) engine::LogWarning("PlayerData: no persistence package is provided, the record is not saved or loaded");
+    if (record.VUID().empty()) record.SetVUID(persistence::kPlayerDataVUID);
+    if (record.GOVUID().empty()) record.SetGOVUID(persistence::kPlayerDataNodeVUID);
+    return vault;
+}
 
 }  // namespace
 
-void SavePlayerRecord(const PlayerData& record) {
-    engine::Scene& scene = record.scene();
-    if (!scene.TryGet<SavedPlayerRecord>()) scene.Provide(std::make_shared<SavedPlayerRecord>());
-    SavedPlayerRecord& saved = scene.Get<SavedPlayerRecord>();
-#define HI_COPY_OUT(type, name, newGame) saved.name = record.name;
-    HI_PLAYER_DATA_FIELDS(HI_COPY_OUT)
-#undef HI_COPY_OUT
+// The callers do not wait: in the synchronous mode the pass has ended when these return, and
+// a failure is logged by the package.
+void SavePlayerRecord(PlayerData& record) {
+    if (auto* vault = Package(record)) (void)vault->SaveScene(-1);
 }
 
 void LoadPlayerRecord(PlayerData& record) {
-    const SavedPlayerRecord* saved = record.scene().TryGet<SavedPlayerRecord>();
-    if (!saved) return;
-#define HI_COPY_IN(type, name, newGame) record.name = saved->name;
-    HI_PLAYER_DATA_FIELDS(HI_COPY_IN)
-#undef HI_COPY_IN
+    if (auto* vault = Package(record)) (void)vault->LoadScene(-1);
 }

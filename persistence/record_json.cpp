@@ -46,28 +46,29 @@ void JsonOut::Value(bool v) {
     out_ += v ? "true" : "false";
 }
 
+namespace {
+template <class T>
+void AppendNumber(std::string& out, T v) {
+    char buf[32];
+    auto r = std::to_chars(buf, buf + sizeof buf, v);
+    out.append(buf, r.ptr);
+}
+}  // namespace
+
 void JsonOut::Value(std::int64_t v) {
     Separate();
-    char buf[24];
-    auto r = std::to_chars(buf, buf + sizeof buf, v);
-    out_.append(buf, r.ptr);
+    AppendNumber(out_, v);
 }
 
 // JSON has no NaN or infinity; such a value is written as 0 rather than breaking the file.
 void JsonOut::Value(float v) {
     Separate();
-    if (!std::isfinite(v)) v = 0;
-    char buf[32];
-    auto r = std::to_chars(buf, buf + sizeof buf, v);
-    out_.append(buf, r.ptr);
+    AppendNumber(out_, std::isfinite(v) ? v : 0.0f);
 }
 
 void JsonOut::Value(double v) {
     Separate();
-    if (!std::isfinite(v)) v = 0;
-    char buf[32];
-    auto r = std::to_chars(buf, buf + sizeof buf, v);
-    out_.append(buf, r.ptr);
+    AppendNumber(out_, std::isfinite(v) ? v : 0.0);
 }
 
 void JsonOut::Value(std::string_view v) {

@@ -3,21 +3,28 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/log.hpp"
 #include "persistence/node_record.hpp"
 #include "persistence/persistent_behaviour.hpp"
+#include "persistence/player_data_vaultizer.hpp"
 #include "persistence/save_files.hpp"
 
 namespace persistence {
 
 // ---- frame pump ----
 
+// Runs last in every frame, and last at quit, so the save asked for at quit ends before the
+// process does.
 class Vaultize::PumpComponent : public engine::Component {
 public:
-    Vaultize* owner = nullptr;
+    std::shared_ptr<Vaultize*> owner;
     void Update() override {
-        if (owner) owner->Pump();
+        if (*owner) (*owner)->Pump();
+    }
+    void OnApplicationQuit() override {
+        if (*owner) (*owner)->WaitIdle();
     }
 };
 
@@ -90,21 +97,23 @@ Vaultize::Vaultize(engine::Scene& scene, VaultizerSettings settings, std::shared
       }),
       worker_(std::make_unique<Worker>()),
       files_(std::move(files)) {
+    RegisterPlayerDataRecord();
     PersistentSceneNodeVaultizer::Type();
     PersistentSceneNodeType();
     TypeCatalog::TextType();
     engine::Node& node = scene_.CreateNode("Vaultize");
     node.dontDestroyOnLoad = true;
-    pump_ = &node.AddComponent<PumpComponent>();
-    pump_->owner = this;
-    pump_->executionOrder = -1000;
+    auto& pump = node.AddComponent<PumpComponent>();
+    pump.owner = self_;
+    pump.executionOrder = std::numeric_limits<int>::max();
     Log("Save-file path: " + PersistentDataPath(), DebugMode::Developer);
     OnSceneLoad(std::move(sceneInfo));
 }
 
+// The scene may already be gone: nothing here touches it. A pass still running is abandoned
+// once the worker has ended; the owner waits for it first (WaitIdle, as the quit does).
 Vaultize::~Vaultize() {
-    WaitIdle();
-    if (scene_.IsAlive(pump_)) pump_->owner = nullptr;
+    *self_ = nullptr;
     worker_.reset();
 }
 

@@ -232,7 +232,7 @@ private:
     LogSink logSink_;
     std::unique_ptr<Worker> worker_;
     class PumpComponent;
-    PumpComponent* pump_ = nullptr;
+    std::shared_ptr<Vaultize*> self_ = std::make_shared<Vaultize*>(this);
 
     // Scene tracking and paths.
     std::string currentSceneName_;

@@ -6,6 +6,8 @@
 #include <string>
 
 #include "engine/datetime.hpp"
+#include "persistence/vaultize.hpp"
+#include "tests/engine/temp_dir.hpp"
 
 namespace {
 
@@ -91,8 +93,11 @@ TEST(PlayerData, LoadWithoutASavedRecordKeepsTheTitleScreenAndNoOfflineEarnings)
 
 TEST(PlayerData, SaveThenLoadRestoresTheRecordAndItsSaveMoment) {
     const engine::DateTime moment = engine::DateTime::FromUnixSeconds(1'800'000'000);
+    test::TempDir dir;
+    auto files = std::make_shared<engine::DataFolder>(dir.path());
     engine::Scene scene;
     scene.Provide<engine::Clock>(std::make_shared<engine::FakeClock>(moment));
+    scene.Provide(std::make_shared<persistence::Vaultize>(scene, persistence::VaultizerSettings{}, files));
     PlayerData& saved = scene.CreateNode("PlayerData").AddComponent<PlayerData>();
     saved.Reset();
     saved.coins = HugeNumber(123456.0);
@@ -101,7 +106,9 @@ TEST(PlayerData, SaveThenLoadRestoresTheRecordAndItsSaveMoment) {
     saved.monsterUpgrades[3] = true;
     saved.Save();
 
-    PlayerData& loaded = scene.CreateNode("Restarted").AddComponent<PlayerData>();
+    engine::Scene restarted;  // the next launch
+    restarted.Provide(std::make_shared<persistence::Vaultize>(restarted, persistence::VaultizerSettings{}, files));
+    PlayerData& loaded = restarted.CreateNode("PlayerData").AddComponent<PlayerData>();
     loaded.Load();
     EXPECT_TRUE(loaded.offlineProgressCheck);
     EXPECT_EQ(loaded.startScreen, 2);
