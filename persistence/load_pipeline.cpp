@@ -36,9 +36,10 @@ std::string WhatOf(const std::exception_ptr& e) {
 }  // namespace
 
 std::string Vaultize::ReadFileText(const std::string& path) const {
-    std::string bytes = files_->ReadAllText(path);
-    if (bytes.size() > kMaxSaveFileBytes) throw SerializationError(path + " is too large to be a save file");
-    return settings_.encryptData ? DecryptStringFromBytes(bytes) : bytes;
+    if (files_->FileSize(path) > kMaxSaveFileBytes) throw SerializationError(path + " is too large to be a save file");
+    // Cipher bytes are read raw: a text read would take a leading byte-order mark away.
+    return settings_.encryptData ? DecryptStringFromBytes(engine::ToText(files_->ReadAllBytes(path)))
+                                 : files_->ReadAllText(path);
 }
 
 void Vaultize::GetSaveFiles(VaultizationType type) {
