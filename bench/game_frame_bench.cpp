@@ -1,0 +1,44 @@
+// The whole game scene headless: one frame of every manager's work, and start-up to the first
+// frame. Targets: a frame well under 50 microseconds, start-up under 100 milliseconds.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <string>
+
+#include "app/game_session.hpp"
+#include "core/player_data.hpp"
+
+namespace {
+
+std::filesystem::path BenchFolder() {
+    auto dir = std::filesystem::temp_directory_path() / "hi-bench-game";
+    std::filesystem::create_directories(dir);
+    return dir;
+}
+
+// The source tree's assets, found from this file's own path.
+GameConfig Config() {
+    return GameConfig{BenchFolder(), std::filesystem::path(__FILE__).parent_path().parent_path() / "assets", 1};
+}
+
+void BM_GameFrame(benchmark::State& state) {
+    GameSession session(Config(), 1.0 / 144);
+    session.Frames(2);
+    PlayerData& data = *session.parts().data;
+    data.coins = 3.5e42;  // a late-game balance: every text goes through the suffix table
+    data.coinsCollected = 7e45;
+    for (auto _ : state) session.Frames(1);
+}
+BENCHMARK(BM_GameFrame)->Unit(benchmark::kMicrosecond);
+
+void BM_StartUpToFirstFrame(benchmark::State& state) {
+    for (auto _ : state) {
+        GameSession session(Config(), 1.0 / 60);
+        session.Frames(1);
+    }
+}
+BENCHMARK(BM_StartUpToFirstFrame)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
