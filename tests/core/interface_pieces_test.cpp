@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "core/button_tween.hpp"
 #include "core/damage_popup.hpp"
 #include "core/page_manager.hpp"
 #include "core/popup_text_manager.hpp"
@@ -130,6 +131,27 @@ TEST_F(PiecesTest, SafeAreaFilterFitsTheRectangleToTheSafeArea) {
     Frames(1);
     EXPECT_EQ(n.rect.anchorMin, (engine::Vec2{0, 0.05f}));
     EXPECT_EQ(n.rect.anchorMax, (engine::Vec2{1, 0.95f}));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PiecesTest, ButtonPressesMoveInUnscaledTimeAndEnemyHitsInGameTime) {
+    Frames(1);
+    auto& tweens = node("GameManager").AddComponent<ButtonTween>();
+    engine::Node& button = node("Click");
+    engine::Node& enemy = scene().CreateNode("enemy", &node("mainMenuGroup"));
+    scene().time.timeScale = 0;
+    tweens.ButtonClick(button);
+    tweens.EnemyClick(enemy);
+    EXPECT_EQ(button.localScale.x, 1.15f);
+    Seconds(1);
+    EXPECT_FLOAT_EQ(button.localScale.x, 1);
+    EXPECT_FLOAT_EQ(enemy.localScale.x, 6);
+    scene().time.timeScale = 1;
+    Seconds(1);
+    EXPECT_FLOAT_EQ(enemy.localScale.x, 5);
 }
 
 }  // namespace
