@@ -17,6 +17,7 @@
 #include "core/music_manager.hpp"
 #include "core/offline_manager.hpp"
 #include "core/player_data.hpp"
+#include "persistence/vaultize.hpp"
 #include "core/save_system.hpp"
 #include "core/screen_views.hpp"
 #include "core/sound_manager.hpp"
@@ -58,6 +59,7 @@ void ProvideServices(engine::Scene& scene, const GameConfig& config) {
     scene.Provide(settings);
     scene.Provide(std::make_shared<engine::FileSaver>(folder, engine::SaveFileKeyFromSettings(*settings)));
     scene.Provide(folder);
+    scene.Provide(std::make_shared<persistence::Vaultize>(scene, persistence::VaultizerSettings{}, folder));
     scene.Provide(std::make_shared<engine::Localization>(config.assetsDir / "lang"));
     scene.Provide(config.seed ? std::make_shared<engine::Random>(*config.seed) : std::make_shared<engine::Random>());
     scene.Provide<engine::Clock>(std::make_shared<engine::SystemClock>());

@@ -17,7 +17,7 @@ void PlayerDataVaultizer::RestoreValues(engine::Component* component) {
     if (!live) throw std::invalid_argument("a PlayerData record was given another kind of component");
     size_t i = 0;
 #define HI_RESTORE_FIELD(type, name, newGame) \
-    if (Has(i++)) RestoreField(vault, #name, live->name, name);
+    if (Has(i++)) RestoreField(vault, #name, live->name, name, newGame);
     HI_PLAYER_DATA_FIELDS(HI_RESTORE_FIELD)
 #undef HI_RESTORE_FIELD
     if (Has(i++)) RecordAccess::groupID(*live) = groupID;

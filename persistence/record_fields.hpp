@@ -35,20 +35,21 @@ bool ReadField(Vaultize& vault, const Json& object, const char* record, const ch
     return false;
 }
 
-template <class T>
-void RestoreField(Vaultize*, const char*, T& live, const T& saved) {
+// Writes a restored value; newGame is the field's new-game value from its field table.
+template <class T, class NewGame>
+void RestoreField(Vaultize*, const char*, T& live, const T& saved, const NewGame&) {
     live = saved;
 }
-// A saved array keeps the live array's length: game code indexes these arrays by fixed positions.
-inline void RestoreField(Vaultize* vault, const char* name, std::vector<bool>& live, const std::vector<bool>& saved) {
-    if (saved.size() != live.size() && vault)
+// An array keeps its new-game length, since game code indexes it by fixed positions: a saved
+// array of another length gives the entries it has and new-game values for the rest.
+inline void RestoreField(Vaultize* vault, const char* name, std::vector<bool>& live, const std::vector<bool>& saved,
+                         const std::vector<bool>& newGame) {
+    if (saved.size() != newGame.size() && vault)
         vault->LogWarning(fmt::format("{} was saved with {} entries instead of {}; the entries present are used", name,
-                                      saved.size(), live.size()));
-    if (live.empty()) {
-        live = saved;
-        return;
-    }
-    std::copy_n(saved.begin(), std::min(saved.size(), live.size()), live.begin());
+                                      saved.size(), newGame.size()));
+    std::vector<bool> value = newGame;
+    std::copy_n(saved.begin(), std::min(saved.size(), value.size()), value.begin());
+    live = std::move(value);
 }
 
 }  // namespace persistence

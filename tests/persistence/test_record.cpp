@@ -17,7 +17,7 @@ void TestBehaviourVaultizer::RestoreValues(engine::Component* component) {
     if (!live) throw std::invalid_argument("not a TestBehaviour");
     size_t i = 0;
 #define HI_RESTORE(type, name, init) \
-    if (Has(i++)) RestoreField(vault, #name, live->name, name);
+    if (Has(i++)) RestoreField(vault, #name, live->name, name, init);
     HI_TEST_RECORD_FIELDS(HI_RESTORE)
 #undef HI_RESTORE
     if (Has(i++)) RecordAccess::groupID(*live) = groupID;
