@@ -5,6 +5,7 @@
 
 #include "core/button_tween.hpp"
 #include "core/damage_popup.hpp"
+#include "core/drag_and_drop.hpp"
 #include "core/page_manager.hpp"
 #include "core/popup_text_manager.hpp"
 #include "core/safe_area_filter.hpp"
@@ -152,6 +153,31 @@ TEST_F(PiecesTest, ButtonPressesMoveInUnscaledTimeAndEnemyHitsInGameTime) {
     scene().time.timeScale = 1;
     Seconds(1);
     EXPECT_FLOAT_EQ(enemy.localScale.x, 5);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PiecesTest, DraggedElementsFollowThePointerWithinTheirBounds) {
+    Frames(1);
+    engine::Node& card = scene().CreateNode("card", &node("mainMenuGroup"));
+    auto& drag = card.AddComponent<DragAndDrop>();
+    drag.minX = 100, drag.maxX = 900, drag.minY = 200, drag.maxY = 1500;
+    Frames(1);
+    drag.OnBeginDrag();
+    EXPECT_FLOAT_EQ(card.localScale.x, 0.75f);
+    const float startX = card.position().x;
+    drag.OnDrag({600, 800});
+    EXPECT_GT(card.position().x, startX);
+    EXPECT_LT(card.position().x, 600);
+    for (int i = 0; i < 120; ++i) {
+        drag.OnDrag({2000, -50});
+        Frames(1);
+    }
+    EXPECT_FLOAT_EQ(card.position().x, 900);
+    EXPECT_FLOAT_EQ(card.position().y, 200);
+    EXPECT_FLOAT_EQ(card.localScale.x, 1);
 }
 
 }  // namespace
