@@ -33,6 +33,7 @@
 #include "engine/save_file.hpp"
 #include "engine/settings.hpp"
 #include "progression/awakening_manager.hpp"
+#include "progression/bravery_ads_manager.hpp"
 #include "progression/bravery_manager.hpp"
 #include "progression/game_progress_manager.hpp"
 #include "progression/screen_views.hpp"
@@ -112,18 +113,27 @@ GameParts BuildGameScene(engine::Scene& scene, const GameConfig& config) {
     auto& awakening = Manager<AwakeningManager>(scene, "AwakeningManager");
     bravery.data = awakening.data = &data;
     bravery.awakening = &awakening;
+    awakening.gameData = &gameData;
     game.bravery = &bravery;
     game.awakening = &awakening;
     game.upgrades = &Manager<UpgradeManager>(scene, "UpgradeManager");
     game.offline = &Manager<OfflineManager>(scene, "OfflineManager");
-    game.progress = &Manager<GameProgressManager>(scene, "GameProgressManager");
+    auto& progress = Manager<GameProgressManager>(scene, "GameProgressManager");
+    progress.data = &data;
+    progress.game = &game;
+    progress.gameData = &gameData;
+    game.progress = awakening.progress = &progress;
     auto& friendManager = Manager<FriendManager>(scene, "FriendManager");
     friendManager.data = &data;
     friendManager.game = &game;
     game.friend_ = &friendManager;
     game.achievements = &Manager<AchievManager>(scene, "AchievManager");
     game.story = &Manager<StoryManager>(scene, "StoryManager");
-    Manager<FriendHelp>(scene, "FriendHelp");
+    progress.friendHelp = &Manager<FriendHelp>(scene, "FriendHelp");
+    auto& braveryAds = Manager<BraveryAdsManager>(scene, "BraveryAdsManager");
+    braveryAds.data = &data;
+    braveryAds.game = &game;
+    braveryAds.gameData = &gameData;
     auto& bossScreen = Manager<BossScreenManager>(scene, "BossScreenManager");
     game.boss = &bossScreen;
     auto& bossFight = Manager<BossFightManager>(scene, "BossFightManager");
@@ -148,9 +158,10 @@ GameParts BuildGameScene(engine::Scene& scene, const GameConfig& config) {
     canvas.rect.Stretch();
     ui::Panel(scene, &canvas, "background", theme::kNight).rect.Stretch();
     BuildMainScreen(scene, canvas, game);
+    BuildGameProgress(scene, game, progress);
     BuildUpgradeScreen(scene, canvas, game);
     BuildBraveryScreen(scene, canvas, game, bravery);
-    BuildAwakeningScreen(scene, canvas, game);
+    BuildAwakeningScreen(scene, canvas, game, awakening);
     BuildUnderworldScreen(scene, canvas, game, underworld, arena);
     BuildAchievementScreen(scene, canvas, game);
     BuildDiaryScreen(scene, canvas, game);
@@ -161,6 +172,7 @@ GameParts BuildGameScene(engine::Scene& scene, const GameConfig& config) {
     BuildMonsterShopScreen(scene, canvas, game, monsterShop);
     BuildSkillTreeScreen(scene, canvas, game);
     BuildHeader(scene, canvas, game);
+    ShowBraveryInHeader(game, bravery);
     bossFight.header = game.header;
     bossFight.backHeader = game.backHeader;
 
@@ -173,6 +185,7 @@ GameParts BuildGameScene(engine::Scene& scene, const GameConfig& config) {
     overlay.AddComponent<engine::Canvas>().sortingOrder = 10;
     overlay.rect.Stretch();
     BuildOverlays(scene, overlay, game);
+    BuildBraveryOffer(scene, overlay, braveryAds);
     BuildTransition(scene, game);
 
     music.bossFight = &bossFight;

@@ -1,16 +1,135 @@
 #include "progression/bravery_manager.hpp"
 
-#include "core/player_data.hpp"
-#include "progression/awakening_manager.hpp"
+#include <fmt/format.h>
 
-void BraveryManager::StartBravery() { levels = {}; }
+#include "core/idle_game.hpp"
+#include "core/player_data.hpp"
+#include "core/sound_manager.hpp"
+#include "engine/localization.hpp"
+#include "engine/tween.hpp"
+#include "progression/awakening_manager.hpp"
+#include "progression/prestige_feedback.hpp"
+#include "progression/prestige_resets.hpp"
+#include "progression/fill_ratio.hpp"
+
+namespace {
+
+struct BraveryUpgrade {
+    int PlayerData::*level;
+    double base, growth;
+    const char* descriptionKey;
+};
+// Index = row = BuyUpgrade id.
+constexpr BraveryUpgrade kUpgrades[] = {
+    {&PlayerData::clickLevel, 30, 6.5, "braveryUpgrade01Text"},
+    {&PlayerData::productionLevel, 85, 2.5, "braveryUpgrade02Text"},
+    {&PlayerData::criticalLevel, 1200, 9.31, "braveryUpgrade03Text"},
+    {&PlayerData::braveryLevel, 3000, 25, "braveryUpgrade04Text"},
+};
+
+HugeNumber Price(const BraveryUpgrade& u, const PlayerData& d) {
+    return HugeNumber(u.base) * HugeNumber::Pow(HugeNumber(u.growth), d.*u.level);
+}
+
+// The two bonus shares are single-precision factors widened.
+const HugeNumber kBraveHeartShare(0.03f);
+const HugeNumber kBonusShare(0.15f);
+// Sanity needed for a first reset: more than this.
+constexpr double kFirstResetSanity = 1000000;
+constexpr double kResetGrowth = 150;
+constexpr double kSanityCeiling = 1e150;
+
+}  // namespace
+
+std::string BraveryManager::Tr(const char* key) const { return scene().Get<engine::Localization>().Text(key); }
+
+void BraveryManager::StartBravery() {
+    costs = {};
+    levels = {};
+    for (size_t i = 0; i < costDesc.size(); ++i) costDesc[i] = Tr(kUpgrades[i].descriptionKey);
+}
+
+HugeNumber BraveryManager::costClick() const { return Price(kUpgrades[0], *data); }
+HugeNumber BraveryManager::costProduction() const { return Price(kUpgrades[1], *data); }
+HugeNumber BraveryManager::costCritical() const { return Price(kUpgrades[2], *data); }
+HugeNumber BraveryManager::costBravery() const { return Price(kUpgrades[3], *data); }
+
+void BraveryManager::ArrayManager() {
+    costs = {costClick(), costProduction(), costCritical(), costBravery()};
+    for (size_t i = 0; i < levels.size(); ++i) levels[i] = data->*kUpgrades[i].level;
+}
 
 void BraveryManager::Run() {
-    levels = {data->clickLevel, data->productionLevel, data->criticalLevel, data->braveryLevel};
+    ArrayManager();
+    if (Shown(bravery)) {
+        for (size_t i = 0; i < costText.size(); ++i) {
+            if (!costText[i]) continue;
+            costText[i]->text = levels[i] < gap[i]
+                                    ? fmt::format("{} {}\n{}\n{}: {} {}", Tr("levelText"), levels[i], costDesc[i],
+                                                  Tr("costText"), game->NotationMethod(costs[i], "F0"),
+                                                  Tr("BraveryPoints"))
+                                    : "Max";
+            if (bars[i]) bars[i]->SetFillAmount(FillRatio(data->gems, costs[i]));
+        }
+    }
+    braveSkill = data->braveHeartIsBought ? data->gemsToGet * kBraveHeartShare : HugeNumber(0);
+    bonusBravery = data->gemsToGet * kBonusShare;
+
+    const std::string toGet =
+        "+" + game->NotationMethod(data->gemsToGet + braveSkill + bonusBravery, "F0") + " " + Tr("braveryText");
+    for (engine::Label* label : {braveryToGetText, braveryToGetOutline, braveryToGetTutorial, braveryToGetOutlineTutorial})
+        if (label) label->text = toGet;
+    if (gemsText) gemsText->text = game->NotationMethod(data->gems, "F0");
+    if (gemBoostText) gemBoostText->text = game->NotationMethod(TotalBraveryBoost(), "F2") + "x";
 }
 
 HugeNumber BraveryManager::TotalBraveryBoost() const {
-    HugeNumber points = data->gems * awakening->shadowsBoost() * 0.05;
-    if (data->campFireIsBought) points = points * 1.05;
-    return HugeNumber(1) + points;
+    HugeNumber points = data->gems * awakening->shadowsBoost();
+    if (data->campFireIsBought) points = points * HugeNumber(1.05);
+    return points * HugeNumber(0.05) + HugeNumber(1);
 }
+
+void BraveryManager::BuyUpgrade(int id) {
+    if (id < 0 || id >= static_cast<int>(levels.size())) return;
+    const auto i = static_cast<size_t>(id);
+    if (levels[i] >= kLevelCaps[i]) return;
+    if (data->gems < costs[i]) return;
+    data->gems -= costs[i];
+    SoundManager::PlaySound("buy");
+    ++(data->*kUpgrades[i].level);
+}
+
+void BraveryManager::Prestige() {
+    const HugeNumber sanity = data->coins;
+    if (sanity <= HugeNumber(kFirstResetSanity)) {
+        Refuse(Tr("youNeedAtLeast") + " " + game->NotationMethod(static_cast<float>(kFirstResetSanity + 1), "F0") + " " +
+               Tr("ofSanity") + ".");
+        return;
+    }
+    const HugeNumber needed = data->lastBravery * HugeNumber(kResetGrowth);
+    if (sanity < needed) {
+        Refuse(Tr("youNeedAtLeast") + " " + game->NotationMethod(needed, "F0") + " " + Tr("ofSanity") + ".");
+        return;
+    }
+    if (sanity >= HugeNumber(kSanityCeiling)) {
+        Refuse(Tr("braveryWarning"));
+        return;
+    }
+    StartSequence(BraveryAnim());
+    data->lastBravery = data->coins;
+    BraveryResetFields().ApplyTo(*data);
+    data->gems = data->gems + (data->gemsToGet + braveSkill + bonusBravery);
+    data->Save();
+}
+
+void BraveryManager::Refuse(const std::string& message) {
+    ShowRefusal(scene(), errorGroup, errorText, "braveryPopup", message);
+}
+
+void BraveryManager::CloseErrorPopup() {
+    SetShown(errorGroup, false);
+    scene().tweens().Restart("braveryPopup", true);
+    SoundManager::PlaySound("close");
+}
+
+engine::Sequence BraveryManager::BraveryAnim() { return ResetPanelAnimation(scene(), braveryPanel, "braveryAnim"); }

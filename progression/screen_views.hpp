@@ -4,8 +4,17 @@
 
 class IdleGame;
 class BraveryManager;
+class BraveryAdsManager;
+class AwakeningManager;
+class GameProgressManager;
 
 void BuildUpgradeScreen(engine::Scene& scene, engine::Node& canvas, IdleGame& game);
 void BuildBraveryScreen(engine::Scene& scene, engine::Node& canvas, IdleGame& game, BraveryManager& bravery);
-void BuildAwakeningScreen(engine::Scene& scene, engine::Node& canvas, IdleGame& game);
+// The header's bravery side shows the manager's points and boost.
+void ShowBraveryInHeader(IdleGame& game, BraveryManager& bravery);
+void BuildAwakeningScreen(engine::Scene& scene, engine::Node& canvas, IdleGame& game, AwakeningManager& awakening);
+// The progress bar on the main screen, and the chapters' props and boss figures in its room.
+void BuildGameProgress(engine::Scene& scene, IdleGame& game, GameProgressManager& progress);
+// The bravery points offer's panel, over every screen.
+void BuildBraveryOffer(engine::Scene& scene, engine::Node& overlay, BraveryAdsManager& offer);
 void BuildAutoScreen(engine::Scene& scene, engine::Node& canvas, IdleGame& game);
