@@ -55,7 +55,10 @@ std::optional<std::vector<LineTuple>> Vaultize::ReadFromFile(const std::string& 
                                   "), this may be caused by trying to load a save file without having it saved first");
         return std::nullopt;
     }
-    return GetTypesAndJsonFromString(ReadFileText(path));
+    std::string text = ReadFileText(path);
+    // Every line the package writes ends with a line feed; a file that stops short was cut off.
+    if (!text.empty() && text.back() != '\n') throw SerializationError("the file ends in the middle of a line");
+    return GetTypesAndJsonFromString(text);
 }
 
 Task<> Vaultize::FillTemporaryJsonTuples(VaultizationType type) {

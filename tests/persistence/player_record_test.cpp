@@ -11,32 +11,10 @@
 #include "persistence/player_data_vaultizer.hpp"
 #include "persistence/vaultize.hpp"
 #include "tests/engine/temp_dir.hpp"
+#include "tests/persistence/launch.hpp"
 
-namespace persistence {
+namespace persistence::testing {
 namespace {
-
-// One launch of the game: a scene with the package and the player record.
-struct Launch {
-    explicit Launch(std::shared_ptr<engine::DataFolder> files, VaultizerSettings settings = {}) {
-        vault = std::make_shared<Vaultize>(scene, std::move(settings), std::move(files));
-        scene.Provide(vault);
-        scene.Provide<engine::Clock>(std::make_shared<engine::FakeClock>(engine::DateTime::FromUnixSeconds(1'800'000'000)));
-        data = &scene.CreateNode("GameManager").AddComponent<PlayerData>();
-        data->Reset();
-    }
-    // Runs frames until the task ends (the worker finishes on its own time).
-    void Finish(Task<>& task) {
-        for (int frame = 0; frame < 100000 && !task.Done(); ++frame) {
-            scene.Tick(1.0f / 60);
-            if (!task.Done()) std::this_thread::sleep_for(std::chrono::microseconds(50));
-        }
-        ASSERT_TRUE(task.Done());
-        task.Get();
-    }
-    engine::Scene scene;
-    std::shared_ptr<Vaultize> vault;
-    PlayerData* data = nullptr;
-};
 
 // Gives every field a value that differs from its new-game value.
 void SetOtherValues(PlayerData& record) {
@@ -99,14 +77,13 @@ TEST_P(PlayerRecordRoundTrip, EveryFieldSurvivesARestart) {
         } else {
             EXPECT_FALSE(save.Done());  // the worker writes while frames go on
         }
-        first.Finish(save);
+        ASSERT_TRUE(first.Finish(save));
         for (const auto& f : PlayerData::Fields())
             std::visit([&](auto ptr) { expected.*ptr = (*first.data).*ptr; }, f.pointer);
     }
     Launch second(files, settings);
     ASSERT_TRUE(RecordAccess::autoSync(*second.data));
-    auto load = second.vault->LoadScene(-1);
-    second.Finish(load);
+    ASSERT_TRUE(second.Load());
     int checked = 0;
     for (const auto& f : PlayerData::Fields()) {
         bool same = std::visit([&](auto ptr) { return expected.*ptr == (*second.data).*ptr; }, f.pointer);
@@ -165,4 +142,4 @@ TEST(PlayerRecordLine, HeaderKeyOrderAndNumberShapes) {
 }
 
 }  // namespace
-}  // namespace persistence
+}  // namespace persistence::testing
