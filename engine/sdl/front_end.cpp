@@ -1,0 +1,126 @@
+#include "engine/sdl/front_end.hpp"
+
+#include <algorithm>
+#include <cstdio>
+#include <utility>
+
+#include "engine/audio.hpp"
+#include "engine/sdl/sound_recipes.hpp"
+
+namespace engine::sdl {
+
+FrontEnd::FrontEnd(const WindowOptions& options) : session_(false) {
+    if (!session_.ok()) throw StartupError("cannot open a window: " + session_.error(), kExitNoWindow);
+    std::string error;
+    std::optional<FontFiles> files = FindFonts(error);
+    if (!files) throw StartupError(error, kExitNoFonts);
+
+    window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
+                               options.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!window_) throw StartupError(std::string("cannot open a window: ") + SDL_GetError(), kExitNoWindow);
+    if (!options.softwareRenderer) sdlRenderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
+    if (!sdlRenderer_) sdlRenderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    if (!sdlRenderer_) {
+        std::string why = SDL_GetError();
+        SDL_DestroyWindow(window_);
+        throw StartupError("cannot draw in the window: " + why, kExitNoWindow);
+    }
+    fonts_ = std::make_unique<FontCache>(*files);
+    renderer_ = std::make_unique<Renderer>(sdlRenderer_, *fonts_);
+    audio_ = std::make_unique<AudioDevice>();
+    SDL_StartTextInput();
+}
+
+FrontEnd::~FrontEnd() {
+    audio_.reset();
+    renderer_.reset();
+    fonts_.reset();
+    if (sdlRenderer_) SDL_DestroyRenderer(sdlRenderer_);
+    if (window_) SDL_DestroyWindow(window_);
+}
+
+void FrontEnd::Run(Scene& scene) {
+    while (Frame(scene)) {
+    }
+}
+
+bool FrontEnd::FeedEvents(Input& input, const Viewport& view, Vec2 windowSize) {
+    std::vector<SDL_Event> events = std::exchange(pending_, {});
+    for (SDL_Event e; SDL_PollEvent(&e);) events.push_back(e);
+    bool open = true, pressed = false;
+    for (size_t i = 0; i < events.size(); ++i) {
+        const SDL_Event& e = events[i];
+        bool down = e.type == SDL_MOUSEBUTTONDOWN || e.type == SDL_FINGERDOWN;
+        bool up = e.type == SDL_MOUSEBUTTONUP || e.type == SDL_FINGERUP;
+        if (up && pressed) {  // a quick click: the press gets a frame of its own before the release
+            pending_.assign(events.begin() + long(i), events.end());
+            break;
+        }
+        pressed = pressed || down;
+        open = feeder_.Feed(e, input, view, windowSize) && open;
+    }
+    return open;
+}
+
+void FrontEnd::Close(Scene& scene) {
+    closed_ = true;
+    scene.Quit();
+    audio_->Apply(scene.audio());
+}
+
+bool FrontEnd::Frame(Scene& scene, float dt) {
+    if (closed_) return false;
+    if (!lengthsRegistered_) {
+        RegisterClipLengths(scene.audio());
+        lengthsRegistered_ = true;
+    }
+    const Uint64 frequency = SDL_GetPerformanceFrequency();
+    const Uint64 start = SDL_GetPerformanceCounter();
+    const int rate = scene.time.targetFrameRate > 0 ? scene.time.targetFrameRate : 60;
+    const double frameSeconds = double(std::max(1, scene.time.renderFrameInterval)) / rate;
+    float measured = lastFrame_ ? float(double(start - lastFrame_) / frequency) : float(frameSeconds);
+    lastFrame_ = start;
+
+    int ww = 1, wh = 1;
+    SDL_GetWindowSize(window_, &ww, &wh);
+    Viewport view = Viewport::Fit(ww, wh);
+    bool open = FeedEvents(scene.input, view, {float(ww), float(wh)});
+    if (!open) {
+        Close(scene);
+        return false;
+    }
+
+    scene.Tick(dt > 0 ? dt : std::min(measured, 0.25f));  // a stall does not become one giant step
+    audio_->Apply(scene.audio());
+    renderer_->Draw(scene);
+    SDL_RenderPresent(sdlRenderer_);
+    if (scene.quitRequested()) {
+        Close(scene);
+        return false;
+    }
+
+    double spent = double(SDL_GetPerformanceCounter() - start) / frequency;
+    if (spent < frameSeconds) SDL_Delay(Uint32((frameSeconds - spent) * 1000));
+    return true;
+}
+
+Vec2 FrontEnd::CanvasToScreen(Vec2 canvas) const {
+    int x = 0, y = 0, w = 1, h = 1;
+    SDL_GetWindowPosition(window_, &x, &y);
+    SDL_GetWindowSize(window_, &w, &h);
+    Vec2 p = Viewport::Fit(w, h).ToOutput().Apply(canvas);
+    return {p.x + float(x), p.y + float(y)};
+}
+
+int RunInWindow(Scene& scene, const WindowOptions& options) {
+    try {
+        FrontEnd frontEnd(options);
+        frontEnd.Run(scene);
+        return 0;
+    } catch (const StartupError& e) {
+        std::fprintf(stderr, "%s\n", e.what());
+        return e.exitCode;
+    }
+}
+
+}  // namespace engine::sdl

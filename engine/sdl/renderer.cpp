@@ -1,0 +1,261 @@
+#include "engine/sdl/renderer.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/particles.hpp"
+#include "engine/sdl/palette.hpp"
+#include "engine/widgets.hpp"
+
+namespace engine::sdl {
+
+namespace {
+constexpr float kOutlineWidth = 4;      // canvas pixels
+constexpr float kFieldPadding = 16;     // canvas pixels inside an input field
+constexpr double kCaretBlinkSeconds = 0.53;
+
+Color Mul(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
+Color WithAlpha(Color c, float alpha) { return {c.r, c.g, c.b, c.a * alpha}; }
+
+SDL_Color ToSdl(Color c) {
+    auto byte = [](float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); };
+    return {byte(c.r), byte(c.g), byte(c.b), byte(c.a)};
+}
+
+Polygon RectPolygon(Rect r) { return RoundedRect(r, 0); }
+
+Polygon Shifted(const Polygon& p, Vec2 by) {
+    Polygon out = p;
+    for (Vec2& v : out) v = v + by;
+    return out;
+}
+
+Rect Bounds(const Polygon& p) {
+    float x0 = p[0].x, y0 = p[0].y, x1 = x0, y1 = y0;
+    for (Vec2 v : p) x0 = std::min(x0, v.x), y0 = std::min(y0, v.y), x1 = std::max(x1, v.x), y1 = std::max(y1, v.y);
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+// The tint a button gives its own image for its state.
+Color ButtonTint(const Node& node) {
+    const Button* b = node.GetComponent<Button>();
+    if (!b) return Color::White();
+    return !b->interactable ? b->disabledColor : b->pressed ? b->pressedColor : b->normalColor;
+}
+
+// The part of a shape that an image's fill amount shows.
+Polygon ApplyFill(const Image& image, const Polygon& shape) {
+    float f = image.fillAmount();
+    if (image.fillMethod == FillMethod::None || f >= 1) return shape;
+    if (f <= 0) return {};
+    Rect b = Bounds(shape);
+    switch (image.fillMethod) {
+        case FillMethod::Horizontal:
+            return ClipToRect(shape, {image.fillFromEnd ? b.x + b.w * (1 - f) : b.x, b.y, b.w * f, b.h});
+        case FillMethod::Vertical:
+            return ClipToRect(shape, {b.x, image.fillFromEnd ? b.y + b.h * (1 - f) : b.y, b.w, b.h * f});
+        case FillMethod::Radial360:
+            return RadialSlice(shape, {b.x + b.w / 2, b.y + b.h / 2}, f, image.fillFromEnd);
+        case FillMethod::None: break;
+    }
+    return shape;
+}
+
+std::vector<TextRun> PlainRuns(const std::string& text, bool italic = false) {
+    TextRun run;
+    run.text = text;
+    run.italic = italic;
+    return {run};
+}
+}  // namespace
+
+Renderer::Renderer(SDL_Renderer* renderer, FontCache& fonts)
+    : renderer_(renderer), fonts_(fonts), sprites_(renderer, fonts), texts_(renderer) {}
+
+const Renderer::NodeLook& Renderer::Look(const Node& node) {
+    if (auto it = looks_.find(&node); it != looks_.end()) return it->second;
+    NodeLook parent = node.parent() ? Look(*node.parent()) : NodeLook{viewport_.ToOutput(), std::nullopt};
+    Rect r = node.WorldRect();
+    Vec2 pivot{r.x + node.rect.pivot.x * r.w, r.y + node.rect.pivot.y * r.h};
+    NodeLook look{parent.toOutput * Affine::About(pivot, node.localScale.x, node.localScale.y, node.localRotationZ),
+                  parent.clip};
+    if (const Node* p = node.parent(); p && p->GetComponent<ScrollView>()) {
+        Polygon corners = RectPolygon(p->WorldRect());
+        for (Vec2& v : corners) v = parent.toOutput.Apply(v);
+        Rect b = Bounds(corners);
+        SDL_Rect view{int(std::floor(b.x)), int(std::floor(b.y)), int(std::ceil(b.x + b.w) - std::floor(b.x)),
+                      int(std::ceil(b.y + b.h) - std::floor(b.y))};
+        if (look.clip) {
+            SDL_Rect both{0, 0, 0, 0};
+            SDL_IntersectRect(&*look.clip, &view, &both);
+            view = both;
+        }
+        look.clip = view;
+    }
+    return looks_.emplace(&node, look).first->second;
+}
+
+void Renderer::SetClip(const std::optional<SDL_Rect>& clip) {
+    bool same = clip.has_value() == currentClip_.has_value() &&
+                (!clip || (clip->x == currentClip_->x && clip->y == currentClip_->y && clip->w == currentClip_->w &&
+                           clip->h == currentClip_->h));
+    if (same) return;
+    currentClip_ = clip;
+    SDL_RenderSetClipRect(renderer_, clip ? &*clip : nullptr);
+}
+
+void Renderer::Fan(const Polygon& points, const Affine& m, Color color, SDL_Texture* texture, Rect uvRect) {
+    if (points.size() < 3 || color.a <= 0) return;
+    SDL_Color c = ToSdl(color);
+    std::vector<SDL_Vertex> vertices;
+    vertices.reserve(points.size());
+    for (Vec2 p : points) {
+        Vec2 o = m.Apply(p);
+        SDL_FPoint uv{0, 0};
+        if (texture && uvRect.w != 0 && uvRect.h != 0)  // SDL refuses the whole shape for a uv a hair beyond 0..1
+            uv = {std::clamp((p.x - uvRect.x) / uvRect.w, 0.0f, 1.0f), std::clamp((p.y - uvRect.y) / uvRect.h, 0.0f, 1.0f)};
+        vertices.push_back({{o.x, o.y}, c, uv});
+    }
+    std::vector<int> indices;
+    for (int i = 1; i + 1 < int(points.size()); ++i) indices.insert(indices.end(), {0, i, i + 1});
+    SDL_RenderGeometry(renderer_, texture, vertices.data(), int(vertices.size()), indices.data(), int(indices.size()));
+}
+
+void Renderer::DrawImage(const Image& image, const Node& node, const Affine& m, float alpha) {
+    Rect r = node.WorldRect();
+    Color color = WithAlpha(Mul(image.color, ButtonTint(node)), alpha);
+    SDL_Texture* texture = nullptr;
+    Polygon shape;
+    if (image.sprite.empty()) {
+        shape = RoundedRect(r, image.cornerRadius);
+    } else {
+        const SpriteImage& sprite = sprites_.Get(image.sprite);
+        if (!sprite.recipe) color = {1, 1, 1, color.a};  // the placeholder keeps its own colours
+        else color = Mul(color, sprite.recipe->tint);
+        texture = sprite.texture;
+        if (!texture) {
+            float radius = sprite.recipe->cornerRadius < 0 ? std::min(r.w, r.h) / 2 : sprite.recipe->cornerRadius;
+            shape = RoundedRect(r, radius);
+        } else {
+            shape = RectPolygon(image.preserveAspect ? FitAspect(r, sprite.aspect) : r);
+        }
+    }
+    Rect uv = Bounds(shape);
+    shape = ApplyFill(image, shape);
+    if (shape.empty()) return;
+    if (image.outline) {
+        Color oc = WithAlpha(image.outlineColor, alpha);
+        for (Vec2 by : {Vec2{kOutlineWidth, 0}, Vec2{-kOutlineWidth, 0}, Vec2{0, kOutlineWidth}, Vec2{0, -kOutlineWidth}})
+            Fan(Shifted(shape, by), m, oc, texture, {uv.x + by.x, uv.y + by.y, uv.w, uv.h});
+    }
+    Fan(shape, m, color, texture, uv);
+}
+
+void Renderer::DrawText(const TextLayout& layout, const Affine& m, float alpha, bool shadow, float shadowOffset) {
+    for (int pass = shadow ? 0 : 1; pass < 2; ++pass) {
+        Vec2 by = pass == 0 ? Vec2{shadowOffset, shadowOffset} : Vec2{0, 0};
+        for (const PlacedText& piece : layout.pieces) {
+            const TextCache::Entry* e = texts_.Get(piece.font, piece.text);
+            if (!e) continue;
+            float w = e->w * piece.scale, h = e->h * piece.scale;
+            float x = piece.x + (piece.cellWidth > 0 ? (piece.cellWidth - w) / 2 : 0) + by.x, y = piece.y + by.y;
+            Color c = pass == 0 ? Color{0, 0, 0, 0.6f * piece.color.a} : piece.color;
+            Rect box{x, y, w, h};
+            Fan(RectPolygon(box), m, WithAlpha(c, alpha), e->texture, box);
+        }
+    }
+}
+
+void Renderer::DrawLabel(const Label& label, const Node& node, const Affine& m, float alpha) {
+    if (label.text.empty()) return;
+    std::vector<TextRun> runs = label.richText ? ParseRichText(label.text) : PlainRuns(label.text);
+    TextStyle style{label.font, label.fontSize, label.color, label.alignment, label.wrap};
+    TextLayout layout = LayoutText(runs, style, node.WorldRect(), fonts_, viewport_.scale);
+    DrawText(layout, m, alpha, label.shadow, std::max(1.5f, label.fontSize * 0.05f));
+}
+
+void Renderer::DrawInputField(const InputField& field, const Node& node, const Affine& m, float alpha, double now) {
+    Rect r = node.WorldRect();
+    Rect box{r.x + kFieldPadding, r.y, std::max(0.0f, r.w - 2 * kFieldPadding), r.h};
+    TextStyle style{FontFace::Sans, r.h * 0.45f, palette::kPale, TextAlign::Left, false};
+    if (const Label* own = node.GetComponent<Label>())  // a label on the field gives it its look
+        style = {own->font, own->fontSize, own->color, own->alignment, false};
+
+    bool empty = field.text.empty();
+    TextStyle shown = style;
+    if (empty) shown.color = WithAlpha(style.color, 0.5f);
+    TextLayout layout = LayoutText(empty ? PlainRuns(field.placeholder, true) : PlainRuns(field.text), shown, box,
+                                   fonts_, viewport_.scale);
+    DrawText(layout, m, alpha, false, 0);
+
+    if (!field.focused || std::fmod(now, 2 * kCaretBlinkSeconds) >= kCaretBlinkSeconds) return;
+    TextLayout caretAt = empty ? LayoutText({}, style, box, fonts_, viewport_.scale) : layout;
+    float h = caretAt.lastLineHeight;
+    Fan(RectPolygon({caretAt.caret.x + 2, caretAt.caret.y + h * 0.1f, 3, h * 0.8f}), m, WithAlpha(style.color, alpha));
+}
+
+void Renderer::DrawSliderTrack(const Slider& slider, const Node& node, const Affine& m, float alpha) {
+    if (slider.fillRect) return;  // the fill node draws itself, its anchors follow the value
+    Rect r = node.WorldRect();
+    Polygon pill = RoundedRect(r, std::min(r.w, r.h) / 2);
+    if (!node.GetComponent<Image>()) Fan(pill, m, WithAlpha(palette::kAsh, alpha));
+    Fan(ClipToRect(pill, {r.x, r.y, r.w * slider.normalizedValue(), r.h}), m, WithAlpha(palette::kBlood, alpha));
+}
+
+void Renderer::DrawParticles(const ParticleEmitter& emitter, float alpha) {
+    SDL_Texture* texture = sprites_.softDot();
+    Color tint = Color::White();
+    if (!emitter.sprite.empty()) {
+        const SpriteImage& sprite = sprites_.Get(emitter.sprite);
+        texture = sprite.texture;
+        if (sprite.recipe) tint = sprite.recipe->tint;
+    }
+    for (const Particle& p : emitter.particles()) {
+        Affine m = viewport_.ToOutput() * Affine::About(p.position, 1, 1, p.rotation);
+        Rect box{p.position.x - p.size / 2, p.position.y - p.size / 2, p.size, p.size};
+        Fan(RectPolygon(box), m, WithAlpha(Mul(p.color, tint), alpha), texture, box);
+    }
+}
+
+void Renderer::Draw(const Scene& scene) {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    viewport_ = Viewport::Fit(w, h);
+    if (viewport_.scale != fontScale_) {  // text is rendered at output size: start again
+        texts_.Clear();
+        fonts_.Clear();
+        fontScale_ = viewport_.scale;
+    }
+    looks_.clear();
+    currentClip_.reset();
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    Fan(RectPolygon({0, 0, kCanvasWidth, kCanvasHeight}), viewport_.ToOutput(), palette::kNearBlack);
+
+    double now = scene.time.realtimeSinceStartup;
+    for (Node* node : DrawOrder(scene)) {
+        float alpha = EffectiveAlpha(*node);
+        if (alpha <= 0.002f) continue;
+        NodeLook look = Look(*node);
+        if (look.clip && (look.clip->w <= 0 || look.clip->h <= 0)) continue;
+        SetClip(look.clip);
+        bool isField = node->GetComponent<InputField>() != nullptr;
+        for (const auto& c : node->components()) {
+            if (!c->enabled) continue;
+            const Component* comp = c.get();
+            if (auto* image = dynamic_cast<const Image*>(comp)) DrawImage(*image, *node, look.toOutput, alpha);
+            else if (auto* label = dynamic_cast<const Label*>(comp); label && !isField)
+                DrawLabel(*label, *node, look.toOutput, alpha);
+            else if (auto* field = dynamic_cast<const InputField*>(comp))
+                DrawInputField(*field, *node, look.toOutput, alpha, now);
+            else if (auto* slider = dynamic_cast<const Slider*>(comp)) DrawSliderTrack(*slider, *node, look.toOutput, alpha);
+            else if (auto* emitter = dynamic_cast<const ParticleEmitter*>(comp)) DrawParticles(*emitter, alpha);
+        }
+    }
+    SetClip(std::nullopt);
+    texts_.NextFrame();
+}
+
+}  // namespace engine::sdl

@@ -1,0 +1,62 @@
+#pragma once
+// Draws a scene's widget tree with an SDL renderer. It only reads the scene.
+#include <optional>
+#include <unordered_map>
+
+#include <SDL.h>
+
+#include "engine/scene.hpp"
+#include "engine/sdl/fonts.hpp"
+#include "engine/sdl/geometry.hpp"
+#include "engine/sdl/sprite_textures.hpp"
+#include "engine/sdl/text_cache.hpp"
+#include "engine/sdl/text_layout.hpp"
+
+namespace engine {
+class Image;
+class Label;
+class InputField;
+class Slider;
+class ParticleEmitter;
+}  // namespace engine
+
+namespace engine::sdl {
+
+class Renderer {
+public:
+    Renderer(SDL_Renderer* renderer, FontCache& fonts);
+
+    // Clears the output and draws the scene letterboxed into it, in engine::DrawOrder.
+    void Draw(const Scene& scene);
+    Viewport viewport() const { return viewport_; }
+    size_t cachedTexts() const { return texts_.size(); }
+
+private:
+    struct NodeLook {
+        Affine toOutput;                // canvas -> output pixels, with the node's and its parents' scale
+        std::optional<SDL_Rect> clip;   // from enclosing scroll views
+    };
+    const NodeLook& Look(const Node& node);
+    void SetClip(const std::optional<SDL_Rect>& clip);
+
+    void DrawImage(const Image& image, const Node& node, const Affine& m, float alpha);
+    void DrawText(const TextLayout& layout, const Affine& m, float alpha, bool shadow, float shadowOffset);
+    void DrawLabel(const Label& label, const Node& node, const Affine& m, float alpha);
+    void DrawInputField(const InputField& field, const Node& node, const Affine& m, float alpha, double now);
+    void DrawSliderTrack(const Slider& slider, const Node& node, const Affine& m, float alpha);
+    void DrawParticles(const ParticleEmitter& emitter, float alpha);
+
+    // A fan of canvas points around its first one, through m; textured with uv from uvRect.
+    void Fan(const Polygon& points, const Affine& m, Color color, SDL_Texture* texture = nullptr, Rect uvRect = {});
+
+    SDL_Renderer* renderer_;
+    FontCache& fonts_;
+    SpriteTextures sprites_;
+    TextCache texts_;
+    Viewport viewport_;
+    float fontScale_ = 0;  // viewport scale the font cache was filled for
+    std::unordered_map<const Node*, NodeLook> looks_;
+    std::optional<SDL_Rect> currentClip_;
+};
+
+}  // namespace engine::sdl

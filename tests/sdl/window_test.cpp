@@ -1,0 +1,83 @@
+// A real window under Xvfb: a button clicked from outside (xdotool) runs its listener.
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <filesystem>
+
+#include "engine/sdl/front_end.hpp"
+#include "tests/sdl/widget_scene.hpp"
+
+namespace {
+using namespace engine;
+
+constexpr const char* kChildFlag = "HI_SDL_WINDOW_CHILD";
+
+bool OnPath(const char* program) {
+    return std::system((std::string("command -v ") + program + " >/dev/null 2>&1").c_str()) == 0;
+}
+
+// Runs a command and returns what it printed, with its exit status.
+std::string Capture(const std::string& command, int& status) {
+    std::string out;
+    FILE* pipe = popen((command + " 2>&1").c_str(), "r");
+    if (!pipe) {
+        status = -1;
+        return out;
+    }
+    std::array<char, 512> buffer{};
+    while (fgets(buffer.data(), int(buffer.size()), pipe)) out += buffer.data();
+    status = pclose(pipe);
+    return out;
+}
+
+// Runs inside the virtual display only (started by the test below).
+TEST(SdlWindow, ClickedButtonRunsItsListenerInsideXvfb) {
+    if (!std::getenv(kChildFlag)) GTEST_SKIP() << "runs inside the virtual display started by OpensUnderXvfb";
+    Scene scene;
+    scene.time.targetFrameRate = 120;
+    Node& canvas = sdl_test::MakeCanvas(scene);
+    Image& image = sdl_test::SolidBox(scene, &canvas, "Click", {340, 760, 400, 400}, {0.5f, 0.1f, 0.1f, 1});
+    Button& button = image.node().AddComponent<Button>();
+    int clicks = 0;
+    button.onClick.AddListener([&] { ++clicks; });
+
+    sdl::WindowOptions options;
+    options.softwareRenderer = true;
+    sdl::FrontEnd frontEnd(options);
+    for (int i = 0; i < 20; ++i) ASSERT_TRUE(frontEnd.Frame(scene));  // mapped and drawn
+
+    Vec2 at = frontEnd.CanvasToScreen(image.node().Center());
+    std::string click = "xdotool mousemove " + std::to_string(int(at.x)) + " " + std::to_string(int(at.y)) +
+                        " click 1";
+    ASSERT_EQ(std::system(click.c_str()), 0) << click;
+    for (int i = 0; i < 600 && clicks == 0; ++i) ASSERT_TRUE(frontEnd.Frame(scene));
+    EXPECT_EQ(clicks, 1);
+
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    SDL_PushEvent(&quit);
+    EXPECT_FALSE(frontEnd.Frame(scene));
+    EXPECT_TRUE(scene.quitRequested());
+}
+
+TEST(SdlWindow, OpensUnderXvfb) {
+    if (std::getenv(kChildFlag)) GTEST_SKIP() << "the child run";
+    if (!OnPath("xvfb-run") || !OnPath("xdotool")) GTEST_SKIP() << "xvfb-run or xdotool is not installed";
+    // The child still stops at any memory error; its leak check is off because SDL unloads the X11
+    // driver's libraries at quit, so what they keep cannot be told apart from a leak of ours. The
+    // headless drawing path runs with the leak check in every other test.
+    std::string env = std::string(kChildFlag) + "=1 SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0";
+    std::string command = env + " xvfb-run -a -s '-screen 0 1280x1024x24' " +
+                          std::filesystem::read_symlink("/proc/self/exe").string() + " --gtest_filter=SdlWindow.ClickedButtonRunsItsListenerInsideXvfb";
+    int status = 0;
+    std::string out = Capture(command, status);
+    EXPECT_EQ(status, 0) << out;
+    EXPECT_NE(out.find("[  PASSED  ] 1 test"), std::string::npos) << out;
+}
+
+}  // namespace
