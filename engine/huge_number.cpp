@@ -8,7 +8,6 @@
 namespace {
 
 constexpr double kLog2Of10 = 3.321928094887362347870319429489390175864831393;
-constexpr double kLn10 = 2.302585092994045684017991454684364207601101488;
 // Whole numbers beyond this exponent are whole in every double, and fit an int64 below the next.
 constexpr std::int64_t kWholeExponent = 16;
 constexpr std::int64_t kInt64Exponent = 18;
@@ -105,15 +104,33 @@ HugeNumber HugeNumber::FromLog10(std::int64_t whole, double fraction, bool negat
     if (!(log < static_cast<double>(kMaxExponent + 1))) return Largest(negative);
     if (log < static_cast<double>(-kMaxExponent)) return {};
     // |fraction| may be large only when whole cancels it, so both stay within int64 here.
-    double floored = std::fabs(fraction) < 0x1p62 ? static_cast<double>(static_cast<std::int64_t>(fraction)) : std::floor(fraction);
+    double floored = std::fabs(fraction) < 0x1p62 ? static_cast<double>(static_cast<std::int64_t>(fraction))
+                                                  : std::floor(fraction);
     floored -= floored > fraction;
-    double m = std::exp((fraction - floored) * kLn10);
     std::int64_t e = whole + static_cast<std::int64_t>(floored);
-    if (m >= 10) {  // rounded up to 10
+    double rest = fraction - floored;
+    if (rest >= 1) {  // a tiny negative fraction rounds up to 1
+        rest = 0;
+        ++e;
+    }
+    double m = Pow10Fraction(rest);
+    if (m >= 10) {
         m = 1;
         ++e;
     }
     return Bounded(Raw(negative ? -m : m, e));
+}
+
+double HugeNumber::Pow10Fraction(double f) {
+    // 10^f = 10^(i/256) x 10^u with u = f - i/256 < 1/256 exact; 10^u by its series to u^6,
+    // which leaves less than 1e-18.
+    const int i = static_cast<int>(f * (1 << huge_number_detail::kPow10StepBits));
+    const double u = f - i * (1.0 / (1 << huge_number_detail::kPow10StepBits));
+    constexpr double d1 = 2.302585092994046, d2 = 2.650949055239199, d3 = 2.034678592293476, d4 = 1.171255148912267,
+                     d5 = 0.5393829291955814, d6 = 0.2069958486968681;
+    const double u2 = u * u;
+    const double series = 1 + u * ((d1 + d2 * u) + u2 * (d3 + d4 * u) + (u2 * u2) * (d5 + d6 * u));
+    return huge_number_detail::kPow10Steps[i] * series;
 }
 
 HugeNumber HugeNumber::Pow(HugeNumber x, HugeNumber y) {
@@ -128,7 +145,13 @@ HugeNumber HugeNumber::Pow(HugeNumber x, HugeNumber y) {
     return FromLog10(0, Log10(x) * y.ToDouble(), false);
 }
 
-double HugeNumber::BelowWhole(double whole) { return std::nextafter(whole, -INFINITY); }
+double HugeNumber::Log10Careful(HugeNumber x) {
+    if (x.mantissa <= 0) return -static_cast<double>(kMaxExponent);
+    const double whole = static_cast<double>(x.exponent);
+    const double log = whole + Log10OfMantissa(x.mantissa);
+    // The floor of the logarithm must stay the exponent.
+    return log < whole + 1 ? log : std::nextafter(whole + 1, -INFINITY);
+}
 
 double HugeNumber::Log2(HugeNumber x) {
     if (x.mantissa <= 0) return static_cast<double>(-kMaxExponent) * kLog2Of10;

@@ -105,13 +105,15 @@ struct HugeNumber {
         return a.mantissa == b.mantissa && a.exponent == b.exponent;
     }
     friend constexpr bool operator<(HugeNumber a, HugeNumber b) {
-        // With equal signs the exponent decides unless equal, in reverse for negative numbers;
-        // otherwise (different signs, a zero, equal exponents) the mantissas do. Both at once and
-        // without a branch: mantissas differ by less than 16, so the sign of
-        // 16 (a.exponent - b.exponent) + (a.mantissa - b.mantissa) is the answer.
-        const bool sameSign = a.mantissa * b.mantissa > 0;  // false when either is zero
-        const std::int64_t weight = sameSign ? (a.mantissa > 0 ? 16 : -16) : 0;
-        return static_cast<double>(weight * (a.exponent - b.exponent)) + (a.mantissa - b.mantissa) < 0;
+        // Mantissas differ by less than 16, so the sign of
+        // weight (a.exponent - b.exponent) + (a.mantissa - b.mantissa) is the answer: weight 16
+        // for two positive numbers (the exponent decides unless equal), -16 for two negative ones,
+        // 0 for different signs or a zero (the mantissas decide).
+        const double mantissas = a.mantissa - b.mantissa;
+        if ((a.mantissa < b.mantissa ? a.mantissa : b.mantissa) > 0) [[likely]]  // both positive
+            return static_cast<double>((a.exponent - b.exponent) * 16) + mantissas < 0;
+        const double weight = a.mantissa * b.mantissa > 0 ? -16.0 : 0.0;
+        return static_cast<double>(a.exponent - b.exponent) * weight + mantissas < 0;
     }
     friend constexpr bool operator>(HugeNumber a, HugeNumber b) { return b < a; }
     friend constexpr bool operator<=(HugeNumber a, HugeNumber b) { return !(b < a); }
@@ -131,19 +133,21 @@ struct HugeNumber {
     }
     static HugeNumber Pow(HugeNumber x, HugeNumber y);
     static double Log10(HugeNumber x) {
-        if (x.mantissa <= 0) return -static_cast<double>(kMaxExponent);
-        const double whole = static_cast<double>(x.exponent);
-        const double log = whole + Log10OfMantissa(x.mantissa);
-        // The sum may round up to the next whole number; the floor must stay the exponent.
-        return log < whole + 1 ? log : BelowWhole(whole + 1);
+        // exponent + log10(mantissa) can round up to exponent + 1 only for a mantissa within 1e-8
+        // of 10 or an exponent beyond 2^20; those, zero and negative numbers take the careful path.
+        constexpr std::uint64_t one = std::bit_cast<std::uint64_t>(1.0);
+        constexpr std::uint64_t span = std::bit_cast<std::uint64_t>(9.99999999) - one;
+        const bool plain = (std::bit_cast<std::uint64_t>(x.mantissa) - one < span) &
+                           (static_cast<std::uint64_t>(x.exponent + (1 << 20)) < (2u << 20));
+        if (!plain) [[unlikely]]
+            return Log10Careful(x);
+        return static_cast<double>(x.exponent) + Log10OfMantissa(x.mantissa);
     }
     static double Log2(HugeNumber x);
     static double Log(HugeNumber x, HugeNumber base);
 
 private:
     static constexpr std::int64_t kNarrowLimit = 300;  // doubles hold these exponents with room
-    static constexpr double kInverseLn10 = 0.43429448190325182765112891891660508;
-    static constexpr double kLog10Of2 = 0.30102999566398119521373889472449302677;
 
     static constexpr HugeNumber Largest(bool negative) { return negative ? -MaxValue() : MaxValue(); }
     static constexpr HugeNumber Raw(double m, std::int64_t e) {
@@ -201,22 +205,20 @@ private:
             return Bounded(r);
         return r;
     }
-    // log10 of 1 <= m < 10, with m = 2^k (1 + i/128) (1 + r):
-    // log10(m) = k log10(2) + log10(1 + i/128) + log10(1 + r), the last by its series.
+    // log10 of 1 <= m < 10: with c = m cut to its top bits and r = (m - c) / c, exact but for the
+    // rounding of 1/c, log10(m) = log10(c) + log10(1 + r) for 0 <= r < 1/256. The polynomial is
+    // the series of log10(1 + r) to r^7, economised to r^5 over that interval (error < 1e-18).
     static double Log10OfMantissa(double m) {
         const std::uint64_t bits = std::bit_cast<std::uint64_t>(m);
-        const int k = static_cast<int>(bits >> 52) - 1023;
-        const int step = static_cast<int>((bits >> 45) & 127);
-        const double f = std::bit_cast<double>((bits & 0x000F'FFFF'FFFF'FFFF) | 0x3FF0'0000'0000'0000);
-        const double r = (f - (1 + step / 128.0)) * huge_number_detail::kLogInverse[step];
-        // log10(1 + r) for 0 <= r < 1/128: the series to r^7 leaves less than 1e-18.
-        constexpr double c1 = kInverseLn10, c2 = -kInverseLn10 / 2, c3 = kInverseLn10 / 3,
-                         c4 = -kInverseLn10 / 4, c5 = kInverseLn10 / 5, c6 = -kInverseLn10 / 6,
-                         c7 = kInverseLn10 / 7;
+        constexpr int kShift = 52 - 8;
+        const huge_number_detail::LogStep& step =
+            huge_number_detail::kLogSteps[(bits >> kShift) & ((1 << huge_number_detail::kLogStepBits) - 1)];
+        const double c = std::bit_cast<double>(bits >> kShift << kShift);
+        const double r = (m - c) * step.inverse;
+        constexpr double c1 = 0.4342944819032517, c2 = -0.21714724094999469, c3 = 0.14476482395844648,
+                         c4 = -0.10857122224870615, c5 = 0.0861559419555654;
         const double r2 = r * r;
-        const double series =
-            r * ((c1 + c2 * r) + r2 * (c3 + c4 * r) + (r2 * r2) * ((c5 + c6 * r) + r2 * c7));
-        return k * kLog10Of2 + (huge_number_detail::kLog10Of[step] + series);
+        return step.log10 + r * ((c1 + c2 * r) + r2 * (c3 + c4 * r) + (r2 * r2) * c5);
     }
     static HugeNumber FromUnusual(double x);  // NaN, zero, infinities, below 1e-300
     static HugeNumber Bounded(HugeNumber x);  // an exponent past kMaxExponent, either way
@@ -225,8 +227,9 @@ private:
     static HugeNumber PowInteger(HugeNumber x, std::int64_t n);
     // sign x 10^(whole + fraction), saturated.
     static HugeNumber FromLog10(std::int64_t whole, double fraction, bool negative);
+    static double Pow10Fraction(double f);  // 10^f for 0 <= f < 1
     static bool IsExactPower(double base, std::int64_t count);
-    static double BelowWhole(double whole);  // the largest double below it
+    static double Log10Careful(HugeNumber x);
     double WideToDouble() const;
 };
 
