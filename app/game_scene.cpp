@@ -15,6 +15,7 @@
 #include "companion/story_manager.hpp"
 #include "core/idle_game.hpp"
 #include "core/music_manager.hpp"
+#include "core/economy_views.hpp"
 #include "core/offline_manager.hpp"
 #include "core/player_data.hpp"
 #include "persistence/vaultize.hpp"
@@ -117,7 +118,10 @@ GameParts BuildGameScene(engine::Scene& scene, const GameConfig& config) {
     game.bravery = &bravery;
     game.awakening = &awakening;
     game.upgrades = &Manager<UpgradeManager>(scene, "UpgradeManager");
-    game.offline = &Manager<OfflineManager>(scene, "OfflineManager");
+    auto& offline = Manager<OfflineManager>(scene, "OfflineManager");
+    offline.game = &game;
+    offline.data = &data;
+    game.offline = &offline;
     auto& progress = Manager<GameProgressManager>(scene, "GameProgressManager");
     progress.data = &data;
     progress.game = &game;
@@ -186,6 +190,7 @@ GameParts BuildGameScene(engine::Scene& scene, const GameConfig& config) {
     overlay.rect.Stretch();
     BuildOverlays(scene, overlay, game);
     BuildBraveryOffer(scene, overlay, braveryAds);
+    BuildOfflinePopup(scene, overlay, offline);
     BuildTransition(scene, game);
 
     music.bossFight = &bossFight;

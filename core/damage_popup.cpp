@@ -19,6 +19,18 @@ float BlendAngle(float fromDeg, float toDeg, float t) {
 }
 }  // namespace
 
+engine::Vec3 RandomDriftTarget(engine::Random& random, engine::Vec3 from, float minDist, float maxDist) {
+    const float z = random.Range(0.0f, 360.0f);
+    const float d = random.Range(minDist, maxDist);
+    const float c = std::cos(z * kDegToRad), s = std::sin(z * kDegToRad);
+    return from + engine::Vec3{d * c - d * s, d * s + d * c, 0};
+}
+
+float SecondHalfFade(float timer, float lifeTime) {
+    const float h = lifeTime * 0.5f;
+    return std::clamp((timer - h) / (lifeTime - h), 0.0f, 1.0f);
+}
+
 void DamagePopup::SetValueText(double value) {
     game = scene().FindWithTag("GameManager");
     IdleGame* driver = game ? game->GetComponent<IdleGame>() : nullptr;
@@ -27,11 +39,8 @@ void DamagePopup::SetValueText(double value) {
 
 void DamagePopup::Start() {
     auto& random = scene().Get<engine::Random>();
-    const float z = random.Range(0.0f, 360.0f);
     iniPos = node().localPosition;
-    const float d = random.Range(minDist, maxDist);
-    const float c = std::cos(z * kDegToRad), s = std::sin(z * kDegToRad);
-    targetPos = iniPos + engine::Vec3{d * c - d * s, d * s + d * c, 0};
+    targetPos = RandomDriftTarget(random, iniPos, minDist, maxDist);
     node().localScale = {0, 0, 0};
     rotate = static_cast<float>(random.Range(-2500, 2500));
 }
@@ -43,9 +52,8 @@ void DamagePopup::Update() {
     node().localRotationZ = BlendAngle(node().localRotationZ, rotate, c);
     if (timer > lifeTime) {
         scene().Destroy(node());
-    } else if (const float h = lifeTime * 0.5f; timer > h && text) {
-        const float f = std::clamp((timer - h) / (lifeTime - h), 0.0f, 1.0f);
-        text->color = engine::Color::Lerp(text->color, engine::Color::Clear(), f);
+    } else if (timer > lifeTime * 0.5f && text) {
+        text->color = engine::Color::Lerp(text->color, engine::Color::Clear(), SecondHalfFade(timer, lifeTime));
     }
     node().localPosition = iniPos + (targetPos - iniPos) * c;
     node().localScale = {c, c, c};

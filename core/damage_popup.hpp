@@ -21,3 +21,12 @@ public:
     void Start() override;
     void Update() override;
 };
+
+namespace engine {
+class Random;
+}
+// The drift shared by the floating texts: from `from` along (d, d) turned by a random angle in
+// the screen plane, d drawn from minDist to maxDist.
+engine::Vec3 RandomDriftTarget(engine::Random& random, engine::Vec3 from, float minDist, float maxDist);
+// How far a floating text has faded towards clear: 0 over its first half, then up to 1.
+float SecondHalfFade(float timer, float lifeTime);

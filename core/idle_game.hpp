@@ -5,6 +5,7 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/huge_number.hpp"
 #include "engine/scene.hpp"
@@ -25,6 +26,7 @@ class UnderworldManager;
 class MonsterShopManager;
 class StoryManager;
 class ArenaShopManager;
+class RandomBoostClick;
 
 
 class IdleGame : public engine::Component {
@@ -100,6 +102,17 @@ public:
     std::array<std::string, 7> feebackSprites{};
     std::array<std::string, 7> feebackSpritesEn_US{};
 
+    // The tap's effects and the random boosts, built with the main screen.
+    engine::Prefab crit;                      // the critical-tap text
+    engine::Node* critSpawn = nullptr;        // parent of the critical-tap texts
+    engine::Prefab randClick;                 // the collectable boost object
+    std::vector<engine::Node*> randSpawn;     // the ten places where boost objects appear
+    std::vector<std::string> randSprite;      // the boost object's picture per kind, in kind order
+    engine::Prefab sanityValueText;           // the floating number of a tap
+    engine::Node* sanityTarget = nullptr;     // parent of the floating numbers
+    engine::Prefab clickFx;                   // the burst of a tap
+    engine::Node* clickTarget = nullptr;      // where a phone's burst appears
+
     // Own state; nothing here is saved, every launch starts from these values.
     float saveTime = 0;  // unscaled seconds since the last autosave
     float autoClickCount = 0;
@@ -112,6 +125,12 @@ public:
     bool inDialogue = false;  // latches until the next launch
     bool inTutorial = false;  // latches until the next launch (not the record's inTutorial)
     bool isOpen = false;      // the debug tab toggle
+    int boostClone = 0;       // instance id of the boost object on screen; a destroyed one is none
+    bool generate = false;    // a lucky tap asked for a boost object
+    int randomNumber = 0;     // kind of the due or shown boost object, 0 to 4
+    int randomSpawn = 0;      // place of the due boost object, 0 to 9
+    float generateTime = 0;   // seconds since the last boost object appeared, while they are barred
+    bool clickIsPressed = false;
 
     void Start() override;
     void Update() override;
@@ -138,6 +157,14 @@ public:
     HugeNumber TotalClickValue();
     HugeNumber TotalCoinsPerSecond();
     void RandomBoostManager();
+    void RandomBoostsBool();
+    void GenerateRandomBoostImage();
+    void GenerateCritText();
+    void ClickTexts();
+    void OnDown();
+    void OnUp();
+    void GainSanity(int level);
+    void ParticleFx();
 
     // The one number formatter.
     std::string NotationMethod(const HugeNumber& x, std::string_view format) const;
@@ -158,6 +185,8 @@ private:
     void ScaleIn(engine::Node* canvas);
     void PlayTransitionTweens();
     std::string Tr(const std::string& key) const;
+    void ShowTapNumber();
+    RandomBoostClick* BoostOnScreen() const;
 };
 
 // Shown state of an optional node: a missing node counts as hidden.

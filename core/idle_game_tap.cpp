@@ -1,23 +1,134 @@
-// The tap and the random boosts, in their least form until the economy brings the critical
-// taps, the boosts, the streak pictures and the floating numbers.
+// The tap: its credit, the run-of-taps and streak counters with their feedback picture, the
+// critical roll and the random boost roll, and the floating number where the pointer is.
+#include <fmt/format.h>
+
 #include "companion/friend_manager.hpp"
+#include "core/critical_click.hpp"
 #include "core/idle_game.hpp"
 #include "core/player_data.hpp"
+#include "core/popup_text_manager.hpp"
+#include "core/random_boost_click.hpp"
 #include "core/sound_manager.hpp"
+#include "core/tap_rolls.hpp"
+#include "engine/localization.hpp"
+#include "engine/platform.hpp"
+#include "engine/random.hpp"
+#include "engine/tween.hpp"
+
+namespace {
+// Streak counts at which the feedback picture changes: picture k at the k-th count.
+constexpr int kStreakCounts[] = {125, 375, 750, 1000, 1500, 2000};
+constexpr int kTutorialFirstTaps = 3;  // the Friend waits for the first 10 sanity
+constexpr double kTripleSixSouls = 0.0001;
+// Souls paid at once by a lucky boost roll, whether or not the object is caught.
+constexpr float kBoostSoulsMin = 0.25f, kBoostSoulsMax = 2.0f;
+constexpr int kBoostKinds = 5, kBoostPlaces = 10;
+}  // namespace
+
+int CriticalChancePoints(const PlayerData& d) {
+    return d.criticalChanceLevel + d.monsterShop_CriticalChanceChapter01 + d.blessingBonus +
+           d.monsterShop_CriticalChanceChapter02 + d.monsterShop_CriticalChanceChapter03 +
+           d.monsterShop_CriticalChanceChapter04 + d.monsterShop_CriticalChanceChapter05;
+}
+
+int CriticalMultiplier(const PlayerData& d) { return 3 * d.criticalLevel + 150; }
 
 void IdleGame::Click() {
     SoundManager::PlaySound("tap");
-    const HugeNumber value = TotalClickValue();
-    data->coins = data->coins + value;
-    data->coinsCollected = data->coinsCollected + value;
-    data->sanityClicking = data->sanityClicking + value;
-    data->clicks += 1;
+    PlayerData& d = *data;
+    // Each sum takes its own evaluation, as the tap always has.
+    d.coins = d.coins + TotalClickValue();
+    d.coinsCollected = d.coinsCollected + TotalClickValue();
+    d.sanityClicking = d.sanityClicking + TotalClickValue();
+    d.clicks += 1;
+    if (d.tripleSixIsBought) d.souls = d.souls + kTripleSixSouls;
+    if (d.coinsCollected >= 10 && d.tutorialProgress == kTutorialFirstTaps) friend_->TutorialManager();
+
     clickCooldown = 0;
-    clickTimes += 1;
     clickCountCooldown = 0;
+    clickTimes += 1;
     clickCount += 1;
-    constexpr int kStepFirstTaps = 3;
-    if (data->tutorialProgress == kStepFirstTaps) friend_->TutorialManager();
+    ClickTexts();
+
+    engine::Random& random = scene().Get<engine::Random>();
+    if (d.criticalChanceLevel >= 1 && RollHits(random.Fresh().Range(kRollLowest, kRollEnd), CriticalChancePoints(d))) {
+        const int m = CriticalMultiplier(d);
+        d.coins = d.coins + TotalClickValue() * m;
+        d.coinsCollected = d.coinsCollected + TotalClickValue() * m;
+        d.crits += 1;
+        GenerateCritText();
+    }
+    if (d.boostChanceLevel >= 1 && RollHits(random.Fresh().Range(kRollLowest, kRollEnd), d.boostChanceLevel) &&
+        RandomBoostClick::canGenerate) {
+        d.souls = d.souls + HugeNumber(random.Range(kBoostSoulsMin, kBoostSoulsMax));
+        randomSpawn = random.Range(0, kBoostPlaces);
+        randomNumber = random.Range(0, kBoostKinds);
+        generate = true;  // the object itself appears in the next frame
+    }
+    ShowTapNumber();
 }
 
-void IdleGame::RandomBoostManager() {}
+// The floating number shows the plain tap value, never the critical extra. On a phone it
+// appears where the first touch has just lifted; on the desktop at the pointer.
+void IdleGame::ShowTapNumber() {
+    if (!sanityValueText) return;
+    const engine::Input& input = scene().input;
+    engine::Vec2 at;
+    if (scene().Get<engine::Platform>().IsPhone()) {
+        if (input.touchCount() == 0 || input.GetTouch(0).phase != engine::TouchPhase::Ended) return;
+        at = input.GetTouch(0).position;
+    } else {
+        at = input.mousePosition();
+        node().SetPosition({at.x, at.y, 0});
+    }
+    const engine::Vec3 point{at.x, at.y, 0};
+    engine::Node& popup = scene().Instantiate(sanityValueText, sanityTarget, point);
+    popup.SetPosition(point);
+    if (auto* text = popup.GetComponent<PopupTextManager>()) text->SetValueText(TotalClickValue());
+}
+
+// The burst of a tap: where a phone's touch has just begun, or at the pointer on the desktop.
+void IdleGame::ParticleFx() {
+    if (!clickFx) return;
+    const engine::Input& input = scene().input;
+    if (scene().Get<engine::Platform>().IsPhone()) {
+        if (input.touchCount() == 0 || input.GetTouch(0).phase != engine::TouchPhase::Began || !clickTarget) return;
+        const engine::Vec2 at = clickTarget->Center();
+        scene().Instantiate(clickFx, sanityTarget, {at.x, at.y, 0});
+        return;
+    }
+    const engine::Vec3 at{input.mousePosition().x, input.mousePosition().y, 0};
+    node().SetPosition(at);
+    scene().Instantiate(clickFx, sanityTarget, at);
+}
+
+void IdleGame::GenerateCritText() {
+    if (!crit) return;
+    engine::Node& text = scene().Instantiate(crit, critSpawn);
+    if (auto* label = text.GetComponentInChildren<engine::Label>()) label->text = fmt::format("{}x Crit!", CriticalMultiplier(*data));
+    if (auto* critical = text.GetComponent<CriticalClick>()) critical->Play();
+}
+
+void IdleGame::ClickTexts() {
+    for (int k = 0; k < static_cast<int>(std::size(kStreakCounts)); ++k) {
+        if (clickCount != static_cast<float>(kStreakCounts[k])) continue;
+        scene().tweens().Restart("feedback");
+        scene().tweens().Play("feedback");
+        const std::string language = scene().Get<engine::Localization>().LanguageName();
+        // Any other language keeps the picture it has.
+        if (!feedbackImage) return;
+        if (language == "Portuguese") feedbackImage->sprite = feebackSprites[static_cast<std::size_t>(k)];
+        if (language == "English") feedbackImage->sprite = feebackSpritesEn_US[static_cast<std::size_t>(k)];
+        return;
+    }
+}
+
+void IdleGame::OnDown() { clickIsPressed = true; }
+void IdleGame::OnUp() { clickIsPressed = false; }
+
+void IdleGame::GainSanity(int level) {
+    constexpr double kAmounts[] = {1e6, 1e9, 1e12};
+    if (level < 0 || level >= static_cast<int>(std::size(kAmounts))) return;
+    data->coins = data->coins + kAmounts[level];
+    data->coinsCollected = data->coinsCollected + kAmounts[level];
+}

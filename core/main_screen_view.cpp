@@ -1,5 +1,6 @@
 // The main tapping screen: the boy's dark room, the tap area over him, the per-tap text and
 // the buttons that lead to the other screens.
+#include "core/economy_views.hpp"
 #include "core/idle_game.hpp"
 #include "core/screen_views.hpp"
 #include "core/ui_kit.hpp"
@@ -90,4 +91,5 @@ void BuildMainScreen(engine::Scene& scene, engine::Node& canvas, IdleGame& game)
     BuildRoom(scene, group, game);
     BuildTapArea(scene, group, game);
     BuildScreenButtons(scene, group, game);
+    BuildTapEffects(scene, group, game);
 }

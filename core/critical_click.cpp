@@ -1,0 +1,3 @@
+#include "core/critical_click.hpp"
+
+void CriticalClick::Play() { scene().Destroy(node(), kLifeTime); }
