@@ -8,6 +8,7 @@
 #include "app/game_session.hpp"
 #include "app/scene_dump.hpp"
 #include "engine/audio.hpp"
+#include "engine/sdl/screenshot.hpp"
 #include "engine/widgets.hpp"
 
 namespace {
@@ -98,8 +99,11 @@ int RunHeadless(const RunOptions& o, const std::filesystem::path& assetsDir) {
         code = 1;
     }
     if (o.screenshot) {
-        std::fputs("--screenshot needs the SDL front end\n", stderr);
-        code = 1;
+        std::string error;
+        if (int failed = engine::sdl::SaveScreenshot(session.scene(), o.screenshot->string(), error)) {
+            std::fprintf(stderr, "--screenshot: %s\n", error.c_str());
+            code = failed;
+        }
     }
     return code;
 }

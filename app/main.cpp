@@ -6,6 +6,7 @@
 #include "app/command_line.hpp"
 #include "app/game_scene.hpp"
 #include "app/headless_runner.hpp"
+#include "engine/sdl/front_end.hpp"
 
 #ifndef HI_ASSETS_DIR
 #define HI_ASSETS_DIR "assets"
@@ -25,6 +26,9 @@ int main(int argc, char** argv) {
     const auto assets = FindAssetsDir(argv[0], HI_ASSETS_DIR);
     if (options->headless) return RunHeadless(*options, assets);
 
-    std::fputs("The window comes with the SDL front end; until then run with --headless.\n", stderr);
-    return 1;
+    engine::Scene scene;
+    BuildGameScene(scene, GameConfig{options->dataDir.value_or(DefaultDataDir()), assets, options->seed});
+    engine::sdl::WindowOptions window;
+    window.title = "Night Sanity";
+    return engine::sdl::RunInWindow(scene, window);
 }

@@ -60,6 +60,25 @@ TEST_F(RunnerTest, QuitSavesAndScreensOpenByTheirButtons) {
     EXPECT_EQ((*Entry(dump, "MainCanvas/mainMenuGroup"))["shown"], false);
 }
 
+// The reset key needs the developer switch, a setting that is off unless a developer sets it.
+TEST_F(RunnerTest, KeysAreScriptedAndTheResetKeyNeedsTheDeveloperSwitch) {
+    const std::string script = "--seconds 1 --tap Click@0.1 --key R@0.5 --dump-scene '" + (dir / "scene.json").string() + "'";
+    ASSERT_EQ(Run(script), 0);
+    EXPECT_EQ((*Entry(Dump(), "MainCanvas/header/sanityText/coinsText"))["text"], "10");
+    std::ofstream(dir / "settings.json") << R"({"DeveloperSwitch": 1})";
+    ASSERT_EQ(Run(script), 0);
+    EXPECT_EQ((*Entry(Dump(), "MainCanvas/header/sanityText/coinsText"))["text"], "0");
+}
+
+TEST_F(RunnerTest, TheScreenshotIsAPicture) {
+    const auto png = dir / "main.png";
+    ASSERT_EQ(Run("--seconds 0.5 --screenshot '" + png.string() + "'"), 0);
+    std::ifstream in(png, std::ios::binary);
+    char magic[4] = {};
+    in.read(magic, 4);
+    EXPECT_EQ(std::string(magic + 1, 3), "PNG");
+}
+
 TEST(CommandLine, ParsesTheRunnersOptionsAndRefusesMistakes) {
     std::string error;
     auto o = ParseCommandLine({"--headless", "--data-dir", "d", "--seconds", "2", "--dt", "0.02", "--tap", "Click@1.5",
