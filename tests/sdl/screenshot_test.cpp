@@ -113,6 +113,9 @@ protected:
         Node& field = Box(scene, &canvas, "field", {40, 1100, 600, 100});
         field.AddComponent<Image>().color = pal::kAsh;
         field.AddComponent<InputField>().placeholder = "Name your friend";
+        Node& typing = Box(scene, &canvas, "typing", {40, 1250, 600, 100});
+        typing.AddComponent<Image>().color = pal::kAsh;
+        typing.AddComponent<InputField>().focused = true;  // empty: only the caret, at the start
 
         ParticleEmitter& burst = Box(scene, &canvas, "particles", {700, 1100, 200, 200}).AddComponent<ParticleEmitter>();
         burst.startColor = burst.endColor = green;
@@ -154,6 +157,8 @@ TEST_F(EveryWidget, DrawsEachWidgetWhereItBelongs) {
         {"scroll view content", 760, 660, yellow},
         {"scroll view clips its content", 820, 790, bg},
         {"input field background", 600, 1190, pal::kAsh},
+        {"caret of the focused field", 59, 1300, pal::kPale},
+        {"nothing after the caret", 80, 1300, pal::kAsh},
     };
     for (const Probe& p : probes) {
         Color got = PixelAt(shot.get(), p.x, p.y);

@@ -6,6 +6,7 @@
 #include "engine/sdl/fonts.hpp"
 #include "engine/sdl/sdl_session.hpp"
 #include "engine/sdl/sprites.hpp"
+#include "engine/sdl/text_cache.hpp"
 #include "engine/sdl/text_layout.hpp"
 
 namespace {
@@ -87,6 +88,27 @@ TEST_F(WithFonts, EverySpriteGlyphIsInTheSymbolFont) {
         if (recipe.kind == SpriteRecipe::Kind::Glyph) {
             EXPECT_TRUE(TTF_GlyphIsProvided32(symbol, recipe.glyph)) << name;
         }
+}
+
+TEST_F(WithFonts, TextCacheStaysBoundedAndKeepsWhatTheFrameDraws) {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+    ASSERT_NE(renderer, nullptr);
+    {
+        TextCache cache(renderer, 16);
+        TTF_Font* font = fonts->Get(FontFace::Sans, false, false, 20);
+        for (int frame = 0; frame < 20; ++frame) {
+            const TextCache::Entry* kept = cache.Get(font, "sanity");
+            ASSERT_NE(kept, nullptr);
+            for (int i = 0; i < 10; ++i) cache.Get(font, std::to_string(frame * 10 + i));  // a ticking counter
+            EXPECT_LE(cache.size(), 16u + 10u);
+            EXPECT_EQ(cache.Get(font, "sanity")->texture, kept->texture) << "evicted while in use";
+            cache.NextFrame();
+        }
+        EXPECT_EQ(cache.Get(font, ""), nullptr);  // nothing to draw
+    }
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(surface);
 }
 
 TEST(Sprites, ShapesCoverTheirBodyNotTheirCorners) {

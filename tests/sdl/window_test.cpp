@@ -35,6 +35,14 @@ std::string Capture(const std::string& command, int& status) {
     return out;
 }
 
+// Counts back-key presses and sees the application-quit callback.
+struct Watcher : Component {
+    int backPresses = 0;
+    bool quitCalled = false;
+    void Update() override { backPresses += scene().input.GetKeyDown(Key::Escape) ? 1 : 0; }
+    void OnApplicationQuit() override { quitCalled = true; }
+};
+
 // Runs inside the virtual display only (started by the test below).
 TEST(SdlWindow, ClickedButtonRunsItsListenerInsideXvfb) {
     if (!std::getenv(kChildFlag)) GTEST_SKIP() << "runs inside the virtual display started by OpensUnderXvfb";
@@ -45,11 +53,14 @@ TEST(SdlWindow, ClickedButtonRunsItsListenerInsideXvfb) {
     Button& button = image.node().AddComponent<Button>();
     int clicks = 0;
     button.onClick.AddListener([&] { ++clicks; });
+    Watcher& watcher = canvas.AddComponent<Watcher>();
 
     sdl::WindowOptions options;
     options.softwareRenderer = true;
     sdl::FrontEnd frontEnd(options);
-    for (int i = 0; i < 20; ++i) ASSERT_TRUE(frontEnd.Frame(scene));  // mapped and drawn
+    Uint64 start = SDL_GetTicks64();
+    for (int i = 0; i < 24; ++i) ASSERT_TRUE(frontEnd.Frame(scene));  // mapped and drawn
+    EXPECT_GE(SDL_GetTicks64() - start, 24 * 1000 / 120 * 8 / 10) << "frames are paced to the target rate";
 
     Vec2 at = frontEnd.CanvasToScreen(image.node().Center());
     std::string click = "xdotool mousemove " + std::to_string(int(at.x)) + " " + std::to_string(int(at.y)) +
@@ -58,11 +69,15 @@ TEST(SdlWindow, ClickedButtonRunsItsListenerInsideXvfb) {
     for (int i = 0; i < 600 && clicks == 0; ++i) ASSERT_TRUE(frontEnd.Frame(scene));
     EXPECT_EQ(clicks, 1);
 
+    ASSERT_EQ(std::system("xdotool key Escape"), 0);  // the back key
+    for (int i = 0; i < 600 && watcher.backPresses == 0; ++i) ASSERT_TRUE(frontEnd.Frame(scene));
+    EXPECT_EQ(watcher.backPresses, 1);
+
     SDL_Event quit{};
     quit.type = SDL_QUIT;
     SDL_PushEvent(&quit);
     EXPECT_FALSE(frontEnd.Frame(scene));
-    EXPECT_TRUE(scene.quitRequested());
+    EXPECT_TRUE(watcher.quitCalled) << "closing the window runs the application-quit callbacks";
 }
 
 TEST(SdlWindow, OpensUnderXvfb) {
