@@ -13,6 +13,8 @@
 #include "companion/friend_sound_manager.hpp"
 #include "companion/screen_views.hpp"
 #include "companion/story_manager.hpp"
+#include "core/front_door.hpp"
+#include "core/front_door_views.hpp"
 #include "core/idle_game.hpp"
 #include "core/music_manager.hpp"
 #include "core/economy_views.hpp"
@@ -21,6 +23,7 @@
 #include "persistence/vaultize.hpp"
 #include "core/save_system.hpp"
 #include "core/screen_views.hpp"
+#include "core/settings_manager.hpp"
 #include "core/sound_manager.hpp"
 #include "core/start_menu_manager.hpp"
 #include "core/theme.hpp"
@@ -46,12 +49,13 @@
 namespace {
 
 // The order components start and run in. The records and the audio are ready before the
-// driver starts; the way into the game runs after the driver has loaded the records.
+// driver starts; the title starts before the driver loads the records, so a returning
+// player's saved state skips it.
 enum StartOrder : int {
     kRecords = -100,
     kAudio = -50,
+    kStartMenu = -10,
     kDriver = 0,
-    kStartMenu = 10,
     kManagers = 20,
 };
 
@@ -93,6 +97,7 @@ GameParts BuildGameScene(engine::Scene& scene, const GameConfig& config) {
 
     // The records.
     PlayerData& data = Manager<PlayerData>(scene, "PlayerData", kRecords);
+    data.Reset();  // a fresh install has no save: the scene's values are the new game's
     SaveSystem& gameData = Manager<SaveSystem>(scene, "SaveSystem", kRecords);
 
     // Sound and music.
@@ -154,7 +159,11 @@ GameParts BuildGameScene(engine::Scene& scene, const GameConfig& config) {
     arenaShop.gameData = &gameData;
     game.arenaShop = &arenaShop;
     auto& arena = Manager<ArenaManager>(scene, "ArenaManager");
-    Manager<StartMenuManager>(scene, "StartMenuManager", kStartMenu).data = &data;
+    auto& startMenu = Manager<StartMenuManager>(scene, "StartMenuManager", kStartMenu);
+    startMenu.data = &data;
+    startMenu.friend_ = &friendManager;
+    auto& settingsManager = Manager<SettingsManager>(scene, "SettingsManager");
+    settingsManager.data = &data;
 
     // The screens, in draw order: the ground, every screen canvas, the header over them.
     engine::Node& canvas = scene.CreateNode("MainCanvas");
@@ -169,7 +178,7 @@ GameParts BuildGameScene(engine::Scene& scene, const GameConfig& config) {
     BuildUnderworldScreen(scene, canvas, game, underworld, arena);
     BuildAchievementScreen(scene, canvas, game);
     BuildDiaryScreen(scene, canvas, game);
-    BuildSettingsScreen(scene, canvas, game);
+    BuildSettingsScreen(scene, canvas, game, settingsManager, sound, music);
     BuildEventsScreen(scene, canvas, game);
     BuildAutoScreen(scene, canvas, game);
     BuildBossScreen(scene, canvas, game, bossScreen);
@@ -192,6 +201,7 @@ GameParts BuildGameScene(engine::Scene& scene, const GameConfig& config) {
     BuildBraveryOffer(scene, overlay, braveryAds);
     BuildOfflinePopup(scene, overlay, offline);
     BuildTransition(scene, game);
+    BuildFrontDoor(scene, game, canvas, startMenu, settingsManager);
 
     music.bossFight = &bossFight;
     music.arenaManager = &arena;

@@ -12,6 +12,5 @@ void BuildMainScreen(engine::Scene& scene, engine::Node& canvas, IdleGame& game)
 void BuildTransition(engine::Scene& scene, IdleGame& game);
 // The vignette and shadow over the screens, and the objects only DisableAll closes.
 void BuildOverlays(engine::Scene& scene, engine::Node& canvas, IdleGame& game);
-// The settings screen ("config") and the events screen.
-void BuildSettingsScreen(engine::Scene& scene, engine::Node& canvas, IdleGame& game);
+// The events screen (the settings screen is among the front door's, core/front_door_views.hpp).
 void BuildEventsScreen(engine::Scene& scene, engine::Node& canvas, IdleGame& game);

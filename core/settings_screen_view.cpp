@@ -1,13 +1,99 @@
-// The settings screen ("config") and the events screen: their content comes with the front
-// door issue; until then they show their title and the way back.
+// The settings screen ("config"): the two volumes, the language, the policy, the credits, the
+// store page and the name the Friend was given.
+#include "core/front_door_views.hpp"
 #include "core/idle_game.hpp"
-#include "core/screen_views.hpp"
+#include "core/music_manager.hpp"
+#include "core/player_data.hpp"
+#include "core/settings_manager.hpp"
+#include "core/slider_drag.hpp"
+#include "core/sound_manager.hpp"
+#include "core/start_menu_manager.hpp"
 #include "core/ui_kit.hpp"
+#include "engine/localization.hpp"
 
-void BuildSettingsScreen(engine::Scene& scene, engine::Node& canvas, IdleGame& game) {
-    game.questGroup = &ui::PendingScreen(scene, &canvas, game, "questGroup", "settings", "\u2630");
+namespace {
+// The mixer's "vol" is in decibels: -80 is silent, 0 full.
+constexpr float kSilentDb = -80;
+constexpr float kFullDb = 0;
+
+// The line that names the Friend, kept up to date with the record and the language.
+class FriendNameLine : public engine::Component {
+public:
+    PlayerData* data = nullptr;
+    void Update() override {
+        const std::string text = engine::StripRichText(scene().Get<engine::Localization>().Text("friendNameLine"));
+        const size_t at = text.find("{0}");
+        const std::string name = FriendNameForDisplay(data->friendName);
+        node().GetComponent<engine::Label>()->text =
+            at == std::string::npos ? text : text.substr(0, at) + name + text.substr(at + 3);
+    }
+};
+
+engine::Slider& VolumeSlider(engine::Scene& scene, engine::Node& parent, const std::string& name,
+                             const std::string& captionKey, float y, std::function<void(float)> set) {
+    ui::Caption(scene, &parent, name + "Caption", captionKey, theme::kTextSize, theme::kDimText)
+        .node().rect.Place({0.5f, y}, {860, 70}, {0, -70});
+    engine::Node& n = ui::Panel(scene, &parent, name, {0.16f, 0.13f, 0.17f, 1}, 20);
+    n.rect.Place({0.5f, y}, {760, 44});
+    n.GetComponent<engine::Image>()->raycastTarget = true;
+    auto& slider = n.AddComponent<engine::Slider>();
+    slider.minValue = kSilentDb;
+    slider.maxValue = kFullDb;
+    slider.SetValueWithoutNotify(kFullDb);
+    slider.onValueChanged = std::move(set);
+    n.AddComponent<SliderDrag>();
+    return slider;
 }
 
-void BuildEventsScreen(engine::Scene& scene, engine::Node& canvas, IdleGame& game) {
-    game.eventsGroup = &ui::PendingScreen(scene, &canvas, game, "eventsGroup", "events", "\u2709");
+engine::Button& CaptionButton(engine::Scene& scene, engine::Node& parent, const std::string& name,
+                              const std::string& key, std::function<void()> call, engine::Vec2 anchor) {
+    engine::Button& b = ui::MakeButton(scene, &parent, name, std::move(call));
+    b.node().rect.Place(anchor, {440, 110});
+    ui::Caption(scene, &b.node(), name + "Text", key, theme::kSmallSize).node().rect.Stretch(10, 6, 10, 6);
+    return b;
+}
+}  // namespace
+
+void BuildSettingsScreen(engine::Scene& scene, engine::Node& canvas, IdleGame& game, SettingsManager& settings,
+                         SoundManager& sound, MusicManager& music) {
+    engine::Node& screen = ui::Panel(scene, &canvas, "questGroup", theme::kNight);
+    screen.rect.Stretch();
+    game.questGroup = &screen;
+    ui::Caption(scene, &screen, "title", "settings", theme::kTitleSize, theme::kPaleText, engine::FontFace::Display)
+        .node().rect.Place({0.5f, 0.17f}, {960, 130});
+
+    // The settings manager moves the sliders to the saved volumes at start; the music manager
+    // copies its slider into the record every frame.
+    settings.sfxSlider = &VolumeSlider(scene, screen, "sfxSlider", "effectsVolume", 0.3f,
+                                       [&sound](float v) { sound.SetVolume(v); });
+    settings.musicSlider = music.musicSlider = &VolumeSlider(scene, screen, "musicSlider", "musicVolume", 0.41f,
+                                                             [&music](float v) { music.SetVolume(v); });
+
+    const auto languages = scene.Get<engine::Localization>().Languages();
+    for (size_t i = 0; i < languages.size(); ++i) {
+        const std::string language = languages[i];
+        const float x = (static_cast<float>(i) + 1) / (static_cast<float>(languages.size()) + 1);
+        CaptionButton(scene, screen, "ChangeLanguage(" + language + ")", "language" + language,
+                      [&settings, language] { settings.ChangeLanguage(language); }, {x, 0.5f});
+    }
+    CaptionButton(scene, screen, "OpenCredits", "credits", [&settings] { settings.OpenCredits(); }, {0.3f, 0.6f});
+    CaptionButton(scene, screen, "RateUs", "rateUs", [&settings] { settings.RateUs(); }, {0.7f, 0.6f});
+
+    engine::Label& name = ui::Text(scene, &screen, "friendNameText", "", theme::kTextSize, theme::kDusk);
+    name.node().rect.Place({0.5f, 0.69f}, {900, 120});
+    name.node().AddComponent<FriendNameLine>().data = game.data;
+
+    engine::Node& policy = ui::Panel(scene, &screen, "polityTab", theme::kPanel, theme::kCorner);
+    policy.rect.Place({0.5f, 0.45f}, {960, 1200});
+    policy.GetComponent<engine::Image>()->raycastTarget = true;
+    engine::Label& text = ui::Caption(scene, &policy, "policyText", "policyText", theme::kSmallSize);
+    text.alignment = engine::TextAlign::TopLeft;
+    text.node().rect.Stretch(60, 60, 60, 60);
+    settings.polityTab = &policy;
+    policy.SetActive(false);
+    // After the panel, so it stays on top of it: it opens and closes the policy.
+    CaptionButton(scene, screen, "PolityTab", "privacy", [&settings] { settings.PolityTab(); }, {0.5f, 0.78f});
+
+    ui::BackButton(scene, &screen, game);
+    screen.SetActive(false);
 }

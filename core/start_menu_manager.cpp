@@ -1,34 +1,63 @@
 #include "core/start_menu_manager.hpp"
 
+#include "companion/friend_manager.hpp"
+#include "core/idle_game.hpp"
 #include "core/player_data.hpp"
-
-namespace {
-constexpr int kGameScreen = 2;
-}
+#include "core/sound_manager.hpp"
+#include "engine/random.hpp"
 
 void StartMenuManager::Start() {
-    if (!data->termsAndPolityIsAgreed) NewGame();
-    data->startScreen = kGameScreen;
+    SplashArtManager();
+    data->startScreen = kTitleScreen;
 }
 
-void StartMenuManager::NewGame() {
-    data->Reset();
-    for (bool PlayerData::*alive :
-         {&PlayerData::longFingerisAlive, &PlayerData::scarecrowAlive, &PlayerData::witchIsAlive,
-          &PlayerData::draculaIsAlive, &PlayerData::edwardWoodsIsAlive, &PlayerData::fateIsAlive,
-          &PlayerData::sabrinaIsAlive, &PlayerData::meowIsAlive, &PlayerData::hydraIsAlive,
-          &PlayerData::hellknightIsAlive, &PlayerData::silenceIsAlive, &PlayerData::reflexIsAlive,
-          &PlayerData::friendIsAlive})
-        data->*alive = true;
-    for (auto* cards : {&data->monsterUpgrades, &data->monsterUpgrades02, &data->monsterUpgrades03,
-                        &data->monsterUpgrades04, &data->monsterUpgrades05})
-        cards->assign(14, false);
-    for (bool PlayerData::*story :
-         {&PlayerData::storyLongfingers, &PlayerData::storyScarecrow, &PlayerData::storyMorgana,
-          &PlayerData::storyDracula, &PlayerData::storyEdward, &PlayerData::storyFate, &PlayerData::storySabrina,
-          &PlayerData::storyMeow, &PlayerData::storyHydra, &PlayerData::storyHellknight, &PlayerData::storySilence,
-          &PlayerData::storyReflex, &PlayerData::storyFriend})
-        data->*story = false;
-    data->souls = HugeNumber(1);
-    data->termsAndPolityIsAgreed = true;
+void StartMenuManager::Update() {
+    const int state = data->startScreen;
+    if (state != kTitleScreen && state != kNameEntry && mainmenuTheme) mainmenuTheme->Stop();
+    SetShown(tutorialGroup, state == kTitleScreen);
+    SetShown(startGroup, state == kNameEntry);
+    SetShown(gameGroup, state != kTitleScreen && state != kNameEntry);
+}
+
+void StartMenuManager::SplashArtManager() {
+    for (engine::Node* art : splashArt) SetShown(art, false);
+    const int r = scene().Get<engine::Random>().Range(0, static_cast<int>(splashArt.size()));
+    SetShown(splashArt[static_cast<size_t>(r)], true);
+}
+
+void StartMenuManager::Play() {
+    SoundManager::PlaySound("clickUI");
+    if (!data->termsAndPolityIsAgreed) return;
+    if (data->startScreen == kTitleScreen && !data->friendName.empty()) {
+        data->startScreen = kGameScreen;
+        BeginTutorial();
+    } else if (data->startScreen == kTitleScreen) {
+        data->startScreen = kNameEntry;
+    }
+    data->Save();
+}
+
+// The name is kept as typed (the field holds it to kNameLimit); it is escaped only where shown.
+void StartMenuManager::StartGame() {
+    SoundManager::PlaySound("clickUI");
+    if (!friendName || friendName->text.empty()) return;
+    SetShown(startGroup, false);
+    SetShown(gameGroup, true);
+    data->friendName = friendName->text;
+    data->startScreen = kGameScreen;
+    BeginTutorial();
+}
+
+void StartMenuManager::BeginTutorial() {
+    if (data->tutorialProgress == 0 && !data->inTutorial) data->tutorialProgress = 1;
+    friend_->TutorialManager();
+}
+
+std::string FriendNameForDisplay(const std::string& typed) {
+    size_t end = 0;
+    for (int count = 0; end < typed.size() && count < StartMenuManager::kNameLimit; ++count) {
+        ++end;  // past the lead byte, then past its continuation bytes
+        while (end < typed.size() && (static_cast<unsigned char>(typed[end]) & 0xC0) == 0x80) ++end;
+    }
+    return engine::EscapeRichText(typed.substr(0, end));
 }

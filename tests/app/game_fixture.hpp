@@ -1,6 +1,7 @@
 #pragma once
 // The whole game scene, headless, on a fresh temporary data folder, with seeded random numbers
-// and a fixed frame time. Restart() keeps the data folder, as a relaunch would.
+// and a fixed frame time. Restart() keeps the data folder, as a relaunch would. A new player's
+// first start (terms, naming the Friend) is passed in SetUp unless a test clears enterGame.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -13,6 +14,8 @@
 #include "core/idle_game.hpp"
 #include "core/player_data.hpp"
 #include "core/save_system.hpp"
+#include "core/settings_manager.hpp"
+#include "core/start_menu_manager.hpp"
 #include "engine/audio.hpp"
 
 class GameFixture : public ::testing::Test {
@@ -25,6 +28,7 @@ protected:
                    ("hi-test-" + std::to_string(std::random_device{}()) + "-" + std::to_string(::getpid()));
         std::filesystem::create_directories(dataDir_);
         Launch();
+        if (enterGame) EnterGame();
     }
     void TearDown() override {
         session_.reset();
@@ -43,6 +47,21 @@ protected:
         session_.reset();
         Launch();
     }
+
+    // Through the first start as a new player goes: accept the terms, on to the naming (without
+    // the save that Play makes, so a test sees a record never saved), name the Friend. Two
+    // frames; the game screen is shown after them.
+    void EnterGame() {
+        Frames(1);
+        if (data().startScreen == StartMenuManager::kGameScreen) return;
+        scene().FindObjectOfType<SettingsManager>()->AcepptPolity();
+        auto& start = *scene().FindObjectOfType<StartMenuManager>();
+        data().startScreen = StartMenuManager::kNameEntry;
+        start.friendName->text = "Friend";
+        start.StartGame();
+        Frames(1);
+    }
+    bool enterGame = true;
 
     void Frames(long long n) {
         for (long long i = 0; i < n; ++i) {

@@ -12,6 +12,9 @@
 
 namespace {
 
+// A new player's way in: accept the terms, play, then the name is typed once its field shows.
+const std::string kFirstStart = "--tap AcepptPolity --tap Play --name Ghost";
+
 class RunnerTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -37,7 +40,9 @@ protected:
 };
 
 TEST_F(RunnerTest, TapsAreScriptedAndTheSceneIsDumped) {
-    ASSERT_EQ(Run("--seconds 1 --tap Click@0.2 --tap Click@0.5 --dump-scene '" + (dir / "scene.json").string() + "'"), 0);
+    ASSERT_EQ(Run(kFirstStart + " --seconds 1 --tap Click@0.2 --tap Click@0.5 --dump-scene '" +
+                  (dir / "scene.json").string() + "'"),
+              0);
     const auto dump = Dump();
     EXPECT_EQ(dump["frame"], 60);
     const auto* coins = Entry(dump, "MainCanvas/header/sanityText/coinsText");
@@ -53,7 +58,9 @@ TEST_F(RunnerTest, TapsAreScriptedAndTheSceneIsDumped) {
 }
 
 TEST_F(RunnerTest, QuitSavesAndScreensOpenByTheirButtons) {
-    ASSERT_EQ(Run("--frames 30 --tap 'ChangeTabs(boss)@0.1' --quit --dump-scene '" + (dir / "scene.json").string() + "'"), 0);
+    ASSERT_EQ(Run(kFirstStart + " --frames 30 --tap 'ChangeTabs(boss)@0.1' --quit --dump-scene '" +
+                  (dir / "scene.json").string() + "'"),
+              0);
     EXPECT_TRUE(std::filesystem::exists(dir / "SaveFile"));
     const auto dump = Dump();
     EXPECT_EQ((*Entry(dump, "MainCanvas/bossScreenGroup"))["shown"], true);

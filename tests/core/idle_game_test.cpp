@@ -24,7 +24,7 @@ TEST_F(DriverTest, StartsAtTheMainScreenWithItsEngineSettings) {
     EXPECT_EQ(scene().time.targetFrameRate, 144);
     EXPECT_EQ(scene().time.timeScale, 1);
     EXPECT_FALSE(scene().input.backButtonLeavesApp);
-    EXPECT_EQ(data().startScreen, 2);  // straight into the game until the first-start screen exists
+    EXPECT_EQ(data().startScreen, 2);  // the fixture has passed the first start
     EXPECT_EQ(data().coinsClickValue, HugeNumber(1));
     EXPECT_EQ(text("coinsText"), "0");
     EXPECT_EQ(text("coinsPerSecText"), "0/s");
@@ -163,7 +163,8 @@ TEST_F(DriverTest, ResetKeyWipesBothRecordsWithTheDeveloperSwitchOn) {
     EXPECT_TRUE(data().longFingerisAlive);
     EXPECT_EQ(gameData().arenaPoints, HugeNumber(0));
     EXPECT_FALSE(std::filesystem::exists(dataDir() / "SaveFile"));
-    EXPECT_TRUE(shown("mainMenuGroup"));
+    EXPECT_TRUE(node("mainMenuGroup").activeSelf());
+    EXPECT_TRUE(shown("tutorialGroup"));  // a wiped record is a new player: the first start again
 }
 
 // Prompt fields as a test sets them after the first frame (the fresh-run hook clears sanity).

@@ -1,0 +1,8 @@
+// The events screen: what it shows is still to come; until then its title and the way back.
+#include "core/idle_game.hpp"
+#include "core/screen_views.hpp"
+#include "core/ui_kit.hpp"
+
+void BuildEventsScreen(engine::Scene& scene, engine::Node& canvas, IdleGame& game) {
+    game.eventsGroup = &ui::PendingScreen(scene, &canvas, game, "eventsGroup", "events", "\u2709");
+}

@@ -1,0 +1,25 @@
+#include "core/front_door.hpp"
+
+#include "core/front_door_views.hpp"
+#include "core/idle_game.hpp"
+#include "core/rate_manager.hpp"
+#include "core/start_menu_manager.hpp"
+
+namespace {
+constexpr int kPopupCanvasOrder = 25;  // over the game's screens and transitions, under the title
+}
+
+void BuildFrontDoor(engine::Scene& scene, IdleGame& game, engine::Node& gameCanvas, StartMenuManager& startMenu,
+                    SettingsManager& settings) {
+    startMenu.gameGroup = &gameCanvas;
+    BuildStartMenu(scene, game, startMenu, settings);
+
+    engine::Node& popups = scene.CreateNode("PopupCanvas");
+    popups.AddComponent<engine::Canvas>().sortingOrder = kPopupCanvasOrder;
+    popups.rect.Stretch();
+
+    RateManager& rate = RateManager::Instance(scene);
+    rate.gameData = game.gameData;
+    rate.rateBox = &BuildRateBox(scene, popups);
+    rate.rateBox->gameData = game.gameData;
+}

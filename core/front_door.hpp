@@ -1,0 +1,12 @@
+#pragma once
+// The front door's managers that nothing else in the scene holds: the rating prompt, the two
+// timed offers, the developer keys and the back key, with their canvases. The composition root
+// calls this once the game's screens, the transition and the overlays stand.
+#include "engine/scene.hpp"
+
+class IdleGame;
+class StartMenuManager;
+class SettingsManager;
+
+void BuildFrontDoor(engine::Scene& scene, IdleGame& game, engine::Node& gameCanvas, StartMenuManager& startMenu,
+                    SettingsManager& settings);

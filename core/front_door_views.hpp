@@ -1,0 +1,22 @@
+#pragma once
+// Builders of the front door: the title and the naming of the Friend, the credits, the in-game
+// settings, the rating prompt and the two timed offers' panels.
+#include "engine/scene.hpp"
+
+class IdleGame;
+class StartMenuManager;
+class SettingsManager;
+class SoundManager;
+class MusicManager;
+class RateBox;
+class RandomUpgrade;
+class PlayerRewardManager;
+
+// The title, the naming and the credits, each on a canvas over the game.
+void BuildStartMenu(engine::Scene& scene, IdleGame& game, StartMenuManager& startMenu, SettingsManager& settings);
+// The settings screen ("config"): volumes, language, policy, credits, rating, the Friend's name.
+void BuildSettingsScreen(engine::Scene& scene, engine::Node& canvas, IdleGame& game, SettingsManager& settings,
+                         SoundManager& sound, MusicManager& music);
+// The popups over the game: the rating prompt and the two offers.
+RateBox& BuildRateBox(engine::Scene& scene, engine::Node& canvas);
+void BuildOfferPanels(engine::Scene& scene, engine::Node& canvas, RandomUpgrade& boost, PlayerRewardManager& reward);

@@ -1,0 +1,104 @@
+#include "core/settings_manager.hpp"
+
+#include "core/idle_game.hpp"
+#include "core/player_data.hpp"
+#include "core/sound_manager.hpp"
+#include "core/store_page.hpp"
+#include "engine/audio.hpp"
+#include "engine/localization.hpp"
+#include "engine/settings.hpp"
+#include "engine/tween.hpp"
+
+namespace {
+// A new game begins with every Dreadling alive and no story chapter told.
+constexpr bool PlayerData::*kAliveFlags[] = {
+    &PlayerData::longFingerisAlive, &PlayerData::scarecrowAlive,   &PlayerData::witchIsAlive,
+    &PlayerData::draculaIsAlive,    &PlayerData::edwardWoodsIsAlive, &PlayerData::fateIsAlive,
+    &PlayerData::sabrinaIsAlive,    &PlayerData::meowIsAlive,      &PlayerData::hydraIsAlive,
+    &PlayerData::hellknightIsAlive, &PlayerData::silenceIsAlive,   &PlayerData::reflexIsAlive,
+    &PlayerData::friendIsAlive,
+};
+constexpr bool PlayerData::*kStoryFlags[] = {
+    &PlayerData::storyLongfingers, &PlayerData::storyScarecrow, &PlayerData::storyMorgana, &PlayerData::storyDracula,
+    &PlayerData::storyEdward,      &PlayerData::storyFate,      &PlayerData::storySabrina, &PlayerData::storyMeow,
+    &PlayerData::storyHydra,       &PlayerData::storyHellknight, &PlayerData::storySilence, &PlayerData::storyReflex,
+    &PlayerData::storyFriend,
+};
+constexpr BoolArray PlayerData::*kMonsterCards[] = {&PlayerData::monsterUpgrades, &PlayerData::monsterUpgrades02,
+                                                    &PlayerData::monsterUpgrades03, &PlayerData::monsterUpgrades04,
+                                                    &PlayerData::monsterUpgrades05};
+constexpr size_t kCardsPerLevel = 14;
+}  // namespace
+
+void SettingsManager::Start() {
+    tabIsOpenStart = true;
+    tabIsOpen = true;
+    const std::string saved = scene().Get<engine::Settings>().GetString(kLanguageKey);
+    if (!saved.empty()) scene().Get<engine::Localization>().SetLanguage(saved);
+    if (sfxSlider) sfxSlider->SetValueWithoutNotify(data->sfxVol);
+    if (musicSlider) musicSlider->SetValueWithoutNotify(data->musicVol);
+    // One mixer serves both controls; the music's level is the one most heard.
+    if (musicSlider) scene().audio().SetFloat("vol", musicSlider->value());
+}
+
+void SettingsManager::Terms() { SetShown(termsTab, !data->termsAndPolityIsAgreed); }
+
+void SettingsManager::OpenSettingsStartMenu() {
+    SoundManager::PlaySound("clickUI");
+    SetShown(settingsTabStartMenu, true);
+    scene().tweens().Restart("openSettings");
+    scene().tweens().Play("openSettings");
+}
+
+void SettingsManager::CloseSettingsStartMenu() {
+    SoundManager::PlaySound("close");
+    SetShown(settingsTabStartMenu, false);
+    scene().tweens().Restart("openSettings");
+}
+
+// Presses alternate: the first after start-up shows the panel.
+void SettingsManager::PolityTab() {
+    SetShown(polityTab, tabIsOpen);
+    tabIsOpen = !tabIsOpen;
+}
+
+void SettingsManager::PolityTabStart() {
+    SetShown(polityTabStart, tabIsOpenStart);
+    tabIsOpenStart = !tabIsOpenStart;
+}
+
+void SettingsManager::OpenCredits() {
+    SoundManager::PlaySound("clickUI");
+    scene().tweens().Restart("playCredits");
+    scene().tweens().Play("playCredits");
+    SetShown(creditsTab, true);
+}
+
+void SettingsManager::CloseCredits() {
+    SoundManager::PlaySound("close");
+    SetShown(creditsTab, false);
+}
+
+void SettingsManager::RateUs() {
+    SoundManager::PlaySound("clickUI");
+    OpenStorePage(scene());
+}
+
+// Accepting the terms starts a new game; the next Play or autosave writes it.
+void SettingsManager::AcepptPolity() {
+    SoundManager::PlaySound("clickUI");
+    data->Reset();
+    for (bool PlayerData::*alive : kAliveFlags) data->*alive = true;
+    for (BoolArray PlayerData::*cards : kMonsterCards) (data->*cards).assign(kCardsPerLevel, false);
+    for (bool PlayerData::*story : kStoryFlags) data->*story = false;
+    data->souls = HugeNumber(1);
+    data->termsAndPolityIsAgreed = true;
+}
+
+void SettingsManager::ChangeLanguage(const std::string& language) {
+    SoundManager::PlaySound("clickUI");
+    if (!scene().Get<engine::Localization>().SetLanguage(language)) return;
+    auto& settings = scene().Get<engine::Settings>();
+    settings.SetString(kLanguageKey, language);
+    settings.Save();
+}
