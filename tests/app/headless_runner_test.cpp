@@ -69,7 +69,7 @@ TEST_F(RunnerTest, QuitSavesAndScreensOpenByTheirButtons) {
 
 // The reset key needs the developer switch, a setting that is off unless a developer sets it.
 TEST_F(RunnerTest, KeysAreScriptedAndTheResetKeyNeedsTheDeveloperSwitch) {
-    const std::string script = "--seconds 1 --tap Click@0.1 --key R@0.5 --dump-scene '" + (dir / "scene.json").string() + "'";
+    const std::string script = kFirstStart + " --seconds 1 --tap Click@0.1 --key R@0.5 --dump-scene '" + (dir / "scene.json").string() + "'";
     ASSERT_EQ(Run(script), 0);
     EXPECT_EQ((*Entry(Dump(), "MainCanvas/header/sanityText/coinsText"))["text"], "10");
     std::ofstream(dir / "settings.json") << R"({"DeveloperSwitch": 1})";
