@@ -17,7 +17,10 @@ engine::Label& Value(engine::Scene& scene, engine::Node& screen, const char* nam
 }
 
 void BuildInfoTab(engine::Scene& scene, engine::Node& screen, AwakeningManager& awakening) {
-    engine::Node& tab = ui::Panel(scene, &screen, "awakeningTab", theme::kPanel, theme::kCorner);
+    engine::Node& tab = ui::Panel(scene, &screen, "awakeningTab", theme::kRoom, theme::kCorner);
+    auto& frame = *tab.GetComponent<engine::Image>();
+    frame.outline = true;
+    frame.outlineColor = theme::kDusk;
     tab.rect.Place({0.5f, 0}, {940, 560}, {0, 2000});  // below the screen until the tween brings it up
     ui::Caption(scene, &tab, "awakeningInfo", "awakeningInfoText", theme::kSmallSize).node().rect.Stretch(40, 40, 40, 160);
     engine::Button& close = ui::MakeButton(scene, &tab, "CloseTab", [&awakening] { awakening.CloseTab(); });
@@ -34,10 +37,9 @@ void BuildAwakeningScreen(engine::Scene& scene, engine::Node& canvas, IdleGame& 
     game.awakeningGroup = &screen;
     awakening.game = &game;
 
-    engine::Button& boy = ui::MakeButton(scene, &screen, "BoyTapsCount", [&awakening] { awakening.BoyTapsCount(); },
-                                         {0, 0, 0, 0});
+    engine::Label& boy = ui::Text(scene, &screen, "BoyTapsCount", "\U0001F466", 220, theme::kDusk, engine::FontFace::Symbol);
     boy.node().rect.Place({0.5f, 0}, {360, 360}, {0, 400});
-    ui::Text(scene, &boy.node(), "boy", "\U0001F466", 220, theme::kDusk, engine::FontFace::Symbol).node().rect.Stretch();
+    boy.node().AddComponent<engine::Button>().onClick.AddListener([&awakening] { awakening.BoyTapsCount(); });
 
     awakening.shadowsText = &Value(scene, screen, "shadowsText", 800, theme::kValueSize, theme::kPaleText);
     awakening.shadowsToGetText = &Value(scene, screen, "shadowsToGetText", 930, theme::kValueSize, theme::kDusk);

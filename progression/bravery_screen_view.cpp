@@ -10,11 +10,11 @@ void BuildBraveryScreen(engine::Scene& scene, engine::Node& canvas, IdleGame& ga
     bravery.bravery = &screen;
     bravery.game = &game;
 
-    engine::Label& outline = ui::Text(scene, &screen, "braveryToGetOutline", "", theme::kValueSize, theme::kNight,
+    engine::Label& outline = ui::Text(scene, &screen, "braveryToGetOutline", "", theme::kTextSize, theme::kNight,
                                       engine::FontFace::Display);
     outline.node().rect.Place({0.5f, 0}, {980, 100}, {4, 404});
     bravery.braveryToGetOutline = &outline;
-    engine::Label& toGet = ui::Text(scene, &screen, "braveryToGetText", "", theme::kValueSize, theme::kCandle,
+    engine::Label& toGet = ui::Text(scene, &screen, "braveryToGetText", "", theme::kTextSize, theme::kCandle,
                                     engine::FontFace::Display);
     toGet.node().rect.Place({0.5f, 0}, {980, 100}, {0, 400});
     bravery.braveryToGetText = &toGet;

@@ -34,9 +34,13 @@ engine::Color ChapterTint(int chapter) {
     return engine::Color::Lerp({0.55f, 0.5f, 0.48f, 0.85f}, {0.62f, 0.2f, 0.23f, 0.9f}, t);
 }
 
+// The slider's own node has no image, so the fill is the first image under it and takes the
+// bar's colour; the track lies behind it and a frame over it.
 void BuildBar(engine::Scene& scene, engine::Node& group, GameProgressManager& progress) {
-    engine::Node& barNode = ui::Panel(scene, &group, "gameProgressBar", theme::kPanel, 14);
-    barNode.rect.Place({0.5f, 0}, {940, 34}, {0, theme::kHeaderHeight + 24});
+    const engine::Vec2 place{0.5f, 0}, size{940, 34}, offset{0, theme::kHeaderHeight + 24};
+    ui::Panel(scene, &group, "progressTrack", theme::kPanel, 14).rect.Place(place, size, offset);
+    engine::Node& barNode = scene.CreateNode("gameProgressBar", &group);
+    barNode.rect.Place(place, size, offset);
     auto& slider = barNode.AddComponent<engine::Slider>();
     slider.interactable = false;
     engine::Node& fill = ui::Panel(scene, &barNode, "progressBar", theme::kBloodRed, 14);
@@ -45,12 +49,17 @@ void BuildBar(engine::Scene& scene, engine::Node& group, GameProgressManager& pr
     image.fillMethod = engine::FillMethod::Horizontal;
     image.SetFillAmount(0);
     slider.onValueChanged = [&image](float v) { image.SetFillAmount(v); };
+    engine::Node& frame = ui::Panel(scene, &barNode, "progressFrame", engine::Color::Clear(), 14);
+    frame.rect.Stretch();
+    auto& frameImage = *frame.GetComponent<engine::Image>();
+    frameImage.outline = true;
+    frameImage.outlineColor = theme::kPanelEdge;
     engine::Label& text = ui::Text(scene, &group, "progressText", "", theme::kSmallSize);
     text.node().rect.Place({0.5f, 0}, {980, 60}, {0, theme::kHeaderHeight + 64});
     progress.gameProgressBar = &slider;
     progress.progressBar = &image;
     progress.progressText = &text;
-    progress.gradient.keys = {{0, {0.45f, 0.16f, 0.2f, 1}}, {0.6f, theme::kBloodRed}, {1, theme::kCandle}};
+    progress.gradient.keys = {{0, {0.72f, 0.42f, 0.44f, 1}}, {0.6f, {0.8f, 0.3f, 0.32f, 1}}, {1, theme::kCandle}};
 }
 
 }  // namespace
