@@ -2,6 +2,8 @@
 
 #include "core/front_door_views.hpp"
 #include "core/idle_game.hpp"
+#include "core/player_reward_manager.hpp"
+#include "core/random_upgrade.hpp"
 #include "core/rate_manager.hpp"
 #include "core/start_menu_manager.hpp"
 
@@ -22,4 +24,10 @@ void BuildFrontDoor(engine::Scene& scene, IdleGame& game, engine::Node& gameCanv
     rate.gameData = game.gameData;
     rate.rateBox = &BuildRateBox(scene, popups);
     rate.rateBox->gameData = game.gameData;
+
+    auto& boost = scene.CreateNode("RandomUpgrade").AddComponent<RandomUpgrade>();
+    boost.data = game.data;
+    auto& reward = scene.CreateNode("PlayerRewardManager").AddComponent<PlayerRewardManager>();
+    reward.data = game.data;
+    BuildOfferPanels(scene, popups, boost, reward);
 }

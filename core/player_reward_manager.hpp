@@ -1,0 +1,33 @@
+#pragma once
+// The sanity-per-second offer: every 65 to 299 seconds of game time a popup offers ten-fold
+// sanity per second for 60 seconds. The running boost (PlayerData.isDoubleSanitySec and the
+// seconds left, sanitySecAdCooldown) is saved with the record, so a boost cut short by quitting
+// resumes at the next launch; the wait itself starts afresh.
+#include "engine/widgets.hpp"
+
+class PlayerData;
+
+class PlayerRewardManager : public engine::Component {
+public:
+    static constexpr int kMinWait = 65;
+    static constexpr int kMaxWait = 299;
+    static constexpr float kBoostSeconds = 60;
+
+    PlayerData* data = nullptr;
+    engine::Node* popup = nullptr;
+    engine::Button* btn = nullptr;  // made interactable again when a boost ends
+    float randTime = 0;             // the wait until the popup opens
+    float adTime = 0;               // waited so far
+
+    void Start() override;
+    void Update() override;
+
+    void GetBoost();
+    void OpenPopup();
+    void ClosePopup();
+    // One frame of the running boost's countdown.
+    void AdBonusCooldown();
+
+private:
+    void DrawWait();
+};
