@@ -13,6 +13,8 @@
 #include "app/game_session.hpp"
 #include "core/idle_game.hpp"
 #include "core/player_data.hpp"
+#include "core/player_reward_manager.hpp"
+#include "core/random_upgrade.hpp"
 #include "core/save_system.hpp"
 #include "core/settings_manager.hpp"
 #include "core/start_menu_manager.hpp"
@@ -60,7 +62,11 @@ protected:
         start.friendName->text = "Friend";
         start.StartGame();
         Frames(1);
+        // The timed offers' popups would cover the screen in a long test; a test of them sets its own waits.
+        scene().FindObjectOfType<RandomUpgrade>()->randCooldown = kOffersAway;
+        scene().FindObjectOfType<PlayerRewardManager>()->randTime = kOffersAway;
     }
+    static constexpr float kOffersAway = 1e9f;
     bool enterGame = true;
 
     void Frames(long long n) {

@@ -26,7 +26,13 @@ protected:
     }
 };
 
-TEST_F(Offers, FirstWaitsAreDrawnInTheirRanges) {
+class FreshOffers : public Offers {
+protected:
+    FreshOffers() { enterGame = false; }
+};
+
+TEST_F(FreshOffers, FirstWaitsAreDrawnInTheirRanges) {
+    Frames(1);
     EXPECT_GE(boost().randCooldown, 210);
     EXPECT_LE(boost().randCooldown, 420);
     EXPECT_GE(boost().rand, 0);
