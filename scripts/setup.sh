@@ -7,8 +7,10 @@ packages=(
   nlohmann-json3-dev libssl-dev openssl libcurl4-openssl-dev libfmt-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   fonts-dejavu-core fonts-symbola fonts-noto-color-emoji
-  xvfb xauth xdotool nodejs npm
+  xvfb xauth xdotool
 )
+# Node.js is only for the benchmark comparison; a machine may carry its own, so take Debian's only when none is there.
+command -v npm >/dev/null 2>&1 || packages+=(nodejs npm)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
