@@ -104,9 +104,40 @@ void Renderer::SetClip(const std::optional<SDL_Rect>& clip) {
     SDL_RenderSetClipRect(renderer_, clip ? &*clip : nullptr);
 }
 
+bool Renderer::AxisAlignedRect(const Polygon& points, const Affine& m, SDL_Color c, SDL_Texture* texture, Rect uvRect) {
+    // Rectangles that stay upright (most of a frame: text, sprites, panels) take SDL's far
+    // cheaper rectangle paths; everything else goes through triangles.
+    if (points.size() != 4 || m.b != 0 || m.c != 0 || m.a <= 0 || m.d <= 0) return false;
+    Vec2 p0 = points[0], p2 = points[2];
+    if (points[1].x != p2.x || points[1].y != p0.y || points[3].x != p0.x || points[3].y != p2.y) return false;
+    Vec2 o0 = m.Apply(p0), o2 = m.Apply(p2);
+    SDL_FRect dest{o0.x, o0.y, o2.x - o0.x, o2.y - o0.y};
+    if (!texture) {
+        SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+        SDL_SetRenderDrawBlendMode(renderer_, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);  // opaque: a plain fill
+        SDL_RenderFillRectF(renderer_, &dest);
+        return true;
+    }
+    if (uvRect.w == 0 || uvRect.h == 0) return false;
+    int tw = 0, th = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
+    auto u = [&](float x) { return std::clamp((x - uvRect.x) / uvRect.w, 0.0f, 1.0f) * float(tw); };
+    auto v = [&](float y) { return std::clamp((y - uvRect.y) / uvRect.h, 0.0f, 1.0f) * float(th); };
+    SDL_Rect src{int(std::lround(u(p0.x))), int(std::lround(v(p0.y))), 0, 0};
+    src.w = std::max(1, int(std::lround(u(p2.x))) - src.x);
+    src.h = std::max(1, int(std::lround(v(p2.y))) - src.y);
+    if (std::fabs(dest.w - float(src.w)) < 1 && std::fabs(dest.h - float(src.h)) < 1)  // unscaled: SDL's plain blit
+        dest = {std::round(dest.x), std::round(dest.y), float(src.w), float(src.h)};
+    SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(texture, c.a);
+    SDL_RenderCopyF(renderer_, texture, &src, &dest);
+    return true;
+}
+
 void Renderer::Fan(const Polygon& points, const Affine& m, Color color, SDL_Texture* texture, Rect uvRect) {
     if (points.size() < 3 || color.a <= 0) return;
     SDL_Color c = ToSdl(color);
+    if (AxisAlignedRect(points, m, c, texture, uvRect)) return;
     std::vector<SDL_Vertex> vertices;
     vertices.reserve(points.size());
     for (Vec2 p : points) {
@@ -118,6 +149,7 @@ void Renderer::Fan(const Polygon& points, const Affine& m, Color color, SDL_Text
     }
     std::vector<int> indices;
     for (int i = 1; i + 1 < int(points.size()); ++i) indices.insert(indices.end(), {0, i, i + 1});
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     SDL_RenderGeometry(renderer_, texture, vertices.data(), int(vertices.size()), indices.data(), int(indices.size()));
 }
 

@@ -48,6 +48,7 @@ private:
 
     // A fan of canvas points around its first one, through m; textured with uv from uvRect.
     void Fan(const Polygon& points, const Affine& m, Color color, SDL_Texture* texture = nullptr, Rect uvRect = {});
+    bool AxisAlignedRect(const Polygon& points, const Affine& m, SDL_Color color, SDL_Texture* texture, Rect uvRect);
 
     SDL_Renderer* renderer_;
     FontCache& fonts_;
