@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <fstream>
+#include <string>
 
 #include <SDL.h>
 
@@ -41,6 +43,24 @@ std::vector<std::uint8_t> WavBytes(const std::vector<float>& samples) {
     return b;
 }
 
+bool HasAlsaCard() {
+    std::ifstream cards("/proc/asound/cards");
+    std::string line;
+    return std::getline(cards, line) && line.find("no soundcards") == std::string::npos;
+}
+
+// The real drivers worth trying, as SDL's comma list. Without an ALSA card, ALSA (and sndio,
+// which plays through it here) would only fill stderr with complaints, so they are left out.
+std::string RealDrivers() {
+    std::string list;
+    for (int i = 0; i < SDL_GetNumAudioDrivers(); ++i) {
+        std::string name = SDL_GetAudioDriver(i);
+        if (name == "dummy" || name == "disk" || ((name == "alsa" || name == "sndio") && !HasAlsaCard())) continue;
+        list += (list.empty() ? "" : ",") + name;
+    }
+    return list;
+}
+
 bool OpenMixer() {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
     if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) == 0) return true;
@@ -55,7 +75,12 @@ float DecibelsToGain(float db) {
 }
 
 AudioDevice::AudioDevice() {
-    audioInit_ = OpenMixer();
+    std::string drivers = RealDrivers();  // a driver the user names in SDL_AUDIODRIVER still wins
+    if (!drivers.empty()) {
+        SDL_SetHint(SDL_HINT_AUDIODRIVER, drivers.c_str());
+        audioInit_ = OpenMixer();
+        SDL_ResetHint(SDL_HINT_AUDIODRIVER);
+    }
     if (!audioInit_) {  // no sound card (CI, containers): keep time with the dummy driver
         SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
         audioInit_ = OpenMixer();
