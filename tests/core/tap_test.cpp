@@ -2,6 +2,8 @@
 // number; and the rule both rolls of a tap follow.
 #include "../app/game_fixture.hpp"
 #include "core/tap_rolls.hpp"
+#include "engine/particles.hpp"
+#include "engine/platform.hpp"
 #include "engine/tween.hpp"
 
 namespace {
@@ -134,6 +136,25 @@ TEST_F(TapTest, FloatingNumberShowsThePlainTapValueWhereTheTapWas) {
     const engine::Vec2 shown = number->Center();
     EXPECT_NEAR(shown.x, tapped.x, 1);
     EXPECT_LT(shown.y, tapped.y + 1) << "it rises from the tap";
+}
+
+TEST_F(TapTest, TapBurstAppearsAndGoes) {
+    Tap("Click");
+    engine::Node* burst = game().sanityTarget->Find("clickFx");
+    ASSERT_NE(burst, nullptr);
+    EXPECT_GT(burst->GetComponent<engine::ParticleEmitter>()->aliveCount(), 0);
+    Seconds(1.3);
+    EXPECT_EQ(game().sanityTarget->Find("clickFx"), nullptr);
+}
+
+TEST_F(TapTest, OnAPhoneTheNumberWaitsForTheLiftedFinger) {
+    scene().Provide(std::make_shared<engine::Platform>(engine::PlatformKind::Android));
+    const HugeNumber coins = data().coins;
+    game().Click();  // the automatic tap: no finger at all
+    EXPECT_EQ(data().coins, coins + HugeNumber(10));
+    EXPECT_EQ(game().sanityTarget->Find("sanityValueText"), nullptr);
+    Tap("Click");  // the finger lifts in the frame the tap lands
+    EXPECT_NE(game().sanityTarget->Find("sanityValueText"), nullptr);
 }
 
 TEST_F(TapTest, GainSanityLevels) {
