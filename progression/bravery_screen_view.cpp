@@ -1,6 +1,7 @@
 // The bravery screen: what the next reset pays, the four bravery upgrades as rows, the reset
 // button, the refusal popup and the panel over the reset.
 #include "core/idle_game.hpp"
+#include "engine/tween.hpp"
 #include "progression/bravery_manager.hpp"
 #include "progression/prestige_views.hpp"
 #include "progression/screen_views.hpp"
@@ -18,6 +19,9 @@ void BuildBraveryScreen(engine::Scene& scene, engine::Node& canvas, IdleGame& ga
                                     engine::FontFace::Display);
     toGet.node().rect.Place({0.5f, 0}, {980, 100}, {0, 400});
     bravery.braveryToGetText = &toGet;
+    // The driver restarts it whenever the screen opens.
+    scene.tweens().Add(ui::IdTween("braveryUI", toGet.node(), engine::TweenKind::Scale, {0.85f, 0.85f, 1}, {1, 1, 1},
+                                   0.35f, engine::Ease::OutBack));
 
     for (int i = 0; i < 4; ++i) {
         const ui::PriceRow row = ui::MakePriceRow(scene, &screen, "BuyUpgrade(" + std::to_string(i) + ")",
