@@ -19,6 +19,7 @@ constexpr engine::Vec2 kBoostPlaces[] = {{0.12f, 0.12f}, {0.5f, 0.08f}, {0.88f, 
                                          {0.1f, 0.66f},  {0.9f, 0.66f}, {0.15f, 0.9f},  {0.5f, 0.93f}, {0.85f, 0.9f}};
 constexpr engine::Vec2 kBoostSize{170, 170};
 constexpr float kCritDriftMin = 60, kCritDriftMax = 110;  // canvas pixels
+constexpr float kCritTextSize = 128;
 
 constexpr float kBurstSeconds = 1.2f;  // the burst's longest particle life, then it goes
 
@@ -50,10 +51,10 @@ engine::Node& BoostObject(engine::Scene& scene, engine::Node* parent) {
 
 engine::Node& CritText(engine::Scene& scene, engine::Node* parent) {
     engine::Node& n = scene.CreateNode("crit", parent);
-    n.rect.Place({0.5f, 0.5f}, {520, 110});
+    n.rect.Place({0.5f, 0.5f}, {760, 170});
     auto& label = n.AddComponent<engine::Label>();
     label.font = engine::FontFace::Display;
-    label.fontSize = theme::kValueSize;
+    label.fontSize = kCritTextSize;  // the flight shows it at most at 0.84 of this
     label.color = theme::kBloodRed;
     n.AddComponent<CriticalClick>();
     auto& flight = n.AddComponent<CriticalAnimation>();
@@ -90,7 +91,7 @@ void BuildTapEffects(engine::Scene& scene, engine::Node& mainGroup, IdleGame& ga
     game.crit = CritText;
 
     engine::Node& feedback = scene.CreateNode("feedbackImage", &mainGroup);
-    feedback.rect.Place({0.82f, 0.3f}, {180, 180});
+    feedback.rect.Place({0.8f, 0.68f}, {180, 180});
     game.feedbackImage = &feedback.AddComponent<engine::Image>();
     for (std::size_t k = 0; k < kStreakSprites.size(); ++k)
         game.feebackSprites[k] = game.feebackSpritesEn_US[k] = kStreakSprites[k];
