@@ -9,6 +9,7 @@
 #include "app/scene_dump.hpp"
 #include "engine/audio.hpp"
 #include "engine/sdl/screenshot.hpp"
+#include "engine/sdl/sound_recipes.hpp"
 #include "engine/widgets.hpp"
 
 namespace {
@@ -82,6 +83,8 @@ bool WriteFile(const std::filesystem::path& path, const std::string& text) {
 
 int RunHeadless(const RunOptions& o, const std::filesystem::path& assetsDir) {
     GameSession session(GameConfig{*o.dataDir, assetsDir, o.seed}, o.dt);
+    // The same clip lengths as the window, so what "is playing" matches a played game.
+    engine::sdl::RegisterClipLengths(session.scene().audio());
     Script script(o);
     bool nameTyped = !o.name;
     const long long frames = FrameCount(o);
