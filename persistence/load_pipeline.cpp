@@ -154,7 +154,6 @@ Task<> Vaultize::LoadGroup(VaultizationType type, int g) {
     co_await FillTemporaryJsonTuples(type);
     Prune(g);
     co_await LoadComponents();
-    co_await FillTemporaryJsonTuples(type);
     co_await LoadReferences();
 
     Log(fmt::format("Deserialization of group \"{}\" ended in: {} seconds or {} frames", groupName,
@@ -271,8 +270,10 @@ void Vaultize::LoadObjectsDynamically(const TypeInfo& componentType, const Vault
 
 Task<> Vaultize::LoadComponents() {
     const auto& lines = *tempTuples_.at(static_cast<size_t>(currentGroupID_));
+    readLines_.clear();
     for (const LineTuple& line : lines) {
-        std::vector<std::unique_ptr<Vaultizer>> records = ReadRecords(line);
+        readLines_.push_back(ReadRecords(line));
+        const std::vector<std::unique_ptr<Vaultizer>>& records = readLines_.back();
         const TypeInfo& realType = GetTypeFromVaultizerType(*line.type);
         Log("Deserializing " + realType.name + "s", DebugMode::Informational);
         int count = 0;
@@ -286,9 +287,15 @@ Task<> Vaultize::LoadComponents() {
 Task<> Vaultize::LoadReferences() {
     const auto& lines = tempTuples_.at(static_cast<size_t>(currentGroupID_));
     if (!lines) throw SerializationError("the components file of group " + SaveGroupIDToName(currentGroupID_) + " is missing");
-    // Every line is read before any value is written, so a bad line changes nothing.
-    std::vector<std::vector<std::unique_ptr<Vaultizer>>> all;
-    for (const LineTuple& line : *lines) all.push_back(ReadRecords(line));
+    // Lines with references are read again, so that they find the objects made since; the
+    // others read the same as before. Every line is read before any value is written.
+    std::vector<std::vector<std::unique_ptr<Vaultizer>>> all = std::move(readLines_);
+    readLines_.clear();
+    for (size_t i = 0; i < lines->size(); ++i)
+        if (i >= all.size() || (*lines)[i].json.find("\"vuid\":") != std::string::npos) {
+            all.resize(std::max(all.size(), i + 1));
+            all[i] = ReadRecords((*lines)[i]);
+        }
     IdTable& table = CurrentIdTable();
     for (auto& records : all) {
         int count = 0;

@@ -5,15 +5,22 @@
 
 namespace persistence {
 
-namespace {
-const std::string& Ensure(const engine::DataFolder& folder, const std::string& path) {
-    folder.CreateFolders(path);
-    return path;
+// Folders are made once per run; each pass asks for the same few many times.
+const std::string& Vaultize::Ensure(const std::string& folder) const {
+    std::lock_guard lock(fileCacheMutex_);
+    if (knownFolders_.insert(folder).second) {
+        try {
+            files_->CreateFolders(folder);
+        } catch (...) {
+            knownFolders_.erase(folder);
+            throw;
+        }
+    }
+    return folder;
 }
-}  // namespace
 
 std::string Vaultize::GetSaveFileDataPath(int saveFile) const {
-    return Ensure(*files_, "SaveFile-" + std::to_string(saveFile));
+    return Ensure("SaveFile-" + std::to_string(saveFile));
 }
 
 std::string Vaultize::GetSceneGroupPath(const std::string& scenePath) const {
@@ -23,34 +30,41 @@ std::string Vaultize::GetSceneGroupPath(const std::string& scenePath) const {
 
 std::string Vaultize::GetSceneGroupPathFromName(const std::string& sceneGroupName) const {
     CheckPathPart(sceneGroupName, "scene group", false);
-    return Ensure(*files_, engine::JoinPath({GetSaveFileDataPath(settings_.selectedSaveFile), sceneGroupName}));
+    return Ensure(engine::JoinPath({GetSaveFileDataPath(settings_.selectedSaveFile), sceneGroupName}));
 }
 
 std::string Vaultize::GetCurrentSceneGroupPath() const {
     std::string group = GetSceneGroupPath(currentScenePath_);
     CheckPathPart(group, "scene group", false);
-    return Ensure(*files_, engine::JoinPath({GetSaveFileDataPath(settings_.selectedSaveFile), group}));
+    return Ensure(engine::JoinPath({GetSaveFileDataPath(settings_.selectedSaveFile), group}));
 }
 
 std::string Vaultize::GetGlobalFilePath() const {
     CheckPathPart(currentSceneName_, "scene name", false);
-    return Ensure(*files_, engine::JoinPath({GetCurrentSceneGroupPath(), currentSceneName_}));
+    return Ensure(engine::JoinPath({GetCurrentSceneGroupPath(), currentSceneName_}));
 }
 
 std::string Vaultize::GetSaveGrouplessFilePath() const {
-    if (currentLevelName_.empty()) return Ensure(*files_, engine::JoinPath({GetGlobalFilePath(), "data"}));
+    if (currentLevelName_.empty()) return Ensure(engine::JoinPath({GetGlobalFilePath(), "data"}));
     CheckPathPart(currentLevelName_, "level name", false);
-    return Ensure(*files_, engine::JoinPath({GetGlobalFilePath(), "levels", currentLevelName_}));
+    return Ensure(engine::JoinPath({GetGlobalFilePath(), "levels", currentLevelName_}));
 }
 
 std::string Vaultize::GetFilePath(const std::string& fileName) const {
     std::string group = SaveGroupIDToName(currentGroupID_);
     CheckPathPart(group, "save group", true);
     CheckPathPart(fileName, "file name", false);
-    return engine::JoinPath({Ensure(*files_, engine::JoinPath({GetSaveGrouplessFilePath(), group})), fileName});
+    return engine::JoinPath({Ensure(engine::JoinPath({GetSaveGrouplessFilePath(), group})), fileName});
+}
+
+void Vaultize::ForgetFileCache() {
+    std::lock_guard lock(fileCacheMutex_);
+    knownFolders_.clear();
+    lastWritten_.clear();
 }
 
 bool Vaultize::DeleteAllSaveFiles() {
+    ForgetFileCache();
     try {
         for (const auto& folder : files_->ListFolders("")) files_->DeleteFolder(folder);
         return true;
@@ -61,6 +75,7 @@ bool Vaultize::DeleteAllSaveFiles() {
 }
 
 bool Vaultize::DeleteSaveFile(int saveFile) {
+    ForgetFileCache();
     try {
         files_->DeleteFolder(GetSaveFileDataPath(saveFile));
         return true;

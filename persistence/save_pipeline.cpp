@@ -31,8 +31,19 @@ Task<> Vaultize::SerializeCurrentScenePath() {
     co_await RunTask(std::move(work));
 }
 
+// Most files of an autosave (the other groups, the assemblies, the scene path) hold what they
+// held before; skipping those keeps a save to one flushed write.
 void Vaultize::WriteFileBytes(const std::string& path, const std::string& text) const {
-    files_->WriteAllText(path, settings_.encryptData ? EncryptStringToBytes(text) : text);
+    std::string bytes = settings_.encryptData ? EncryptStringToBytes(text) : text;
+    {
+        std::lock_guard lock(fileCacheMutex_);
+        auto it = lastWritten_.find(path);
+        if (it != lastWritten_.end() && it->second == bytes && files_->FileExists(path) && files_->FileSize(path) == bytes.size())
+            return;
+    }
+    files_->WriteAllText(path, bytes);
+    std::lock_guard lock(fileCacheMutex_);
+    lastWritten_[path] = std::move(bytes);
 }
 
 bool Vaultize::ShouldBeSerialized(const IVaultizable* object) const {

@@ -16,6 +16,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -207,7 +208,10 @@ private:
     Task<> SerializeData(VaultizationType type);
     // Writes the line buffer to the file, references rewritten; empties the buffer.
     Task<> WriteToFile(const std::string& fileName);
+    // Replaces the file (encrypted when set), unless it already holds exactly these bytes.
     void WriteFileBytes(const std::string& path, const std::string& text) const;
+    const std::string& Ensure(const std::string& folder) const;
+    void ForgetFileCache();
     void RemoveFilesNotWritten(const std::string& folder);
     void LogFileSize(VaultizationType type);
 
@@ -238,6 +242,9 @@ private:
     std::string currentSceneName_;
     std::string currentScenePath_;
     std::shared_ptr<const engine::DataFolder> files_;
+    mutable std::mutex fileCacheMutex_;  // the worker asks for paths and writes files too
+    mutable std::set<std::string> knownFolders_;
+    mutable std::unordered_map<std::string, std::string> lastWritten_;
     std::map<std::string, SceneGroup> sceneToLoadingSceneMap_;
 
     // State of the running pass.
@@ -247,6 +254,7 @@ private:
     std::string jsonToSave_;
     std::vector<IdTable> idMap_;
     std::vector<std::optional<std::vector<LineTuple>>> tempTuples_;
+    std::vector<std::vector<std::unique_ptr<Vaultizer>>> readLines_;  // records read by LoadComponents
     std::vector<std::string> saveFiles_;
     std::vector<std::string> writtenFiles_;
     std::vector<std::string> engineComponentAssemblies_;
