@@ -23,16 +23,6 @@ std::string Without(std::string s, std::string_view part) {
     return s;
 }
 
-std::string WhatOf(const std::exception_ptr& e) {
-    try {
-        std::rethrow_exception(e);
-    } catch (const std::exception& ex) {
-        return ex.what();
-    } catch (...) {
-        return "unknown error";
-    }
-}
-
 }  // namespace
 
 std::string Vaultize::ReadFileText(const std::string& path) const {
@@ -121,7 +111,7 @@ void Vaultize::SetAside(VaultizationType type, int group, const std::exception_p
         if (!files_->FileExists(path)) continue;
         std::string aside = files_->MoveAside(path);
         LogError(fmt::format("{} could not be loaded ({}); it was moved to {} and the game goes on without it", path,
-                             WhatOf(error), aside));
+                             ErrorText(error), aside));
     }
     saveFiles_.clear();  // the next load looks again
 }

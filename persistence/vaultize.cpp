@@ -117,6 +117,16 @@ Vaultize::~Vaultize() {
     worker_.reset();
 }
 
+std::string ErrorText(const std::exception_ptr& error) {
+    try {
+        std::rethrow_exception(error);
+    } catch (const std::exception& e) {
+        return e.what();
+    } catch (...) {
+        return "unknown error";
+    }
+}
+
 // ---- logging ----
 
 void Vaultize::Log(std::string_view message, DebugMode level) {
@@ -275,14 +285,7 @@ Task<> Vaultize::RunQueue() {
             error = std::current_exception();
         }
         if (error) {
-            const char* what = request.op == PassRequest::Op::Save ? "Saving" : "Loading";
-            try {
-                std::rethrow_exception(error);
-            } catch (const std::exception& e) {
-                LogError(fmt::format("{} failed: {}", what, e.what()));
-            } catch (...) {
-                LogError(fmt::format("{} failed", what));
-            }
+            LogError(fmt::format("{} failed: {}", request.op == PassRequest::Op::Save ? "Saving" : "Loading", ErrorText(error)));
             ResetPassState();
         }
         request.signal->Complete(error);

@@ -36,6 +36,7 @@ namespace persistence {
 class PersistentBehaviour;
 class PersistentSceneNode;
 class GlobalObject;
+enum class GlobalDataType;
 class Vaultizer;
 
 enum class VaultizationType { Level = 0, Scene = 1 };
@@ -50,6 +51,9 @@ public:
 // Short type names whose capitals end runtime VUIDs.
 inline constexpr const char* kPersistentSceneNodeTypeName = "PersistentSceneNode";
 inline constexpr const char* kSceneNodeTypeName = "Node";
+
+// The message of a caught error.
+std::string ErrorText(const std::exception_ptr& error);
 
 // An object's text form in messages: "node (Type)" for components, the name for nodes.
 std::string TextForm(const engine::Object* object);
@@ -138,6 +142,7 @@ public:
     std::string GetGlobalFilePath() const;
     std::string GetSaveGrouplessFilePath() const;
     std::string GetFilePath(const std::string& fileName) const;
+    std::string GetGlobalDataPath(GlobalDataType type, const std::string& fileName) const;
     bool DeleteAllSaveFiles();
     bool DeleteSaveFile(int saveFile);
 
