@@ -1,0 +1,69 @@
+#include "progression/methods.hpp"
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+
+namespace {
+
+// One arithmetic, two number types: the first guess and the check around it.
+template <class Number>
+struct Series {
+    static Number Pow(Number x, int n) {
+        if constexpr (std::is_same_v<Number, double>) return std::pow(x, n);
+        else return HugeNumber::Pow(x, n);
+    }
+    static double LogBase(Number x, Number base) {
+        if constexpr (std::is_same_v<Number, double>) return std::log(x) / std::log(base);
+        else return HugeNumber::Log(x, base);
+    }
+
+    static Number Price(Number b, Number r, int k, int n) {
+        if (n <= 0) return Number(0);
+        return Pow(r, k) * (Pow(r, n) - Number(1)) / (r - Number(1)) * b;
+    }
+
+    static int Affordable(Number c, Number b, Number r, int k) {
+        const int room = INT_MAX - std::max(k, 0);
+        if (!(c >= b * Pow(r, k)) || room <= 0) return 0;
+        const Number q = c * (r - Number(1)) / (b * Pow(r, k)) + Number(1);
+        const double guess = std::floor(LogBase(q, r));
+        int n = guess >= room ? room : std::max(1, static_cast<int>(guess));
+        // The guess is off by at most a level or two, either way.
+        while (n > 1 && Price(b, r, k, n) > c) --n;
+        for (int step = 0; step < 3 && n < room && Price(b, r, k, n + 1) <= c; ++step) ++n;
+        return n;
+    }
+
+    static void Buy(Number& c, Number b, Number r, int& k, int n) {
+        if (n <= 0) return;
+        const Number total = Price(b, r, k, n);
+        if (!(c >= total)) return;
+        c = c - total;
+        k += n;
+    }
+};
+
+int Limited(int n, int k, int limit) { return std::min(n, std::max(0, limit - k)); }
+
+}  // namespace
+
+HugeNumber Methods::SeriesPrice(HugeNumber b, HugeNumber r, int k, int n) { return Series<HugeNumber>::Price(b, r, k, n); }
+double Methods::SeriesPrice(double b, double r, int k, int n) { return Series<double>::Price(b, r, k, n); }
+
+int Methods::AffordableCount(HugeNumber c, HugeNumber b, HugeNumber r, int k) {
+    return Series<HugeNumber>::Affordable(c, b, r, k);
+}
+int Methods::AffordableCount(double c, double b, double r, int k) { return Series<double>::Affordable(c, b, r, k); }
+
+void Methods::BuyMax(HugeNumber& c, HugeNumber b, HugeNumber r, int& k) {
+    Series<HugeNumber>::Buy(c, b, r, k, AffordableCount(c, b, r, k));
+}
+void Methods::BuyMax(double& c, double b, double r, int& k) { Series<double>::Buy(c, b, r, k, AffordableCount(c, b, r, k)); }
+
+void Methods::BuyMaxLimit(HugeNumber& c, HugeNumber b, HugeNumber r, int& k, int limit) {
+    Series<HugeNumber>::Buy(c, b, r, k, Limited(AffordableCount(c, b, r, k), k, limit));
+}
+void Methods::BuyMaxLimit(double& c, double b, double r, int& k, int limit) {
+    Series<double>::Buy(c, b, r, k, Limited(AffordableCount(c, b, r, k), k, limit));
+}
