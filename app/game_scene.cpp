@@ -21,6 +21,7 @@
 #include "core/offline_manager.hpp"
 #include "core/player_data.hpp"
 #include "persistence/vaultize.hpp"
+#include "core/popup_text_manager.hpp"
 #include "core/save_system.hpp"
 #include "core/screen_views.hpp"
 #include "core/settings_manager.hpp"
@@ -122,7 +123,12 @@ GameParts BuildGameScene(engine::Scene& scene, const GameConfig& config) {
     awakening.gameData = &gameData;
     game.bravery = &bravery;
     game.awakening = &awakening;
-    game.upgrades = &Manager<UpgradeManager>(scene, "UpgradeManager");
+    auto& upgrades = Manager<UpgradeManager>(scene, "UpgradeManager");
+    upgrades.game = &game;
+    upgrades.data = &data;
+    upgrades.bravery = &bravery;
+    upgrades.ghostValueText = FloatingNumberPrefab;
+    game.upgrades = &upgrades;
     auto& offline = Manager<OfflineManager>(scene, "OfflineManager");
     offline.game = &game;
     offline.data = &data;
@@ -172,7 +178,7 @@ GameParts BuildGameScene(engine::Scene& scene, const GameConfig& config) {
     ui::Panel(scene, &canvas, "background", theme::kNight).rect.Stretch();
     BuildMainScreen(scene, canvas, game);
     BuildGameProgress(scene, game, progress);
-    BuildUpgradeScreen(scene, canvas, game);
+    BuildUpgradeScreen(scene, canvas, game, upgrades);
     BuildBraveryScreen(scene, canvas, game, bravery);
     BuildAwakeningScreen(scene, canvas, game, awakening);
     BuildUnderworldScreen(scene, canvas, game, underworld, arena);
@@ -186,6 +192,12 @@ GameParts BuildGameScene(engine::Scene& scene, const GameConfig& config) {
     BuildSkillTreeScreen(scene, canvas, game);
     BuildHeader(scene, canvas, game);
     ShowBraveryInHeader(game, bravery);
+    // Every tap also counts towards the click-count payouts, whose amounts float up over the room.
+    upgrades.ghostTarget = game.mainMenuGroup;
+    engine::Node* tapArea = scene.Find("MainCanvas/mainMenuGroup/Click");
+    if (auto* tap = tapArea ? tapArea->GetComponent<engine::Button>() : nullptr)
+        for (int tier = 0; tier < UpgradeManager::kTiers; ++tier)
+            tap->onClick.AddListener([&upgrades, tier] { upgrades.DoubleClick(tier); });
     bossFight.header = game.header;
     bossFight.backHeader = game.backHeader;
 

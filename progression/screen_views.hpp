@@ -7,8 +7,9 @@ class BraveryManager;
 class BraveryAdsManager;
 class AwakeningManager;
 class GameProgressManager;
+class UpgradeManager;
 
-void BuildUpgradeScreen(engine::Scene& scene, engine::Node& canvas, IdleGame& game);
+void BuildUpgradeScreen(engine::Scene& scene, engine::Node& canvas, IdleGame& game, UpgradeManager& shop);
 void BuildBraveryScreen(engine::Scene& scene, engine::Node& canvas, IdleGame& game, BraveryManager& bravery);
 // The header's bravery side shows the manager's points and boost.
 void ShowBraveryInHeader(IdleGame& game, BraveryManager& bravery);

@@ -1,10 +1,195 @@
 #pragma once
-// The sanity upgrade shop. Its families, prices, buys and screen come with the upgrade shop;
-// the driver already calls its two per-frame steps in their place in the loop.
+// The sanity upgrade shop: six tiered families (five tiers each) and five single upgrades, their
+// prices, the one-level and multi-level buys, the click-count payouts and the shop screen's
+// per-frame refresh.
+//
+// Lifetime: the tables are built when the shop starts and last as long as the scene. The levels
+// live in the player record (the only upgrade state that is saved); the shop mirrors them into
+// its level arrays at the top of every frame and writes them back after every family buy.
+// Prices, the click-count tap counters and the buy mode are never saved.
+#include <array>
+#include <string>
+
+#include "engine/huge_number.hpp"
 #include "engine/scene.hpp"
+#include "engine/widgets.hpp"
+
+class IdleGame;
+class PlayerData;
+class BraveryManager;
+class PageManager;
 
 class UpgradeManager : public engine::Component {
 public:
-    void RunUpgrades() {}
-    void RunUpgradesUI() {}
+    static constexpr int kTiers = 5;
+    // The families, in the order the record and the buys visit them.
+    enum Family : int { kClick, kProduction, kClickCount, kMonsterPenetration, kBloodPotion, kClickBoost, kFamilies };
+    enum Single : int { kCritical, kRandomBoost, kLfTime, kScTime, kWitchTime, kSingles };
+    // The hint tabs that explain why a locked upgrade cannot be bought yet.
+    enum Hint : int { kHintClick, kHintProduction, kHintClickCount, kHintDreadling, kHintBoost, kHintTap,
+                      kHintCritical, kHintRandom, kHintBoss, kHints };
+    // The buy modes of the multi-buys.
+    enum BuyMode : int { kBuyMax, kBuy5, kBuy10, kBuy100 };
+
+    // Per family, indexed by tier 0 to 4 (the record numbers the same tiers 1 to 5).
+    struct Tiers {
+        std::array<double, kTiers> Power{};        // what one level gives
+        std::array<double, kTiers> BaseCosts{};    // price of the first level
+        std::array<double, kTiers> BaseScaling{};  // growth of the price per level
+        std::array<int, kTiers> Levels{};          // mirror of the record's levels
+        std::array<HugeNumber, kTiers> Cost{};     // price of the next level
+    };
+
+    // Wired in the scene.
+    IdleGame* game = nullptr;
+    PlayerData* data = nullptr;
+    BraveryManager* bravery = nullptr;
+
+    int buyMode = kBuyMax;
+    std::array<Tiers, kFamilies> families{};
+    std::array<int, kTiers> clickCountCooldown{};  // taps between two payouts of each click-count tier
+    std::array<int, kTiers> clickCooldown{};       // taps since each tier's last payout
+    std::array<HugeNumber, kTiers> thiefDiscount{};
+
+    float lfTimeBoostPower = 0, scTimeBoostPower = 0, witchTimeBoostPower = 0;  // fight seconds per level
+    double lfTimeBoostBaseCosts = 0, scTimeBoostBaseCosts = 0, witchTimeBoostBaseCosts = 0;
+    double lfTimeBoostBaseScaling = 0;  // read only by the multi-buy of Longfingers' time boost
+
+    // Prices of the single upgrades' next level, computed on every read.
+    HugeNumber critCost() const;
+    HugeNumber boostCost() const;
+    double lfTimeBoostCost() const;
+    double scTimeBoostCost() const;
+    double witchTimeBoostCost() const;
+
+    // Scene pieces: the hints, the burst effect and its two anchors, the floating number of the
+    // click-count payouts.
+    struct HintTab {
+        engine::Node* tab = nullptr;
+        engine::Label* text = nullptr;
+    };
+    std::array<HintTab, kHints> hints{};
+    engine::Prefab burstFx;
+    std::array<engine::Node*, 2> burstTarget{};
+    engine::Prefab ghostValueText;
+    engine::Node* ghostTarget = nullptr;
+
+    // The shop screen's widgets.
+    struct TierWidgets {
+        engine::Label* powerText = nullptr;
+        engine::Label* costText = nullptr;
+        engine::Label* maxText = nullptr;  // the multi-buy's label: "Buy (n)"
+        engine::Label* amountText = nullptr;
+        engine::Image* bar = nullptr;
+        engine::Node* grayFilter = nullptr;
+    };
+    struct FamilyWidgets {
+        std::array<TierWidgets, kTiers> tiers{};
+        PageManager* page = nullptr;
+    };
+    struct SingleWidgets {
+        engine::Label* description = nullptr;
+        engine::Label* maxText = nullptr;  // critical and random boost chance only
+        engine::Label* costText = nullptr;
+        engine::Label* amountText = nullptr;
+        engine::Image* bar = nullptr;
+    };
+    std::array<FamilyWidgets, kFamilies> familyWidgets{};
+    std::array<SingleWidgets, kSingles> singleWidgets{};
+    std::array<engine::Image*, 6> nextArrows{};  // click, production, click count, penetration, click boost, blood potion
+    std::array<engine::Label*, 9> currentSanityTexts{};
+    engine::Label* buyModeText = nullptr;
+    engine::ScrollView* scrollRect = nullptr;
+    engine::Gradient gradient;  // the bars' colour by fill
+    std::string hexValue;                          // the last arrow colour chosen
+    engine::Color newColor;
+
+    void Start() override;
+
+    // The driver's per-frame steps: levels and prices every frame, the screen while it is open.
+    void RunUpgrades();
+    void RunUpgradesUI();
+    void ArrayManager();
+    void NonArrayManager();
+
+    // Bound to shop controls.
+    void ChangeBuyMode();
+    void ParticleFx(int index);
+    void Sfx();
+    void Transitions();
+    void ScrollTo(float value);
+
+    // One level of a family tier.
+    void BuyClickUpgrade(int index) { BuyTier(kClick, index); }
+    void BuyProductionUpgrade(int index) { BuyTier(kProduction, index); }
+    void BuyDoubleClickUpgrade(int index) { BuyTier(kClickCount, index); }
+    void BuyMonsterPenetration(int index) { BuyTier(kMonsterPenetration, index); }
+    void BloodPotionUpgrade(int index) { BuyTier(kBloodPotion, index); }
+    void ClickBoostUpgrade(int index) { BuyTier(kClickBoost, index); }
+    // One level of a single upgrade.
+    void BuyCrit() { BuySingle(kCritical); }
+    void BuyRandomBoost() { BuySingle(kRandomBoost); }
+    void BuyLfTimeBoost() { BuySingle(kLfTime); }
+    void BuyScTimeBoost() { BuySingle(kScTime); }
+    void BuyWitchTimeBoost() { BuySingle(kWitchTime); }
+
+    // The buy mode's count of levels of a family tier.
+    void BuyClickUpgradeMax(int index) { BuyTierMax(kClick, index); }
+    void BuyProductionUpgradeMax(int index) { BuyTierMax(kProduction, index); }
+    void BuyClickCountUpgradeMax(int index) { BuyTierMax(kClickCount, index); }
+    void BuyMonsterPenetrationMax(int index) { BuyTierMax(kMonsterPenetration, index); }
+    void BuyBloodPotionMax(int index) { BuyTierMax(kBloodPotion, index); }
+    void ClickBoostMax(int index) { BuyTierMax(kClickBoost, index); }
+    void BuyCritChangeMax() { BuySingleMax(kCritical); }
+    void BuyBoostChangeMax() { BuySingleMax(kRandomBoost); }
+    void BuyLfTimeBoostMax() { BuySingleMax(kLfTime); }
+
+    // How many levels a multi-buy press would buy now.
+    HugeNumber BuyClickUpgradeMaxCount(int index) const { return TierBuyCount(kClick, index); }
+    HugeNumber BuyProductionUpgradeMaxCount(int index) const { return TierBuyCount(kProduction, index); }
+    HugeNumber BuyClickCountUpgradeMaxCount(int index) const { return TierBuyCount(kClickCount, index); }
+    HugeNumber BuyMonsterPenetrationMaxCount(int index) const { return TierBuyCount(kMonsterPenetration, index); }
+    HugeNumber BuyBloodPotionMaxCount(int index) const { return TierBuyCount(kBloodPotion, index); }
+    HugeNumber BuyClickBoostMaxCount(int index) const { return TierBuyCount(kClickBoost, index); }
+    HugeNumber BuyCritChangeMaxCount() const { return SingleBuyCount(kCritical); }
+    HugeNumber BuyBoostChanceMaxCount() const { return SingleBuyCount(kRandomBoost); }
+    HugeNumber BuyLfTimeBoostMaxCount() const { return SingleBuyCount(kLfTime); }
+    // ⌊log_r(c × (r − 1) ÷ (b × r^k) + 1)⌋, checked against the price it would take.
+    static HugeNumber CalculateBuyCount(HugeNumber c, HugeNumber r, HugeNumber b, HugeNumber k);
+
+    // The per-tap hook of click-count tier index: pays every clickCountCooldown[index] taps.
+    void DoubleClick(int index);
+
+    // The price of a family tier's next level at its present level.
+    HugeNumber TierPrice(Family family, int index) const;
+    // The price of a single upgrade's next level at its present level.
+    HugeNumber SinglePrice(Single single) const;
+
+private:
+    void BuyTier(Family family, int index);
+    void BuyTierMax(Family family, int index);
+    void BuySingle(Single single);
+    void BuySingleMax(Single single);
+    int TierCount(Family family, int index) const;
+    int SingleCount(Single single) const;
+    HugeNumber TierBuyCount(Family family, int index) const { return HugeNumber(TierCount(family, index)); }
+    HugeNumber SingleBuyCount(Single single) const { return HugeNumber(SingleCount(single)); }
+    int ModeCount() const;
+    int& SingleLevel(Single single) const;
+    double SingleBase(Single single) const;
+    double SingleMultiGrowth(Single single) const;
+    float SinglePower(Single single) const;
+    // Shows the tier's hint while it is locked; true when it did.
+    bool TierHint(Family family, int index, double gate);
+    void ShowHint(Hint hint, const std::string& text);
+    void HideHint(Hint hint);
+    std::string MissingSanityText(double gate) const;
+    std::string Tr(const std::string& key) const;
+    // Screen steps, per tier.
+    void Bars(int index);
+    void NextUpgrade(int index);
+    void GrayFilterManager(int index);
+    void WriteTierTexts(int index);
+    void WriteSingleTexts();
+    float BarFill(const HugeNumber& price, bool production) const;
 };

@@ -14,6 +14,10 @@ struct BuyCase {
     int kAfter;
 };
 
+void PrintTo(const BuyCase& t, std::ostream* os) {
+    *os << "c=" << t.c << " b=" << t.b << " r=" << t.r << " k=" << t.k << " limit=" << t.limit;
+}
+
 class BuyMaxTable : public ::testing::TestWithParam<BuyCase> {};
 
 TEST_P(BuyMaxTable, HugeAndDoubleOverloadsAgree) {

@@ -1,0 +1,431 @@
+// The sanity upgrade shop's tables, its per-frame prices and every buy.
+#include "progression/upgrade_manager.hpp"
+
+#include <climits>
+#include <cmath>
+
+#include "core/idle_game.hpp"
+#include "core/player_data.hpp"
+#include "core/popup_text_manager.hpp"
+#include "core/sound_manager.hpp"
+#include "engine/localization.hpp"
+#include "engine/platform.hpp"
+#include "engine/tween.hpp"
+#include "progression/bravery_manager.hpp"
+#include "progression/methods.hpp"
+
+namespace {
+
+using Tiers = std::array<double, UpgradeManager::kTiers>;
+using Levels = std::array<int PlayerData::*, UpgradeManager::kTiers>;
+
+// Single-precision constants of the tables, widened as they are stored.
+constexpr double F(float x) { return static_cast<double>(x); }
+
+struct FamilyTable {
+    Tiers power;
+    Tiers doubledPower;  // replaces power while "carnivorous plant" is owned at start-up (click count only)
+    Tiers baseCosts;
+    Tiers baseScaling;
+    Levels level;          // the record's level fields of tiers 1 to 5
+    double gate;           // lifetime sanity the one-level buy of tier 0 needs (0: none)
+    double multiGate;      // the same for the multi-buy
+    HugeNumber PlayerData::*effect;  // the record's sum that a bought level adds the power to
+};
+
+// In the order of UpgradeManager::Family.
+const FamilyTable kFamilyTables[] = {
+    {{1, 5, 25, 100, 250}, {}, {10, 100, 1e4, 1e5, 1e7}, {1.07, 1.09, 1.09, 1.1, 1.15},
+     {&PlayerData::clickUpgrade1Level, &PlayerData::clickUpgrade2Level, &PlayerData::clickUpgrade3Level,
+      &PlayerData::clickUpgrade4Level, &PlayerData::clickUpgrade5Level},
+     0, 0, &PlayerData::coinsClickValue},
+    {{1, 5, 25, 100, 250}, {}, {25, 250, 5e4, 5e5, 2.5e8}, {1.09, 1.1, 1.1, 1.11, 1.15},
+     {&PlayerData::productionUpgrade1Level, &PlayerData::productionUpgrade2Level, &PlayerData::productionUpgrade3Level,
+      &PlayerData::productionUpgrade4Level, &PlayerData::productionUpgrade5Level},
+     9, 100, nullptr},
+    {{15, 150, 500, 1000, 5000}, {30, 300, 1000, 2000, 10000}, {2000, 2e5, 2e6, 2e8, 2e10},
+     {1.1, 1.13, 1.13, 1.16, 1.165},
+     {&PlayerData::clickCount1Level, &PlayerData::clickCount2Level, &PlayerData::clickCount3Level,
+      &PlayerData::clickCount4Level, &PlayerData::clickCount5Level},
+     2e6, 2e6, nullptr},
+    {{1, 5, 10, 75, 500}, {}, {1e4, 1e6, 1e8, 1e11, 3e14}, {1.1, 1.13, 1.13, 1.133, 1.37},
+     {&PlayerData::monsterPenetration1Level, &PlayerData::monsterPenetration2Level,
+      &PlayerData::monsterPenetration3Level, &PlayerData::monsterPenetration4Level,
+      &PlayerData::monsterPenetration5Level},
+     1e7, 1e7, nullptr},
+    {{F(0.1f), 0.5, 1, 2.5, 5}, {}, {1e5, 1e7, 1e9, 1e12, 1e16}, {1.09, 1.12, 1.13, 1.35, 1.4},
+     {&PlayerData::bloodPotion1Level, &PlayerData::bloodPotion2Level, &PlayerData::bloodPotion3Level,
+      &PlayerData::bloodPotion4Level, &PlayerData::bloodPotion5Level},
+     5e6, 5e6, &PlayerData::bloodBoost},
+    {{F(0.01f), F(0.1f), 0.25, F(0.4f), 0.75}, {}, {1e4, 1e6, 1e8, 1e12, 1e15}, {1.08, 1.1, 1.1, 1.2, 1.23},
+     {&PlayerData::clickBoost1Level, &PlayerData::clickBoost2Level, &PlayerData::clickBoost3Level,
+      &PlayerData::clickBoost4Level, &PlayerData::clickBoost5Level},
+     1e6, 1e6, &PlayerData::clickBoost},
+};
+static_assert(std::size(kFamilyTables) == UpgradeManager::kFamilies);
+
+constexpr std::array<int, UpgradeManager::kTiers> kClickCountCooldown = {10, 16, 13, 23, 33};
+// 15 % of each production tier's base price, taken off while "the thief" is owned.
+constexpr Tiers kThiefDiscount = {3.75, 37.5, 7500, 75000, 3.75e7};
+constexpr int kUnlockLevel = 100;  // the level of a tier that opens the next one
+
+struct SingleTable {
+    int PlayerData::*level;
+    int cap;
+    double gate;               // lifetime sanity needed
+    bool PlayerData::*alive;   // the boss that must still be alive, if any
+    float PlayerData::*timeLeft;  // the boss's remaining fight time that a level lengthens
+    UpgradeManager::Hint hint;
+};
+
+// In the order of UpgradeManager::Single.
+const SingleTable kSingleTables[] = {
+    {&PlayerData::criticalChanceLevel, 1000, 1e9, nullptr, nullptr, UpgradeManager::kHintCritical},
+    {&PlayerData::boostChanceLevel, 1000, 1e16, nullptr, nullptr, UpgradeManager::kHintRandom},
+    {&PlayerData::lfTimeBoostLevel, 5, 1e7, &PlayerData::longFingerisAlive, &PlayerData::lfTimeLeft,
+     UpgradeManager::kHintBoss},
+    {&PlayerData::scTimeBoostLevel, 5, 1e10, &PlayerData::scarecrowAlive, &PlayerData::scTimeLeft,
+     UpgradeManager::kHintBoss},
+    {&PlayerData::witchTimeBoostLevel, 5, 1000000000001.0, &PlayerData::witchIsAlive, &PlayerData::witchTimeLeft,
+     UpgradeManager::kHintBoss},
+};
+static_assert(std::size(kSingleTables) == UpgradeManager::kSingles);
+
+constexpr const char* kHintTweens[] = {
+    "upgradeLevel",          "upgradeLevel_production", "upgradeLevel_clickCount",
+    "upgradeLevel_dreadling", "upgradeLevel_boost",     "upgradeLevel_tap",
+    "upgradeLevel_critical", "upgradeLevel_random",     "upgradeLevel_boss",
+};
+static_assert(std::size(kHintTweens) == UpgradeManager::kHints);
+
+// The families share their hint's index: click to click boost are hints 0 to 5.
+UpgradeManager::Hint HintOf(UpgradeManager::Family family) { return static_cast<UpgradeManager::Hint>(family); }
+
+HugeNumber Doubling(double base, int level) { return HugeNumber(base) * HugeNumber::Pow(HugeNumber(2), level); }
+
+}  // namespace
+
+void UpgradeManager::Start() {
+    const bool doubled = data->carnivorousPlantIsBought;
+    for (int f = 0; f < kFamilies; ++f) {
+        const FamilyTable& table = kFamilyTables[f];
+        Tiers& tiers = families[static_cast<size_t>(f)];
+        tiers.Power = doubled && f == kClickCount ? table.doubledPower : table.power;
+        tiers.BaseCosts = table.baseCosts;
+        tiers.BaseScaling = table.baseScaling;
+        tiers.Levels = {};
+        tiers.Cost = {};
+    }
+    clickCountCooldown = kClickCountCooldown;
+    clickCooldown = {};
+    lfTimeBoostPower = 4;
+    scTimeBoostPower = 6;
+    witchTimeBoostPower = 6;
+    lfTimeBoostBaseCosts = 1e5;
+    scTimeBoostBaseCosts = 1e7;
+    witchTimeBoostBaseCosts = 1e9;
+    lfTimeBoostBaseScaling = F(1.12f);
+    thiefDiscount = {};
+    ChangeBuyMode();
+}
+
+// --- Levels and prices -----------------------------------------------------------------------
+
+void UpgradeManager::ArrayManager() {
+    for (int f = 0; f < kFamilies; ++f)
+        for (int i = 0; i < kTiers; ++i)
+            families[static_cast<size_t>(f)].Levels[static_cast<size_t>(i)] = data->*kFamilyTables[f].level[static_cast<size_t>(i)];
+}
+
+void UpgradeManager::NonArrayManager() {
+    for (int f = 0; f < kFamilies; ++f)
+        for (int i = 0; i < kTiers; ++i)
+            data->*kFamilyTables[f].level[static_cast<size_t>(i)] = families[static_cast<size_t>(f)].Levels[static_cast<size_t>(i)];
+    data->Save();
+}
+
+HugeNumber UpgradeManager::TierPrice(Family family, int index) const {
+    const Tiers& tiers = families[static_cast<size_t>(family)];
+    const size_t i = static_cast<size_t>(index);
+    const int level = data->*kFamilyTables[family].level[i];
+    const HugeNumber growth = HugeNumber::Pow(HugeNumber(tiers.BaseScaling[i]), level);
+    HugeNumber price = HugeNumber(tiers.BaseCosts[i]) * growth;
+    if (family == kProduction && data->theThiefIsBought) price = price - HugeNumber(kThiefDiscount[i]) * growth;
+    return price;
+}
+
+void UpgradeManager::RunUpgrades() {
+    ArrayManager();
+    const auto& pen = families[kMonsterPenetration].Levels;
+    const long long penetration = pen[0] + 5LL * pen[1] + 10LL * pen[2] + 75LL * pen[3] + 500LL * pen[4];
+    data->monsterPenetration = HugeNumber(penetration);
+    for (size_t i = 0; i < kTiers; ++i) {
+        const auto& production = families[kProduction];
+        thiefDiscount[i] = data->theThiefIsBought
+                               ? HugeNumber(kThiefDiscount[i]) *
+                                     HugeNumber::Pow(HugeNumber(production.BaseScaling[i]), production.Levels[i])
+                               : HugeNumber(0);
+    }
+    for (int f = 0; f < kFamilies; ++f)
+        for (int i = 0; i < kTiers; ++i)
+            families[static_cast<size_t>(f)].Cost[static_cast<size_t>(i)] = TierPrice(static_cast<Family>(f), i);
+}
+
+int& UpgradeManager::SingleLevel(Single single) const { return data->*kSingleTables[single].level; }
+
+double UpgradeManager::SingleBase(Single single) const {
+    const double bases[] = {1000, 1e6, lfTimeBoostBaseCosts, scTimeBoostBaseCosts, witchTimeBoostBaseCosts};
+    return bases[single];
+}
+
+// The multi-buy of Longfingers' time boost grows by its own factor; every other price doubles.
+double UpgradeManager::SingleMultiGrowth(Single single) const { return single == kLfTime ? lfTimeBoostBaseScaling : 2; }
+
+float UpgradeManager::SinglePower(Single single) const {
+    const float powers[] = {0, 0, lfTimeBoostPower, scTimeBoostPower, witchTimeBoostPower};
+    return powers[single];
+}
+
+HugeNumber UpgradeManager::SinglePrice(Single single) const { return Doubling(SingleBase(single), SingleLevel(single)); }
+
+HugeNumber UpgradeManager::critCost() const { return SinglePrice(kCritical); }
+HugeNumber UpgradeManager::boostCost() const { return SinglePrice(kRandomBoost); }
+double UpgradeManager::lfTimeBoostCost() const { return std::ldexp(lfTimeBoostBaseCosts, data->lfTimeBoostLevel); }
+double UpgradeManager::scTimeBoostCost() const { return std::ldexp(scTimeBoostBaseCosts, data->scTimeBoostLevel); }
+double UpgradeManager::witchTimeBoostCost() const {
+    return std::ldexp(witchTimeBoostBaseCosts, data->witchTimeBoostLevel);
+}
+
+// --- Small handlers ------------------------------------------------------------------------------
+
+void UpgradeManager::ChangeBuyMode() {
+    struct Next {
+        int mode;
+        const char* label;
+    };
+    // By the current mode: the mode it becomes and that mode's label.
+    constexpr Next kNext[] = {{kBuy5, "5"}, {kBuy10, "10"}, {kBuy100, "100"}, {kBuyMax, "Max"}};
+    if (buyMode < 0 || buyMode >= static_cast<int>(std::size(kNext))) return;
+    const Next& next = kNext[buyMode];
+    buyMode = next.mode;
+    if (buyModeText) buyModeText->text = next.label;
+}
+
+void UpgradeManager::ParticleFx(int index) {
+    engine::Node* target = burstTarget[static_cast<size_t>(index)];
+    if (!burstFx || !target) return;
+    scene().Instantiate(burstFx, target, target->position());
+}
+
+void UpgradeManager::Sfx() { SoundManager::PlaySound("clickUI"); }
+
+void UpgradeManager::Transitions() {
+    scene().tweens().Restart("up_trans");
+    scene().tweens().Play("up_trans");
+}
+
+void UpgradeManager::ScrollTo(float value) {
+    game->ChangeTabs("upgrade");
+    if (scrollRect) scrollRect->SetVerticalNormalizedPosition(value);
+}
+
+std::string UpgradeManager::Tr(const std::string& key) const { return scene().Get<engine::Localization>().Text(key); }
+
+// --- Hints -----------------------------------------------------------------------------------------
+
+void UpgradeManager::ShowHint(Hint hint, const std::string& text) {
+    SoundManager::PlaySound("negative");
+    scene().tweens().Rewind(kHintTweens[hint]);
+    scene().tweens().Play(kHintTweens[hint]);
+    const HintTab& tab = hints[static_cast<size_t>(hint)];
+    SetShown(tab.tab, true);
+    if (tab.text) tab.text->text = text;
+}
+
+void UpgradeManager::HideHint(Hint hint) { SetShown(hints[static_cast<size_t>(hint)].tab, false); }
+
+std::string UpgradeManager::MissingSanityText(double gate) const {
+    return game->NotationMethod(HugeNumber(gate) - data->coinsCollected, "F0") + " " + Tr("underworldText");
+}
+
+bool UpgradeManager::TierHint(Family family, int index, double gate) {
+    if (index == 0) {
+        if (gate <= 0 || data->coinsCollected >= HugeNumber(gate)) return false;
+        ShowHint(HintOf(family), MissingSanityText(gate));
+        return true;
+    }
+    const int previous = families[static_cast<size_t>(family)].Levels[static_cast<size_t>(index - 1)];
+    if (previous >= kUnlockLevel) return false;
+    ShowHint(HintOf(family), std::to_string(kUnlockLevel - previous) + " " + Tr("levelsLeft"));
+    return true;
+}
+
+// --- Family buys ---------------------------------------------------------------------------------
+
+// One level. The levels and the price are taken at the press, so a second press in the same
+// frame pays for the level it buys, and a press never writes back levels that something else
+// (a prestige reset) changed since the frame began.
+void UpgradeManager::BuyTier(Family family, int index) {
+    ArrayManager();
+    Tiers& tiers = families[static_cast<size_t>(family)];
+    const size_t i = static_cast<size_t>(index);
+    const FamilyTable& table = kFamilyTables[family];
+    const HugeNumber price = TierPrice(family, index);
+    const bool unlocked = index == 0 ? data->coinsCollected >= HugeNumber(table.gate)
+                                     : tiers.Levels[i - 1] >= kUnlockLevel;
+    if (data->coins >= price && unlocked) {
+        SoundManager::PlaySound("buy");
+        tiers.Levels[i] += 1;
+        data->coins = data->coins - price;
+        if (table.effect) data->*table.effect = data->*table.effect + HugeNumber(tiers.Power[i]);
+        ParticleFx(0);
+    } else {
+        SoundManager::PlaySound("negative");
+    }
+    TierHint(family, index, table.gate);
+    NonArrayManager();
+    tiers.Cost[i] = TierPrice(family, index);
+}
+
+int UpgradeManager::ModeCount() const {
+    switch (buyMode) {
+        case kBuy5: return 5;
+        case kBuy10: return 10;
+        case kBuy100: return 100;
+        default: return 0;
+    }
+}
+
+int UpgradeManager::TierCount(Family family, int index) const {
+    if (buyMode != kBuyMax) return ModeCount();
+    const Tiers& tiers = families[static_cast<size_t>(family)];
+    const size_t i = static_cast<size_t>(index);
+    return Methods::AffordableCount(data->coins, HugeNumber(tiers.BaseCosts[i]), HugeNumber(tiers.BaseScaling[i]),
+                                    data->*kFamilyTables[family].level[i]);
+}
+
+HugeNumber UpgradeManager::CalculateBuyCount(HugeNumber c, HugeNumber r, HugeNumber b, HugeNumber k) {
+    return HugeNumber(Methods::AffordableCount(c, b, r, static_cast<int>(k.ToDouble())));
+}
+
+// The buy mode's count of levels, paying the sum of their prices at the press (the full price:
+// the thief's discount is for single levels).
+void UpgradeManager::BuyTierMax(Family family, int index) {
+    ArrayManager();
+    Tiers& tiers = families[static_cast<size_t>(family)];
+    const size_t i = static_cast<size_t>(index);
+    const FamilyTable& table = kFamilyTables[family];
+    const int n = TierCount(family, index);
+    if (n <= 0) return;
+    const int level = tiers.Levels[i];
+    const HugeNumber price =
+        Methods::SeriesPrice(HugeNumber(tiers.BaseCosts[i]), HugeNumber(tiers.BaseScaling[i]), level, n);
+    const bool unlocked = index == 0 ? data->coinsCollected >= HugeNumber(table.multiGate)
+                                     : tiers.Levels[i - 1] >= kUnlockLevel;
+    if (data->coins >= price) {
+        if (unlocked && n <= INT_MAX - level) {
+            SoundManager::PlaySound("buy");
+            tiers.Levels[i] = level + n;
+            data->coins = data->coins - price;
+            if (table.effect) data->*table.effect = data->*table.effect + HugeNumber(n) * HugeNumber(tiers.Power[i]);
+            ParticleFx(1);
+        }
+    } else {
+        SoundManager::PlaySound("negative");
+    }
+    TierHint(family, index, table.multiGate);
+    NonArrayManager();
+    tiers.Cost[i] = TierPrice(family, index);
+}
+
+// --- Single buys ---------------------------------------------------------------------------------
+
+void UpgradeManager::BuySingle(Single single) {
+    const SingleTable& table = kSingleTables[single];
+    int& level = SingleLevel(single);
+    if (level >= table.cap || (table.alive && !(data->*table.alive))) {
+        SoundManager::PlaySound("negative");
+        return;
+    }
+    if (data->coinsCollected < HugeNumber(table.gate)) {
+        ShowHint(table.hint, MissingSanityText(table.gate));
+        return;
+    }
+    HideHint(table.hint);
+    const HugeNumber price = SinglePrice(single);
+    if (data->coins < price) {
+        SoundManager::PlaySound("negative");
+        return;
+    }
+    SoundManager::PlaySound("buy");
+    data->coins = data->coins - price;
+    level += 1;
+    if (table.timeLeft) data->*table.timeLeft += SinglePower(single);
+    ParticleFx(0);
+    data->Save();
+}
+
+// The buy mode's count, never past the cap: a press a few levels short of it buys only those.
+int UpgradeManager::SingleCount(Single single) const {
+    const int level = SingleLevel(single);
+    const int room = std::max(0, kSingleTables[single].cap - level);
+    if (buyMode != kBuyMax) return std::min(ModeCount(), room);
+    return std::min(room, Methods::AffordableCount(data->coins, HugeNumber(SingleBase(single)),
+                                                   HugeNumber(SingleMultiGrowth(single)), level));
+}
+
+// Several levels of the critical chance, the random boost chance or Longfingers' time boost,
+// with the same gate, boss and cap as the one-level buy.
+void UpgradeManager::BuySingleMax(Single single) {
+    const SingleTable& table = kSingleTables[single];
+    const int n = SingleCount(single);
+    if (n <= 0) return;
+    if (table.alive && !(data->*table.alive)) {
+        SoundManager::PlaySound("negative");
+        return;
+    }
+    if (data->coinsCollected < HugeNumber(table.gate)) {
+        ShowHint(table.hint, MissingSanityText(table.gate));
+        return;
+    }
+    int& level = SingleLevel(single);
+    const HugeNumber price =
+        Methods::SeriesPrice(HugeNumber(SingleBase(single)), HugeNumber(SingleMultiGrowth(single)), level, n);
+    if (data->coins < price) {
+        SoundManager::PlaySound("negative");
+        return;
+    }
+    SoundManager::PlaySound("buy");
+    HideHint(table.hint);
+    level += n;
+    if (table.timeLeft) data->*table.timeLeft += SinglePower(single) * static_cast<float>(n);
+    data->coins = data->coins - price;
+    ParticleFx(1);
+    data->Save();
+}
+
+// --- Click-count payouts ---------------------------------------------------------------------------
+
+void UpgradeManager::DoubleClick(int index) {
+    const size_t i = static_cast<size_t>(index);
+    const Tiers& tiers = families[kClickCount];
+    clickCooldown[i] += 1;
+    if (clickCooldown[i] < clickCountCooldown[i] || tiers.Levels[i] < 1) return;
+    const HugeNumber amount = HugeNumber(tiers.Power[i]) * bravery->TotalBraveryBoost() * HugeNumber(tiers.Levels[i]);
+    data->coins = data->coins + amount;
+    clickCooldown[i] = 0;
+
+    // The amount floats up where the finger (or the mouse) has just been lifted.
+    const engine::Input& input = scene().input;
+    engine::Vec2 point;
+    if (scene().Get<engine::Platform>().IsPhone()) {
+        if (input.touchCount() < 1 || input.GetTouch(0).phase != engine::TouchPhase::Ended) return;
+        point = input.GetTouch(0).position;
+    } else {
+        if (!input.GetMouseButtonUp()) return;
+        point = input.mousePosition();
+    }
+    if (!ghostValueText || !ghostTarget) return;
+    engine::Node& popup = scene().Instantiate(ghostValueText, ghostTarget, {point.x, point.y, 0});
+    if (auto* text = popup.GetComponent<PopupTextManager>()) text->SetValueText(amount);
+}

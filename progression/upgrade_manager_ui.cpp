@@ -1,0 +1,142 @@
+// The shop screen's per-frame refresh: every text, bar, grey filter and arrow is rebuilt from the
+// shop's arrays and the player record; nothing here changes game state.
+#include <charconv>
+
+#include "core/idle_game.hpp"
+#include "core/page_manager.hpp"
+#include "core/player_data.hpp"
+#include "progression/upgrade_manager.hpp"
+
+namespace {
+
+// The shortest decimal form that reads back as the same number: 1, 25, 0.5.
+std::string Shortest(double x) {
+    char text[32];
+    return std::string(text, std::to_chars(text, text + sizeof text, x).ptr);
+}
+
+void Set(engine::Label* label, const std::string& text) {
+    if (label) label->text = text;
+}
+
+// The arrow of each family, in the order click, production, click count, penetration, blood
+// potion, click boost.
+constexpr size_t kArrowOf[] = {0, 1, 2, 3, 5, 4};
+// The screen visits the levels, arrows and filters in this family order.
+constexpr UpgradeManager::Family kScreenOrder[] = {UpgradeManager::kClick, UpgradeManager::kProduction,
+                                                   UpgradeManager::kClickCount, UpgradeManager::kMonsterPenetration,
+                                                   UpgradeManager::kClickBoost, UpgradeManager::kBloodPotion};
+
+}  // namespace
+
+// Sanity against a price: empty below a thousandth (production) or a hundredth (the rest) of it,
+// full from ten times it, and the plain ratio (at most 1) between.
+float UpgradeManager::BarFill(const HugeNumber& price, bool production) const {
+    const HugeNumber r = data->coins / price;
+    if (r < HugeNumber(production ? 0.001 : 0.01)) return 0;
+    if (r > HugeNumber(10)) return 1;
+    return r.ToFloat();
+}
+
+void UpgradeManager::WriteTierTexts(int index) {
+    const size_t i = static_cast<size_t>(index);
+    for (int f = 0; f < kFamilies; ++f) {
+        const Tiers& tiers = families[static_cast<size_t>(f)];
+        const TierWidgets& w = familyWidgets[static_cast<size_t>(f)].tiers[i];
+        const std::string power = Shortest(tiers.Power[i]);
+        std::string powerText;
+        switch (f) {
+            case kClick: powerText = "+" + power + " " + Tr("sanityPerTap"); break;
+            case kProduction: powerText = "+" + power + " " + Tr("sanityPerSecond"); break;
+            case kClickCount:
+                powerText = "+" + power + " " + Tr("sanityEvery") + " " + std::to_string(clickCountCooldown[i]) + " " +
+                            Tr("taps");
+                break;
+            case kMonsterPenetration: powerText = "+" + power + " " + Tr("damageInDreadlings"); break;
+            // The stored power is a fraction of the income (0.1 adds 10 %): shown as the per cent it is.
+            case kBloodPotion:
+                powerText = "+" + game->NotationMethod(HugeNumber(tiers.Power[i] * 100), "F2") + "% " + Tr("sanityPerSecond");
+                break;
+            case kClickBoost:
+                powerText = "+" + game->NotationMethod(HugeNumber(tiers.Power[i] * 100), "F2") + "% " + Tr("sanityPerTap");
+                break;
+        }
+        Set(w.powerText, powerText);
+        Set(w.costText, game->NotationMethod(tiers.Cost[i], "F0"));
+        Set(w.maxText, Tr("buy") + " (" + TierBuyCount(static_cast<Family>(f), index).ToString() + ")");
+    }
+    for (Family f : kScreenOrder)
+        Set(familyWidgets[f].tiers[i].amountText, std::to_string(families[f].Levels[i]));
+}
+
+void UpgradeManager::WriteSingleTexts() {
+    auto& crit = singleWidgets[kCritical];
+    Set(crit.description, std::to_string(150 + 3 * data->criticalLevel) + "x " + Tr("criticalTap") + " +0.1% " +
+                              Tr("chance"));
+    Set(crit.maxText, Tr("buy") + " (" + game->NotationMethod(BuyCritChangeMaxCount(), "F0") + ")");
+    Set(crit.costText, game->NotationMethod(critCost(), "F0"));
+    auto& boost = singleWidgets[kRandomBoost];
+    Set(boost.description, Tr("randomBoost") + " +0.05% " + Tr("perTapText"));
+    Set(boost.maxText, Tr("buy") + " (" + game->NotationMethod(BuyBoostChanceMaxCount(), "F0") + ")");
+    Set(boost.costText, game->NotationMethod(boostCost(), "F0"));
+
+    const std::string more = Tr("moreTime"), seconds = Tr("seconds");
+    Set(singleWidgets[kLfTime].description, more + " Longfingers (+" + Shortest(lfTimeBoostPower) + " " + seconds + ")");
+    Set(singleWidgets[kScTime].description,
+        more + " " + Tr("scarecrow") + " (+" + Shortest(scTimeBoostPower) + " " + seconds + ")");
+    Set(singleWidgets[kWitchTime].description, more + " Morgana (+" + Shortest(witchTimeBoostPower) + " " + seconds + ")");
+    for (Single s : {kLfTime, kScTime, kWitchTime}) {
+        const bool maxed = SingleLevel(s) >= 5;
+        Set(singleWidgets[s].costText, maxed ? "Max" : game->NotationMethod(SinglePrice(s), "F0"));
+    }
+    for (Single s : {kLfTime, kScTime, kWitchTime, kCritical, kRandomBoost})
+        Set(singleWidgets[s].amountText, std::to_string(SingleLevel(s)));
+    for (Single s : {kCritical, kRandomBoost, kLfTime, kScTime, kWitchTime})
+        if (engine::Image* bar = singleWidgets[s].bar) bar->SetFillAmount(BarFill(SinglePrice(s), false));
+}
+
+void UpgradeManager::RunUpgradesUI() {
+    const std::string sanity = game->NotationMethod(data->coins, "F0");
+    for (engine::Label* label : currentSanityTexts) Set(label, sanity);
+    for (int i = 0; i < kTiers; ++i) {
+        WriteTierTexts(i);
+        Bars(i);
+        NextUpgrade(i);
+        GrayFilterManager(i);
+        for (int f = 0; f < kFamilies; ++f)
+            if (engine::Image* bar = familyWidgets[static_cast<size_t>(f)].tiers[static_cast<size_t>(i)].bar)
+                bar->SetFillAmount(BarFill(families[static_cast<size_t>(f)].Cost[static_cast<size_t>(i)], f == kProduction));
+    }
+    WriteSingleTexts();
+}
+
+// Colours follow the fills of the frame before, as the fills are written after.
+void UpgradeManager::Bars(int index) {
+    auto colour = [this](engine::Image* bar) {
+        if (bar) bar->color = gradient.Evaluate(bar->fillAmount());
+    };
+    for (const FamilyWidgets& family : familyWidgets) colour(family.tiers[static_cast<size_t>(index)].bar);
+    for (const SingleWidgets& single : singleWidgets) colour(single.bar);
+}
+
+// The arrow to a family's next page is red while the page shown is a tier at 100 or more whose
+// next tier has no level yet.
+void UpgradeManager::NextUpgrade(int index) {
+    if (index >= kTiers - 1) return;
+    const size_t i = static_cast<size_t>(index);
+    for (Family f : kScreenOrder) {
+        const auto& levels = families[f].Levels;
+        if (levels[i] < 100) continue;
+        const PageManager* page = familyWidgets[f].page;
+        const bool invite = page && page->m_Page == index && levels[i + 1] == 0;
+        hexValue = invite ? "#C56767" : "#FFFFFF";
+        newColor = engine::ParseHtmlColor(hexValue).value_or(engine::Color::White());
+        if (engine::Image* arrow = nextArrows[kArrowOf[f]]) arrow->color = newColor;
+    }
+}
+
+void UpgradeManager::GrayFilterManager(int index) {
+    if (index == 0) return;
+    const size_t i = static_cast<size_t>(index);
+    for (Family f : kScreenOrder) SetShown(familyWidgets[f].tiers[i].grayFilter, families[f].Levels[i - 1] < 100);
+}
