@@ -262,29 +262,36 @@ bool UpgradeManager::TierHint(Family family, int index, double gate) {
 
 // --- Family buys ---------------------------------------------------------------------------------
 
+// Buys n levels of a tier at that price when the tier is open. A refusal plays "negative" for a
+// short balance, and for a closed tier too where refuseLocked; the hint of a closed tier follows.
+void UpgradeManager::BuyLevels(Family family, int index, int n, const HugeNumber& price, double gate, int anchor,
+                               bool refuseLocked) {
+    Tiers& tiers = families[static_cast<size_t>(family)];
+    const size_t i = static_cast<size_t>(index);
+    const FamilyTable& table = kFamilyTables[family];
+    const bool unlocked = (index == 0 ? data->coinsCollected >= HugeNumber(gate) : tiers.Levels[i - 1] >= kUnlockLevel) &&
+                          n <= INT_MAX - tiers.Levels[i];
+    const bool affordable = data->coins >= price;
+    if (affordable && unlocked) {
+        SoundManager::PlaySound("buy");
+        tiers.Levels[i] += n;
+        data->coins = data->coins - price;
+        if (table.effect) data->*table.effect = data->*table.effect + HugeNumber(n) * HugeNumber(tiers.Power[i]);
+        ParticleFx(anchor);
+    } else if (!affordable || refuseLocked) {
+        SoundManager::PlaySound("negative");
+    }
+    TierHint(family, index, gate);
+    NonArrayManager();
+    tiers.Cost[i] = TierPrice(family, index);
+}
+
 // One level. The levels and the price are taken at the press, so a second press in the same
 // frame pays for the level it buys, and a press never writes back levels that something else
 // (a prestige reset) changed since the frame began.
 void UpgradeManager::BuyTier(Family family, int index) {
     ArrayManager();
-    Tiers& tiers = families[static_cast<size_t>(family)];
-    const size_t i = static_cast<size_t>(index);
-    const FamilyTable& table = kFamilyTables[family];
-    const HugeNumber price = TierPrice(family, index);
-    const bool unlocked = index == 0 ? data->coinsCollected >= HugeNumber(table.gate)
-                                     : tiers.Levels[i - 1] >= kUnlockLevel;
-    if (data->coins >= price && unlocked) {
-        SoundManager::PlaySound("buy");
-        tiers.Levels[i] += 1;
-        data->coins = data->coins - price;
-        if (table.effect) data->*table.effect = data->*table.effect + HugeNumber(tiers.Power[i]);
-        ParticleFx(0);
-    } else {
-        SoundManager::PlaySound("negative");
-    }
-    TierHint(family, index, table.gate);
-    NonArrayManager();
-    tiers.Cost[i] = TierPrice(family, index);
+    BuyLevels(family, index, 1, TierPrice(family, index), kFamilyTables[family].gate, 0, true);
 }
 
 int UpgradeManager::ModeCount() const {
@@ -309,33 +316,16 @@ HugeNumber UpgradeManager::CalculateBuyCount(HugeNumber c, HugeNumber r, HugeNum
 }
 
 // The buy mode's count of levels, paying the sum of their prices at the press (the full price:
-// the thief's discount is for single levels).
+// the thief's discount is for single levels). Nothing affordable in the mode Max: nothing at all.
 void UpgradeManager::BuyTierMax(Family family, int index) {
     ArrayManager();
-    Tiers& tiers = families[static_cast<size_t>(family)];
-    const size_t i = static_cast<size_t>(index);
-    const FamilyTable& table = kFamilyTables[family];
     const int n = TierCount(family, index);
     if (n <= 0) return;
-    const int level = tiers.Levels[i];
+    const Tiers& tiers = families[static_cast<size_t>(family)];
+    const size_t i = static_cast<size_t>(index);
     const HugeNumber price =
-        Methods::SeriesPrice(HugeNumber(tiers.BaseCosts[i]), HugeNumber(tiers.BaseScaling[i]), level, n);
-    const bool unlocked = index == 0 ? data->coinsCollected >= HugeNumber(table.multiGate)
-                                     : tiers.Levels[i - 1] >= kUnlockLevel;
-    if (data->coins >= price) {
-        if (unlocked && n <= INT_MAX - level) {
-            SoundManager::PlaySound("buy");
-            tiers.Levels[i] = level + n;
-            data->coins = data->coins - price;
-            if (table.effect) data->*table.effect = data->*table.effect + HugeNumber(n) * HugeNumber(tiers.Power[i]);
-            ParticleFx(1);
-        }
-    } else {
-        SoundManager::PlaySound("negative");
-    }
-    TierHint(family, index, table.multiGate);
-    NonArrayManager();
-    tiers.Cost[i] = TierPrice(family, index);
+        Methods::SeriesPrice(HugeNumber(tiers.BaseCosts[i]), HugeNumber(tiers.BaseScaling[i]), tiers.Levels[i], n);
+    BuyLevels(family, index, n, price, kFamilyTables[family].multiGate, 1, false);
 }
 
 // --- Single buys ---------------------------------------------------------------------------------

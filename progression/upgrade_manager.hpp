@@ -166,6 +166,7 @@ public:
     HugeNumber SinglePrice(Single single) const;
 
 private:
+    void BuyLevels(Family family, int index, int n, const HugeNumber& price, double gate, int anchor, bool refuseLocked);
     void BuyTier(Family family, int index);
     void BuyTierMax(Family family, int index);
     void BuySingle(Single single);

@@ -11,6 +11,15 @@ namespace {
 using UpgradeBuyTest = ShopFixture;
 using Shop = UpgradeManager;
 
+// A test name from a case's description.
+template <class Info>
+std::string CaseName(const Info& info) {
+    std::string name = info.param.what;
+    for (char& c : name)
+        if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+    return name;
+}
+
 const std::vector<std::string> kBuy{"buy"}, kNegative{"negative"}, kTwice{"negative", "negative"}, kSilent{};
 
 TEST_F(UpgradeBuyTest, AFreshRecordPricesEveryTierAtItsBasePrice) {
@@ -113,12 +122,7 @@ INSTANTIATE_TEST_SUITE_P(
         TierCase{"production below its gate", Shop::kProduction, 0, 1e9, 5, 0, kTwice, 0,
                  "4 more sanity before I dare..."},
         TierCase{"production at its gate", Shop::kProduction, 0, 25, 9, 0, kBuy, 1, ""}),
-    [](const auto& info) {
-        std::string name = info.param.what;
-        for (char& c : name)
-            if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
-        return name;
-    });
+    CaseName<::testing::TestParamInfo<TierCase>>);
 
 TEST_F(UpgradeBuyTest, EachFamilyAppliesItsEffectOnce) {
     struct Case {
@@ -222,12 +226,7 @@ INSTANTIATE_TEST_SUITE_P(
         SingleCase{"scarecrow", &Shop::BuyScTimeBoost, [](PlayerData& d) { d.scTimeBoostLevel = 2; }, 1e9, 1e10, kBuy,
                    true, 3, 1e9 - 4e7},
         SingleCase{"witch", &Shop::BuyWitchTimeBoost, nullptr, 1e9, 1000000000001.0, kBuy, true, 1, 0}),
-    [](const auto& info) {
-        std::string name = info.param.what;
-        for (char& c : name)
-            if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
-        return name;
-    });
+    CaseName<::testing::TestParamInfo<SingleCase>>);
 
 TEST_F(UpgradeBuyTest, SingleHintsShowTheMissingSanityAndHideOncePastTheGate) {
     Give(1e20, 1e12);
