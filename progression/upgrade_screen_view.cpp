@@ -7,10 +7,10 @@
 #include "core/idle_game.hpp"
 #include "core/page_manager.hpp"
 #include "core/ui_kit.hpp"
-#include "engine/particles.hpp"
 #include "engine/tween.hpp"
 #include "progression/screen_views.hpp"
 #include "progression/upgrade_manager.hpp"
+#include "progression/upgrade_popup.hpp"
 
 namespace {
 
@@ -289,21 +289,6 @@ engine::Label& SectionTitle(engine::Scene& scene, engine::Node& content, const s
     return title;
 }
 
-// The burst where a buy lands: a spray of embers that removes itself.
-engine::Node& Burst(engine::Scene& scene, engine::Node* parent) {
-    engine::Node& n = scene.CreateNode("burstFx", parent);
-    auto& emitter = n.AddComponent<engine::ParticleEmitter>();
-    emitter.startColor = theme::kCandle;
-    emitter.endColor = {theme::kBloodRed.r, theme::kBloodRed.g, theme::kBloodRed.b, 0};
-    emitter.burstCount = 18;
-    emitter.minSpeed = 180;
-    emitter.maxSpeed = 520;
-    emitter.startSize = 22;
-    emitter.gravity = 500;
-    scene.Destroy(n, 1.2f);
-    return n;
-}
-
 }  // namespace
 
 void BuildUpgradeScreen(engine::Scene& scene, engine::Node& canvas, IdleGame& game, UpgradeManager& shop) {
@@ -321,7 +306,7 @@ void BuildUpgradeScreen(engine::Scene& scene, engine::Node& canvas, IdleGame& ga
                                         theme::kDusk, engine::TextAlign::Center);
     shop.burstTarget = {&Empty(scene, &screen, "burstTarget0", {300, 175, 1, 1}),
                         &Empty(scene, &screen, "burstTarget1", {540, 260, 1, 1})};
-    shop.burstFx = Burst;
+    shop.burstFx = BuyBurstPrefab;
 
     // The buy mode and the two shortcuts along the list.
     engine::Button& families = ButtonAt(scene, &screen, "ScrollTo(1)", {40, 236, 240, 88}, [&shop] { shop.ScrollTo(1); });
