@@ -179,10 +179,10 @@ engine::Node& TierPage(engine::Scene& scene, engine::Node& pages, Shop& shop, co
     page.rect.Stretch();
     const float width = kCardWidth - 2 * kPageInset;
     Sprite(scene, &page, "icon", look.sprite, {0, 10, 150, 150});
-    TextAt(scene, &page, "tierName", {170, 0, 380, 64}, theme::kTextSize, theme::kPaleText, engine::TextAlign::Left,
-           look.titleKey)
+    TextAt(scene, &page, "tierName", {170, 0, 150, 64}, theme::kTextSize, theme::kPaleText, engine::TextAlign::Left,
+           "tier")
         .font = engine::FontFace::Display;
-    TextAt(scene, &page, "tierNumeral", {560, 0, 80, 64}, theme::kTextSize, theme::kBloodRed, engine::TextAlign::Left)
+    TextAt(scene, &page, "tierNumeral", {272, 0, 120, 64}, theme::kTextSize, theme::kBloodRed, engine::TextAlign::Left)
         .text = kTierNumerals[tier];
     TextAt(scene, &page, "levelCaption", {width - 180, 0, 100, 64}, theme::kSmallSize, theme::kDimText,
            engine::TextAlign::Right, "level");

@@ -64,6 +64,8 @@ TEST_F(MultiBuyTest, LockedTiersGiveTheirHint) {
     EXPECT_TRUE(saved);
     EXPECT_EQ(hintText(Shop::kHintProduction), "60 more of the one before first...");
     // The multi-buy's production gate is 100 lifetime sanity, where one level needs 9.
+    data().productionUpgrade2Level = 0;  // nothing produced while the press waits for its frame
+    Frames(1);
     Give(1e6, 50);
     EXPECT_EQ(Sounds([&] { shop().BuyProductionUpgradeMax(0); }), kNegative);
     EXPECT_EQ(data().productionUpgrade1Level, 0);
