@@ -15,7 +15,7 @@ namespace {
 TEST(ShopRunnerTest, BuysThroughTheButtonsShowInPricesLevelsAndIncome) {
     const auto dir = std::filesystem::temp_directory_path() / ("hi-shop-" + std::to_string(std::random_device{}()));
     std::filesystem::create_directories(dir);
-    std::string script = " --seconds 9";
+    std::string script = " --seconds 9 --tap AcepptPolity --tap Play --name Ghost";
     for (int i = 0; i < 40; ++i) script += " --tap Click@" + std::to_string(0.5 + 0.1 * i);
     const std::string card = "MainCanvas/upgradeGroup/scrollRect/content/";
     const std::string bat = card + "batUpgradePageCard/batUpgradePage/tierI/";
