@@ -1,5 +1,5 @@
 #pragma once
-// Builders of the economy's pieces of the scene.
+// Builders of what the economy shows in the scene.
 #include "engine/scene.hpp"
 
 class IdleGame;
