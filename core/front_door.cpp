@@ -1,7 +1,9 @@
 #include "core/front_door.hpp"
 
+#include "core/dev_manager.hpp"
 #include "core/front_door_views.hpp"
 #include "core/idle_game.hpp"
+#include "core/mobile_scene_return.hpp"
 #include "core/player_reward_manager.hpp"
 #include "core/random_upgrade.hpp"
 #include "core/rate_manager.hpp"
@@ -30,4 +32,9 @@ void BuildFrontDoor(engine::Scene& scene, IdleGame& game, engine::Node& gameCanv
     auto& reward = scene.CreateNode("PlayerRewardManager").AddComponent<PlayerRewardManager>();
     reward.data = game.data;
     BuildOfferPanels(scene, popups, boost, reward);
+
+    auto& dev = scene.CreateNode("DevManager").AddComponent<DevManager>();
+    dev.data = game.data;
+    dev.gameData = game.gameData;
+    scene.CreateNode("MobileSceneReturn").AddComponent<MobileSceneReturn>().game = &game;
 }
