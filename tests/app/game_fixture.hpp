@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/game_session.hpp"
+#include "core/developer_switch.hpp"
 #include "core/idle_game.hpp"
 #include "core/player_data.hpp"
 #include "core/player_reward_manager.hpp"
@@ -19,6 +20,7 @@
 #include "core/settings_manager.hpp"
 #include "core/start_menu_manager.hpp"
 #include "engine/audio.hpp"
+#include "engine/settings.hpp"
 
 class GameFixture : public ::testing::Test {
 protected:
@@ -67,6 +69,14 @@ protected:
         scene().FindObjectOfType<PlayerRewardManager>()->randTime = kOffersAway;
     }
     static constexpr float kOffersAway = 1e9f;
+
+    // The developer switch as a developer sets it, in the settings file, so it lasts a relaunch.
+    // The record's isDev follows it from the next frame.
+    void DeveloperSwitch(bool on) {
+        auto& settings = scene().Get<engine::Settings>();
+        settings.SetInt(kDeveloperSwitchKey, on ? 1 : 0);
+        settings.Save();
+    }
     bool enterGame = true;
 
     void Frames(long long n) {

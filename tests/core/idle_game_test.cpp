@@ -207,6 +207,7 @@ TEST_F(DriverTest, PromptsTable) {
         game().ChangeTabs("main");
         data().Reset();
         c.setup(data());
+        DeveloperSwitch(data().isDev);  // the record's copy follows the developer switch
         Seconds(5.1);
         EXPECT_EQ(data().tutorialProgress, c.expected) << c.name;
     }

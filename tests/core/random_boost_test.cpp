@@ -12,7 +12,7 @@ protected:
         Frames(1);
         data().tutorialFinished = true;
         data().tutorialProgress = 8;
-        data().isDev = true;  // no tutorial prompt opens another screen over the boosts
+        DeveloperSwitch(true);  // no tutorial prompt opens another screen over the boosts
     }
     engine::Node* BoostObject() {
         return game().randSpawn.at(static_cast<std::size_t>(game().randomSpawn))->Find("CollectBoost");

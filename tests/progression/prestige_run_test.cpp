@@ -35,7 +35,7 @@ protected:
         MoveEveryFieldOffItsNewGameValue(data());
         data().lastBravery = HugeNumber(lastBravery);
         data().lastAwake = HugeNumber(lastAwake);
-        data().isDev = true;  // no tutorial prompts
+        DeveloperSwitch(true);  // no tutorial prompts
         for (bool* alive : {&gameData().saciIsAlive, &gameData().bagHeadIsAlive, &gameData().rulerIsAlive,
                             &gameData().kushisakeIsAlive, &gameData().drPlagueIsAlive, &gameData().alchemistIsAlive,
                             &gameData().oniIsAlive, &gameData().drekavacIsAlive, &gameData().krakenIsAlive,
