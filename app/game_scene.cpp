@@ -37,6 +37,7 @@
 #include "engine/random.hpp"
 #include "engine/save_file.hpp"
 #include "engine/settings.hpp"
+#include "progression/automator_manager.hpp"
 #include "progression/awakening_manager.hpp"
 #include "progression/bravery_ads_manager.hpp"
 #include "progression/bravery_manager.hpp"
@@ -149,6 +150,9 @@ GameParts BuildGameScene(engine::Scene& scene, const GameConfig& config) {
     braveryAds.data = &data;
     braveryAds.game = &game;
     braveryAds.gameData = &gameData;
+    auto& automators = Manager<AutomatorManager>(scene, "AutomatorManager");
+    automators.data = &data;
+    automators.upgrade = &upgrades;
     auto& bossScreen = Manager<BossScreenManager>(scene, "BossScreenManager");
     game.boss = &bossScreen;
     auto& bossFight = Manager<BossFightManager>(scene, "BossFightManager");
@@ -186,7 +190,7 @@ GameParts BuildGameScene(engine::Scene& scene, const GameConfig& config) {
     BuildDiaryScreen(scene, canvas, game);
     BuildSettingsScreen(scene, canvas, game, settingsManager, sound, music);
     BuildEventsScreen(scene, canvas, game);
-    BuildAutoScreen(scene, canvas, game);
+    BuildAutoScreen(scene, canvas, game, automators);
     BuildBossScreen(scene, canvas, game, bossScreen);
     BuildMonsterShopScreen(scene, canvas, game, monsterShop);
     BuildSkillTreeScreen(scene, canvas, game);

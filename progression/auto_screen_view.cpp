@@ -1,8 +1,30 @@
-// The automators: until the progression subsystem fills it, its title and the way back.
+// The automators' screen: a row per autobuyer with its price and interval over a fill bar, its
+// buy button and its switch.
 #include "core/idle_game.hpp"
-#include "core/ui_kit.hpp"
+#include "progression/automator_manager.hpp"
+#include "progression/prestige_views.hpp"
 #include "progression/screen_views.hpp"
 
-void BuildAutoScreen(engine::Scene& scene, engine::Node& canvas, IdleGame& game) {
-    game.autoGroup = &ui::PendingScreen(scene, &canvas, game, "autoGroup", "automators", "\u2699");
+void BuildAutoScreen(engine::Scene& scene, engine::Node& canvas, IdleGame& game, AutomatorManager& automators) {
+    engine::Node& screen = ui::ProgressionScreen(scene, canvas, "autoGroup", "automators");
+    game.autoGroup = &screen;
+    automators.game = &game;
+    automators.green_ = {0.25f, 0.45f, 0.3f, 1};
+    automators.red_ = theme::kBloodRed;
+    for (int i = 0; i < AutomatorManager::kCount; ++i) {
+        const float y = 450 + 330 * static_cast<float>(i);
+        const ui::PriceRow row = ui::MakePriceRow(scene, &screen, "BuyUpgrade(" + std::to_string(i) + ")",
+                                                  [&automators, i] { automators.BuyUpgrade(i); }, y);
+        row.text->text = AutomatorManager::kDescriptions[static_cast<size_t>(i)];
+        engine::Button& toggle = ui::MakeButton(scene, &screen, "AutomatorStatus(" + std::to_string(i) + ")",
+                                                [&automators, i] { automators.AutomatorStatus(i); }, automators.red_);
+        toggle.node().rect.Place({0.5f, 0}, {420, 80}, {0, y + 240});
+        engine::Label& state = ui::Text(scene, &toggle.node(), "buttonText", "Disabled", theme::kSmallSize);
+        state.node().rect.Stretch();
+        automators.costText.push_back(row.text);
+        automators.bars.push_back(row.bar);
+        automators.buttonImg.push_back(toggle.node().GetComponent<engine::Image>());
+        automators.buttonText.push_back(&state);
+    }
+    ui::BackButton(scene, &screen, game);
 }

@@ -6,6 +6,7 @@ class IdleGame;
 class BraveryManager;
 class BraveryAdsManager;
 class AwakeningManager;
+class AutomatorManager;
 class GameProgressManager;
 class UpgradeManager;
 
@@ -18,4 +19,4 @@ void BuildAwakeningScreen(engine::Scene& scene, engine::Node& canvas, IdleGame& 
 void BuildGameProgress(engine::Scene& scene, IdleGame& game, GameProgressManager& progress);
 // The bravery points offer's panel, over every screen.
 void BuildBraveryOffer(engine::Scene& scene, engine::Node& overlay, BraveryAdsManager& offer);
-void BuildAutoScreen(engine::Scene& scene, engine::Node& canvas, IdleGame& game);
+void BuildAutoScreen(engine::Scene& scene, engine::Node& canvas, IdleGame& game, AutomatorManager& automators);
