@@ -48,6 +48,7 @@ TEST_F(Awakening, ThresholdsAndTheirMessages) {
         data().gems = HugeNumber(c.points);
         data().coins = HugeNumber(c.sanity);
         data().reapersStrengthIsBought = c.reaper;
+        data().shadows = HugeNumber(0.0);
         const int before = data().awakeningAmount;
         SetShown(awakening().errorGroup, false);
         awakening().Awakening();
@@ -61,6 +62,9 @@ TEST_F(Awakening, ThresholdsAndTheirMessages) {
             EXPECT_EQ(data().awakeningAmount, before + 1) << c.points;
             EXPECT_EQ(data().lastAwake, HugeNumber(c.points));
             EXPECT_EQ(data().gems, HugeNumber(c.points)) << "the points are kept";
+            if (c.points == 100) {
+                EXPECT_EQ(data().shadows, HugeNumber(1.0)) << "a first awakening pays one shadow";
+            }
         }
         Frames(1);
     }

@@ -131,6 +131,10 @@ TEST_F(Bravery, UpgradesBuyUpToTheirCapAndOnlyWithEnoughPoints) {
         EXPECT_EQ(data().gems, price * HugeNumber(1.5) - price);
         EXPECT_EQ(Sounds().back(), "buy");
         EXPECT_EQ(bravery().costText[static_cast<size_t>(c.id)]->text, "Max");
+        // A row at its cap still fills towards the price of the next level.
+        data().gems = bravery().costs[static_cast<size_t>(c.id)] * HugeNumber(0.25);
+        Frames(1);
+        EXPECT_FLOAT_EQ(bravery().bars[static_cast<size_t>(c.id)]->fillAmount(), 0.25f);
 
         data().gems = HugeNumber(1e300);
         Tap("BuyUpgrade(" + std::to_string(c.id) + ")");
