@@ -7,17 +7,21 @@
 #include "engine/tween.hpp"
 
 namespace {
-engine::Node& OfferCard(engine::Scene& scene, engine::Node& canvas, const std::string& name, const std::string& titleKey) {
-    engine::Node& veil = ui::Panel(scene, &canvas, name, theme::kVeil);
+// A modal card dims and holds the whole screen; the other leaves the game playable around it.
+engine::Node& OfferCard(engine::Scene& scene, engine::Node& canvas, const std::string& name, const std::string& titleKey,
+                        bool modal, engine::Vec2 centre, engine::Vec2 size) {
+    engine::Node& veil = ui::Panel(scene, &canvas, name, modal ? theme::kVeil : engine::Color{0, 0, 0, 0});
     veil.rect.Stretch();
-    veil.GetComponent<engine::Image>()->raycastTarget = true;
+    veil.GetComponent<engine::Image>()->raycastTarget = modal;
     engine::Node& card = ui::Panel(scene, &veil, name + "Card", theme::kPanel, theme::kCorner);
-    card.rect.Place({0.5f, 0.5f}, {860, 900});
+    card.rect.Place(centre, size);
+    card.rect.pivot = {0.5f, 0.5f};
+    card.GetComponent<engine::Image>()->raycastTarget = true;
     card.GetComponent<engine::Image>()->outline = true;
     card.GetComponent<engine::Image>()->outlineColor = theme::kPanelEdge;
-    ui::Caption(scene, &card, name + "Title", titleKey, theme::kTitleSize * 0.75f, theme::kCandle,
+    ui::Caption(scene, &card, name + "Title", titleKey, theme::kTitleSize * 0.65f, theme::kCandle,
                 engine::FontFace::Display)
-        .node().rect.Place({0.5f, 0.1f}, {780, 130});
+        .node().rect.Place({0.5f, 0.04f}, {800, 150});
     veil.SetActive(false);
     return card;
 }
@@ -25,14 +29,14 @@ engine::Node& OfferCard(engine::Scene& scene, engine::Node& canvas, const std::s
 engine::Button& OfferButton(engine::Scene& scene, engine::Node& card, const std::string& name, const std::string& key,
                             std::function<void()> call) {
     engine::Button& b = ui::MakeButton(scene, &card, name, std::move(call), theme::kBloodRed);
-    b.node().rect.Place({0.5f, 0.88f}, {520, 130});
+    b.node().rect.Place({0.5f, 0.92f}, {520, 120});
     ui::Caption(scene, &b.node(), name + "Text", key, theme::kTextSize).node().rect.Stretch();
     return b;
 }
 }  // namespace
 
 void BuildOfferPanels(engine::Scene& scene, engine::Node& canvas, RandomUpgrade& boost, PlayerRewardManager& reward) {
-    engine::Node& boostCard = OfferCard(scene, canvas, "randomBoostTab", "randomBoostTitle");
+    engine::Node& boostCard = OfferCard(scene, canvas, "randomBoostTab", "randomBoostTitle", true, {0.5f, 0.5f}, {860, 900});
     boost.randomBoostTab = boostCard.parent();
     engine::Label& slot = ui::Text(scene, &boostCard, "slotIcon", "\U0001F52E", 220, theme::kDusk, engine::FontFace::Symbol);
     slot.node().rect.Place({0.5f, 0.4f}, {400, 300});
@@ -57,12 +61,14 @@ void BuildOfferPanels(engine::Scene& scene, engine::Node& canvas, RandomUpgrade&
     boost.okBtn = &OfferButton(scene, boostCard, "GetUpgrade", "randomBoostTake", [&boost] { boost.GetUpgrade(0); }).node();
     for (engine::Node* n : {&icon, &result.node(), boost.okBtn}) n->SetActive(false);
 
-    engine::Node& rewardCard = OfferCard(scene, canvas, "rewardPopup", "sanityOfferTitle");
+    // Over the top of the room, clear of the tap area: the game goes on while it waits.
+    engine::Node& rewardCard =
+        OfferCard(scene, canvas, "rewardPopup", "sanityOfferTitle", false, {0.5f, 0.24f}, {960, 420});
     reward.popup = rewardCard.parent();
-    ui::Text(scene, &rewardCard, "rewardIcon", "\u231B", 200, theme::kDusk, engine::FontFace::Symbol)
-        .node().rect.Place({0.5f, 0.36f}, {360, 260});
-    ui::Caption(scene, &rewardCard, "sanityOfferText", "sanityOfferText", theme::kTextSize).node().rect.Place({0.5f, 0.62f},
-                                                                                                       {780, 240});
+    ui::Text(scene, &rewardCard, "rewardIcon", "\u231B", 120, theme::kDusk, engine::FontFace::Symbol)
+        .node().rect.Place({0.08f, 0.45f}, {140, 160});
+    engine::Label& offer = ui::Caption(scene, &rewardCard, "sanityOfferText", "sanityOfferText", theme::kSmallSize);
+    offer.node().rect.Place({0.56f, 0.44f}, {760, 130});
     reward.btn = &OfferButton(scene, rewardCard, "GetBoost", "sanityOfferTake", [&reward] { reward.GetBoost(); });
     scene.tweens().Add(ui::IdTween("tabReward", rewardCard, engine::TweenKind::Scale, {0.6f, 0.6f, 1}, {1, 1, 1}, 0.35f,
                                    engine::Ease::OutBack));

@@ -49,6 +49,7 @@ engine::Button& CaptionButton(engine::Scene& scene, engine::Node& parent, const 
                               const std::string& key, std::function<void()> call, engine::Vec2 anchor) {
     engine::Button& b = ui::MakeButton(scene, &parent, name, std::move(call));
     b.node().rect.Place(anchor, {440, 110});
+    b.node().rect.pivot = {0.5f, 0.5f};  // centred on its place: buttons stand side by side
     ui::Caption(scene, &b.node(), name + "Text", key, theme::kSmallSize).node().rect.Stretch(10, 6, 10, 6);
     return b;
 }
@@ -72,12 +73,12 @@ void BuildSettingsScreen(engine::Scene& scene, engine::Node& canvas, IdleGame& g
     const auto languages = scene.Get<engine::Localization>().Languages();
     for (size_t i = 0; i < languages.size(); ++i) {
         const std::string language = languages[i];
-        const float x = (static_cast<float>(i) + 1) / (static_cast<float>(languages.size()) + 1);
+        const float x = (static_cast<float>(i) + 0.5f) / static_cast<float>(languages.size());
         CaptionButton(scene, screen, "ChangeLanguage(" + language + ")", "language" + language,
                       [&settings, language] { settings.ChangeLanguage(language); }, {x, 0.5f});
     }
-    CaptionButton(scene, screen, "OpenCredits", "credits", [&settings] { settings.OpenCredits(); }, {0.3f, 0.6f});
-    CaptionButton(scene, screen, "RateUs", "rateUs", [&settings] { settings.RateUs(); }, {0.7f, 0.6f});
+    CaptionButton(scene, screen, "OpenCredits", "credits", [&settings] { settings.OpenCredits(); }, {0.25f, 0.6f});
+    CaptionButton(scene, screen, "RateUs", "rateUs", [&settings] { settings.RateUs(); }, {0.75f, 0.6f});
 
     engine::Label& name = ui::Text(scene, &screen, "friendNameText", "", theme::kTextSize, theme::kDusk);
     name.node().rect.Place({0.5f, 0.69f}, {900, 120});

@@ -4,6 +4,7 @@
 #include "core/idle_game.hpp"
 #include "core/player_data.hpp"
 #include "core/sound_manager.hpp"
+#include "engine/localization.hpp"
 #include "engine/random.hpp"
 
 void StartMenuManager::Start() {
@@ -17,6 +18,9 @@ void StartMenuManager::Update() {
     SetShown(tutorialGroup, state == kTitleScreen);
     SetShown(startGroup, state == kNameEntry);
     SetShown(gameGroup, state != kTitleScreen && state != kNameEntry);
+    // The hint in the empty field follows the language.
+    if (state == kNameEntry && friendName)
+        friendName->placeholder = scene().Get<engine::Localization>().Text("namePlaceholder");
 }
 
 void StartMenuManager::SplashArtManager() {

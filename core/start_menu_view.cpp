@@ -61,9 +61,9 @@ void BuildTitle(engine::Scene& scene, engine::Node& canvas, StartMenuManager& st
     CaptionButton(scene, &title, "OpenSettingsStartMenu", "settings", [&settings] { settings.OpenSettingsStartMenu(); },
                   {0.5f, 0.82f}, {560, 120});
 
-    settings.termsTab = &TextPanel(scene, &title, "termsTab", "termsTitle", "termsText", {960, 1300});
+    settings.termsTab = &TextPanel(scene, &title, "termsTab", "termsTitle", "termsText", {960, 1100});
     CaptionButton(scene, settings.termsTab, "AcepptPolity", "acceptTerms", [&settings] { settings.AcepptPolity(); },
-                  {0.5f, 0.92f}, {620, 130}, theme::kBloodRed);
+                  {0.5f, 0.88f}, {620, 130}, theme::kBloodRed);
     settings.polityTabStart = &TextPanel(scene, &title, "polityTabStart", "policyTitle", "policyText", {960, 1300});
     settings.polityTabStart->SetActive(false);
     // After both panels, so it stays on top of them: it opens and closes the policy.
@@ -100,8 +100,8 @@ void BuildNaming(engine::Scene& scene, engine::Node& canvas, StartMenuManager& s
     naming.rect.Stretch();
     naming.GetComponent<engine::Image>()->raycastTarget = true;
     startMenu.startGroup = &naming;
-    ui::Text(scene, &naming, "friendEyes", "\u00B7 \u00B7", 160, theme::kBloodRed).node().rect.Place({0.5f, 0.2f},
-                                                                                                   {400, 200});
+    ui::Text(scene, &naming, "friendEyes", "\u00B7  \u00B7", 260, theme::kBloodRed).node().rect.Place({0.5f, 0.2f},
+                                                                                                    {500, 300});
     engine::Label& ask = ui::Caption(scene, &naming, "nameQuestion", "nameQuestion", theme::kTextSize, theme::kPaleText);
     ask.node().rect.Place({0.5f, 0.36f}, {900, 300});
 
@@ -114,7 +114,6 @@ void BuildNaming(engine::Scene& scene, engine::Node& canvas, StartMenuManager& s
     look.color = theme::kPaleText;
     auto& input = field.AddComponent<engine::InputField>();
     input.characterLimit = StartMenuManager::kNameLimit;
-    input.placeholder = scene.Get<engine::Localization>().Text("namePlaceholder");
     input.onEndEdit = [&startMenu](const std::string&) { startMenu.StartGame(); };
     startMenu.friendName = &input;
 
