@@ -18,20 +18,20 @@ struct Series {
         else return HugeNumber::Log(x, base);
     }
 
-    static Number Price(Number b, Number r, int k, int n) {
-        if (n <= 0) return Number(0);
-        return Pow(r, k) * (Pow(r, n) - Number(1)) / (r - Number(1)) * b;
-    }
+    // n levels from the level whose growth so far is rk = r^k.
+    static Number Sum(Number b, Number r, Number rk, int n) { return rk * (Pow(r, n) - Number(1)) / (r - Number(1)) * b; }
+    static Number Price(Number b, Number r, int k, int n) { return n <= 0 ? Number(0) : Sum(b, r, Pow(r, k), n); }
 
     static int Affordable(Number c, Number b, Number r, int k) {
         const int room = INT_MAX - std::max(k, 0);
-        if (!(c >= b * Pow(r, k)) || room <= 0) return 0;
-        const Number q = c * (r - Number(1)) / (b * Pow(r, k)) + Number(1);
+        const Number rk = Pow(r, k);
+        if (!(c >= b * rk) || room <= 0) return 0;
+        const Number q = c * (r - Number(1)) / (b * rk) + Number(1);
         const double guess = std::floor(LogBase(q, r));
         int n = guess >= room ? room : std::max(1, static_cast<int>(guess));
-        // The guess is off by at most a level or two, either way.
-        while (n > 1 && Price(b, r, k, n) > c) --n;
-        for (int step = 0; step < 3 && n < room && Price(b, r, k, n + 1) <= c; ++step) ++n;
+        // The guess is off by at most a level or two, either way; the check is the price a buy takes.
+        while (n > 1 && Sum(b, r, rk, n) > c) --n;
+        for (int step = 0; step < 3 && n < room && Sum(b, r, rk, n + 1) <= c; ++step) ++n;
         return n;
     }
 

@@ -190,7 +190,8 @@ private:
     void Bars(int index);
     void NextUpgrade(int index);
     void GrayFilterManager(int index);
-    void WriteTierTexts(int index);
+    struct TierWords;  // the translations the tier texts share, looked up once a refresh
+    void WriteTierTexts(int index, const TierWords& words);
     void WriteSingleTexts();
     float BarFill(const HugeNumber& price, bool production) const;
 };

@@ -29,6 +29,10 @@ constexpr UpgradeManager::Family kScreenOrder[] = {UpgradeManager::kClick, Upgra
 
 }  // namespace
 
+struct UpgradeManager::TierWords {
+    std::string perTap, perSecond, every, taps, damage, buy;
+};
+
 // Sanity against a price: empty below a thousandth (production) or a hundredth (the rest) of it,
 // full from ten times it, and the plain ratio (at most 1) between.
 float UpgradeManager::BarFill(const HugeNumber& price, bool production) const {
@@ -38,7 +42,7 @@ float UpgradeManager::BarFill(const HugeNumber& price, bool production) const {
     return r.ToFloat();
 }
 
-void UpgradeManager::WriteTierTexts(int index) {
+void UpgradeManager::WriteTierTexts(int index, const TierWords& words) {
     const size_t i = static_cast<size_t>(index);
     for (int f = 0; f < kFamilies; ++f) {
         const Tiers& tiers = families[static_cast<size_t>(f)];
@@ -46,24 +50,23 @@ void UpgradeManager::WriteTierTexts(int index) {
         const std::string power = Shortest(tiers.Power[i]);
         std::string powerText;
         switch (f) {
-            case kClick: powerText = "+" + power + " " + Tr("sanityPerTap"); break;
-            case kProduction: powerText = "+" + power + " " + Tr("sanityPerSecond"); break;
+            case kClick: powerText = "+" + power + " " + words.perTap; break;
+            case kProduction: powerText = "+" + power + " " + words.perSecond; break;
             case kClickCount:
-                powerText = "+" + power + " " + Tr("sanityEvery") + " " + std::to_string(clickCountCooldown[i]) + " " +
-                            Tr("taps");
+                powerText = "+" + power + " " + words.every + " " + std::to_string(clickCountCooldown[i]) + " " + words.taps;
                 break;
-            case kMonsterPenetration: powerText = "+" + power + " " + Tr("damageInDreadlings"); break;
+            case kMonsterPenetration: powerText = "+" + power + " " + words.damage; break;
             // The stored power is a fraction of the income (0.1 adds 10 %): shown as the per cent it is.
             case kBloodPotion:
-                powerText = "+" + game->NotationMethod(HugeNumber(tiers.Power[i] * 100), "F2") + "% " + Tr("sanityPerSecond");
+                powerText = "+" + game->NotationMethod(HugeNumber(tiers.Power[i] * 100), "F2") + "% " + words.perSecond;
                 break;
             case kClickBoost:
-                powerText = "+" + game->NotationMethod(HugeNumber(tiers.Power[i] * 100), "F2") + "% " + Tr("sanityPerTap");
+                powerText = "+" + game->NotationMethod(HugeNumber(tiers.Power[i] * 100), "F2") + "% " + words.perTap;
                 break;
         }
         Set(w.powerText, powerText);
         Set(w.costText, game->NotationMethod(tiers.Cost[i], "F0"));
-        Set(w.maxText, Tr("buy") + " (" + TierBuyCount(static_cast<Family>(f), index).ToString() + ")");
+        Set(w.maxText, words.buy + " (" + TierBuyCount(static_cast<Family>(f), index).ToString() + ")");
     }
     for (Family f : kScreenOrder)
         Set(familyWidgets[f].tiers[i].amountText, std::to_string(families[f].Levels[i]));
@@ -98,8 +101,10 @@ void UpgradeManager::WriteSingleTexts() {
 void UpgradeManager::RunUpgradesUI() {
     const std::string sanity = game->NotationMethod(data->coins, "F0");
     for (engine::Label* label : currentSanityTexts) Set(label, sanity);
+    const TierWords words{Tr("sanityPerTap"), Tr("sanityPerSecond"), Tr("sanityEvery"), Tr("taps"),
+                          Tr("damageInDreadlings"), Tr("buy")};
     for (int i = 0; i < kTiers; ++i) {
-        WriteTierTexts(i);
+        WriteTierTexts(i, words);
         Bars(i);
         NextUpgrade(i);
         GrayFilterManager(i);
