@@ -260,8 +260,7 @@ void SingleRow(engine::Scene& scene, engine::Node& parent, Shop& shop, const Sin
            engine::TextAlign::Right, "level");
     w.amountText = &TextAt(scene, &row, look.amountText, {kCardWidth - 130, 8, 100, 56}, theme::kTextSize,
                            theme::kCandle, engine::TextAlign::Right);
-    w.description = &TextAt(scene, &row, look.description, {200, 62, kCardWidth - 230, 56}, theme::kSmallSize,
-                            theme::kPaleText);
+    w.description = &TextAt(scene, &row, look.description, {200, 62, kCardWidth - 230, 56}, 30, theme::kPaleText);
     w.bar = &Bar(scene, &row, look.bar, {200, 122, kCardWidth - 230, 22});
     const float buttonWidth = (kCardWidth - 230 - 20) / 2;
     Shop* s = &shop;
@@ -361,8 +360,10 @@ void BuildUpgradeScreen(engine::Scene& scene, engine::Node& canvas, IdleGame& ga
     shop.hints[Shop::kHintBoss] = HintTab(scene, time, "bossPercentTab", "bossPercentText", "upgradeLevel_boss",
                                           {240, kRowHeight - 60, kCardWidth - 280, 110});
     y += 3 * (kRowHeight + kGap);
-    shop.currentSanityTexts[8] = &TextAt(scene, &content, "currentSanityText", {0, y, engine::kCanvasWidth, 80},
-                                         theme::kSmallSize, theme::kDimText, engine::TextAlign::Center);
+    TextAt(scene, &content, "sanityHeldCaption", {60, y, 520, 80}, theme::kSmallSize, theme::kDimText,
+           engine::TextAlign::Right, "sanityHeld");
+    shop.currentSanityTexts[8] = &TextAt(scene, &content, "currentSanityText", {600, y, 420, 80}, theme::kSmallSize,
+                                         theme::kBloodRed, engine::TextAlign::Left);
     y += 100;
     content.rect.anchorMin = {0, 0};
     content.rect.anchorMax = {1, 0};
