@@ -8,7 +8,7 @@
 namespace {
 
 constexpr double kLog2Of10 = 3.321928094887362347870319429489390175864831393;
-// Whole numbers beyond this exponent are whole in every double, and fit an int64 below the next.
+// From this exponent on every double is a whole number; below the next, a whole number fits an int64.
 constexpr std::int64_t kWholeExponent = 16;
 constexpr std::int64_t kInt64Exponent = 18;
 
@@ -190,11 +190,11 @@ void to_json(nlohmann::json& json, const HugeNumber& value) {
 void from_json(const nlohmann::json& json, HugeNumber& value) {
     const double mantissa = json.at("mantissa").get<double>();
     const nlohmann::json& exponent = json.at("exponent");
-    if (exponent.is_number_integer()) {
+    if (exponent.is_number_integer() && !exponent.is_number_unsigned()) {
         value = HugeNumber::FromParts(mantissa, exponent.get<std::int64_t>());
         return;
     }
-    // A fractional or out-of-range exponent: bounded before the conversion to int64.
+    // Fractional, unsigned or out-of-range exponents: bounded before the conversion to int64.
     const double e = std::fmax(std::fmin(exponent.get<double>(), 4e15), -4e15);
     value = HugeNumber::FromParts(mantissa, static_cast<std::int64_t>(std::isnan(e) ? 0 : e));
 }

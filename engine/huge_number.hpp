@@ -28,10 +28,8 @@
 // Only the conversions back to plain numbers can overflow: ToDouble and ToFloat give +/-infinity
 // for values beyond their range.
 #include <bit>
-#include <cmath>
 #include <concepts>
 #include <cstdint>
-#include <limits>
 #include <string>
 
 #include <nlohmann/json_fwd.hpp>
@@ -40,7 +38,7 @@
 
 struct HugeNumber {
     double mantissa = 0;
-    std::int64_t exponent = 0;
+    std::int64_t exponent = 0;  // every operation keeps it within +/-kMaxExponent
 
     // Largest exponent kept; also the bound that keeps exponent sums far from int64 overflow.
     static constexpr std::int64_t kMaxExponent = 1'000'000'000'000'000;

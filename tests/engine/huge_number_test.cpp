@@ -1,7 +1,6 @@
 #include "engine/huge_number.hpp"
 
 #include <cmath>
-#include <cstring>
 #include <limits>
 #include <type_traits>
 
@@ -113,6 +112,12 @@ TEST(HugeNumber, ArithmeticBeyondTheDoubleRange) {
     EXPECT_DOUBLE_EQ(sum.mantissa, 5.5);
     EXPECT_EQ(a - a, HugeNumber());
     EXPECT_EQ((Parts(1, 310) * Parts(1, -310)), HugeNumber(1));
+    // Results that cross the edge of the double range either way.
+    EXPECT_EQ(Parts(5, 299) * Parts(4, 2), Parts(2, 302));
+    EXPECT_EQ(Parts(5, 150) * Parts(2, 150), Parts(1, 301));
+    EXPECT_EQ(Parts(6, 302) / Parts(2, 5), Parts(3, 297));
+    EXPECT_EQ(Parts(9, 300) + Parts(2, 300), Parts(1.1, 301));
+    EXPECT_EQ(Parts(-9, 300) + Parts(-2, 300), Parts(-1.1, 301));
     EXPECT_EQ(Parts(2, 500).ToDouble(), kInf);
     EXPECT_EQ(Parts(-2, 500).ToFloat(), -std::numeric_limits<float>::infinity());
     EXPECT_EQ(Parts(2, -500).ToDouble(), 0);
@@ -241,7 +246,8 @@ TEST(HugeNumber, Logarithms) {
     double worst = 0;
     for (double m = 1; m < 10; m += 0.0009765625 * 3.1) worst = std::fmax(worst, std::fabs(HugeNumber::Log10(m) - std::log10(m)));
     EXPECT_LT(worst, 3e-16);
-    EXPECT_EQ(std::floor(HugeNumber::Log10(Parts(9.999999999999998, 5))), 5);
+    for (std::int64_t e : {std::int64_t{5}, std::int64_t{-5}, std::int64_t{1} << 21, -(std::int64_t{1} << 21), std::int64_t{999'999'999'999}})
+        EXPECT_EQ(std::floor(HugeNumber::Log10(Parts(9.999999999999998, e))), e) << e;
     EXPECT_LT(HugeNumber::Log10(9.999999999999998), 1);
     EXPECT_DOUBLE_EQ(HugeNumber::Log2(1024000), std::log2(1024000.0));
     EXPECT_DOUBLE_EQ(HugeNumber::Log(100, 10), 2);
