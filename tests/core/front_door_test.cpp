@@ -204,7 +204,7 @@ TEST_F(FirstStart, TheLanguageSwitchChangesTheTextsAndIsRemembered) {
     EXPECT_EQ(text("PlayText"), "Abrir os olhos");
 }
 
-TEST_F(FirstStart, VolumesGoToTheMixerAndTheRecord) {
+TEST_F(FirstStart, VolumesGoToTheMixerAndTheRecordAndComeBackAfterARestart) {
     EnterGame();
     game().ChangeTabs("config");
     Frames(1);
@@ -270,6 +270,10 @@ TEST_F(FirstStart, RatingPromptAsksUntilThePlayerRatesOrDeclines) {
     RateManager::Instance(scene()).OpenTab();
     Frames(1);
     EXPECT_FALSE(shown("RateBox"));
+    DeveloperSwitch(true);
+    Key(engine::Key::R);  // the reset key clears the second record: the prompt asks again
+    RateManager::Instance(scene()).OpenTab();
+    EXPECT_TRUE(shown("RateBox"));
 }
 
 TEST_F(FirstStart, NoThanksIsSavedAtOnceAndTheStoreLinkFollowsItsSettings) {
