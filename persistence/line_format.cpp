@@ -82,8 +82,10 @@ std::unordered_map<std::string, std::string> Vaultize::BuildReferenceTable() con
         if (!Live(scene_, &entry)) continue;
         // A VUID that the reader could not read back stays an instance id.
         if (!IsWord(vuid)) continue;
-        if (!table.emplace(ReferenceKey(entry.instanceId), vuid).second)
-            throw SerializationError(fmt::format("{} is registered under two VUIDs", TextForm(entry.object)));
+        // An object known under two ids (a node after an id repair) is written by the id
+        // records name it by.
+        auto [at, added] = table.emplace(ReferenceKey(entry.instanceId), vuid);
+        if (!added && GetVUID(entry.object) == vuid) at->second = vuid;
     }
     return table;
 }

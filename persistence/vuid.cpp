@@ -20,6 +20,24 @@ std::string Capitals(const std::string& typeShortName) {
 
 IVaultizable* AsVaultizable(engine::Object* o) { return dynamic_cast<IVaultizable*>(o); }
 
+// A repair renews the ids of every persistent component on a node; components registered
+// before it would otherwise stay known only by ids they no longer carry.
+void RegisterAnew(IdTable& table, engine::Node& node) {
+    for (auto* c : node.GetComponents<engine::Component>()) {
+        auto* v = dynamic_cast<IVaultizable*>(c);
+        if (!v) continue;
+        bool known = false;
+        for (const auto& [key, entry] : table.entries())
+            if (entry.object == c) known = true;
+        if (!known) continue;
+        std::vector<std::string> stale;
+        for (const auto& [key, entry] : table.entries())
+            if (entry.object == c && key != v->VUID()) stale.push_back(key);
+        for (const auto& key : stale) table.Set(key, nullptr);
+        table.Set(v->VUID(), c);
+    }
+}
+
 }  // namespace
 
 std::string TextForm(const engine::Object* object) {
@@ -67,9 +85,11 @@ void Vaultize::TryAddToDictionary(IdTable& table, std::string key, engine::Objec
                 if ((first = dynamic_cast<IVaultizable*>(c))) break;
             if (!first) throw SerializationError(fmt::format("{} has no persistent component to renew its VUID", TextForm(node)));
             first->GenerateRuntimeVUIDs(*this, true);
+            RegisterAnew(table, first->AsComponent().node());
             key = first->GOVUID();
         } else if (auto* v = AsVaultizable(object)) {
             v->GenerateRuntimeVUIDs(*this, true);
+            RegisterAnew(table, v->AsComponent().node());
             key = v->VUID();
         } else {
             throw SerializationError(fmt::format(

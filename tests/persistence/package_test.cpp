@@ -119,15 +119,16 @@ TEST_F(Package, RuntimeVuidsAndCollisions) {
 
     // The object that arrives second under a taken id gets new ids.
     IdTable table;
-    second.SetVUID("E1");
+    auto& elsewhere = scene.CreateNode("Elsewhere").AddComponent<TestBehaviour>();
+    elsewhere.SetVUID("E1");
     first.SetVUID("E1");
     v.TryAddToDictionary(table, "E1", &first);
     v.TryAddToDictionary(table, "E1", &first);
     EXPECT_EQ(table.size(), 1u);
-    v.TryAddToDictionary(table, "E1", &second);
+    v.TryAddToDictionary(table, "E1", &elsewhere);
     EXPECT_EQ(Live(scene, table.Find("E1")), &first);
-    EXPECT_EQ(Live(scene, table.Find(second.VUID())), &second);
-    EXPECT_NE(second.VUID(), "E1");
+    EXPECT_EQ(Live(scene, table.Find(elsewhere.VUID())), &elsewhere);
+    EXPECT_NE(elsewhere.VUID(), "E1");
 
     // Two engine-side objects under one id cannot be told apart.
     auto& other = scene.CreateNode("B");

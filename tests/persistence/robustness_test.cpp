@@ -306,3 +306,34 @@ TEST_F(Robustness, RandomTextNeverCrashesTheLineAndRecordParser) {
 
 }  // namespace
 }  // namespace persistence::testing
+
+namespace persistence::testing {
+namespace {
+
+// Two nodes copied from one another carry the same ids: the second gets new ones, and the
+// save and the load of both still work.
+TEST_F(Robustness, CopiedNodesWithTheSameIdsSaveAndLoad) {
+    RegisterTestRecord();
+    engine::Scene scene;
+    auto vault = std::make_shared<Vaultize>(scene, VaultizerSettings{}, files);
+    scene.Provide(vault);
+    auto& a = scene.CreateNode("A").AddComponent<TestBehaviour>();
+    auto& b = scene.CreateNode("B").AddComponent<TestBehaviour>();
+    a.SetVUID("E1");
+    b.SetVUID("E2");
+    a.SetGOVUID("E1N");
+    b.SetGOVUID("E1N");
+    a.level = 1;
+    b.level = 2;
+    auto save = vault->SaveScene(-1);
+    ASSERT_NO_THROW(save.Get());
+    EXPECT_NE(b.GOVUID(), "E1N");
+    a.level = b.level = 0;
+    auto load = vault->LoadScene(-1);
+    ASSERT_NO_THROW(load.Get());
+    EXPECT_EQ(a.level, 1);
+    EXPECT_EQ(b.level, 2);
+}
+
+}  // namespace
+}  // namespace persistence::testing
