@@ -3,6 +3,8 @@
 
 #include <cctype>
 
+#include "engine/files.hpp"
+
 #include "persistence/persistent_behaviour.hpp"
 #include "persistence/persistent_scene_node.hpp"
 #include "persistence/vaultize.hpp"
@@ -147,12 +149,9 @@ Task<> Vaultize::UpdateIDMap(const std::vector<IVaultizable*>& objects) {
 
 std::vector<int> Vaultize::GetIDList() const {
     std::vector<int> ids;
-    for (std::string path : saveFiles_) {
-        std::replace(path.begin(), path.end(), '\\', '/');
-        auto last = path.rfind('/');
-        auto prev = last == std::string::npos || last == 0 ? std::string::npos : path.rfind('/', last - 1);
-        std::string folder = last == std::string::npos ? "" : path.substr(prev == std::string::npos ? 0 : prev + 1, last - (prev == std::string::npos ? 0 : prev + 1));
-        ids.push_back(NameToSaveGroupID(folder));
+    for (const std::string& path : saveFiles_) {
+        std::vector<std::string> pieces = engine::SplitPath(path);  // "\\" counts as "/"
+        ids.push_back(pieces.size() < 2 ? -1 : NameToSaveGroupID(pieces[pieces.size() - 2]));
     }
     return ids;
 }
