@@ -179,11 +179,10 @@ engine::Node& TierPage(engine::Scene& scene, engine::Node& pages, Shop& shop, co
     page.rect.Stretch();
     const float width = kCardWidth - 2 * kPageInset;
     Sprite(scene, &page, "icon", look.sprite, {0, 10, 150, 150});
-    TextAt(scene, &page, "tierName", {170, 0, 150, 64}, theme::kTextSize, theme::kPaleText, engine::TextAlign::Left,
-           "tier")
-        .font = engine::FontFace::Display;
-    TextAt(scene, &page, "tierNumeral", {272, 0, 120, 64}, theme::kTextSize, theme::kBloodRed, engine::TextAlign::Left)
-        .text = kTierNumerals[tier];
+    engine::Label& numeral = TextAt(scene, &page, "tierNumeral", {170, -4, 200, 70}, theme::kValueSize,
+                                    theme::kBloodRed, engine::TextAlign::Left);
+    numeral.text = kTierNumerals[tier];
+    numeral.font = engine::FontFace::Display;
     TextAt(scene, &page, "levelCaption", {width - 180, 0, 100, 64}, theme::kSmallSize, theme::kDimText,
            engine::TextAlign::Right, "level");
     w.amountText = &TextAt(scene, &page, look.amountText, {width - 76, 0, 76, 64}, theme::kTextSize, theme::kCandle,

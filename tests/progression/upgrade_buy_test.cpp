@@ -117,7 +117,7 @@ INSTANTIATE_TEST_SUITE_P(
         TierCase{"exact price", Shop::kClick, 0, 10, 10, 0, kBuy, 1, ""},
         TierCase{"one short", Shop::kClick, 0, 9.99, 1e9, 0, kNegative, 0, ""},
         TierCase{"tier 2 with tier 1 at 99", Shop::kClick, 2, 1e9, 1e9, 99, kTwice, 0,
-                 "1 more of the one before first..."},
+                 "1 left to climb on the tier before..."},
         TierCase{"tier 2 with tier 1 at 100", Shop::kClick, 2, 1e9, 1e9, 100, kBuy, 1, ""},
         TierCase{"production below its gate", Shop::kProduction, 0, 1e9, 5, 0, kTwice, 0,
                  "4 more sanity before I dare..."},

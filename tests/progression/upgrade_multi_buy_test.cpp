@@ -62,7 +62,7 @@ TEST_F(MultiBuyTest, LockedTiersGiveTheirHint) {
     bool saved = false;
     EXPECT_EQ(Sounds([&] { saved = Saves([&] { shop().BuyProductionUpgradeMax(2); }); }), kTwice);
     EXPECT_TRUE(saved);
-    EXPECT_EQ(hintText(Shop::kHintProduction), "60 more of the one before first...");
+    EXPECT_EQ(hintText(Shop::kHintProduction), "60 left to climb on the tier before...");
     // The multi-buy's production gate is 100 lifetime sanity, where one level needs 9.
     data().productionUpgrade2Level = 0;  // nothing produced while the press waits for its frame
     Frames(1);
