@@ -1,6 +1,7 @@
 // The sanity upgrade shop's tables, its per-frame prices and every buy.
 #include "progression/upgrade_manager.hpp"
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 
@@ -212,6 +213,7 @@ void UpgradeManager::ChangeBuyMode() {
 }
 
 void UpgradeManager::ParticleFx(int index) {
+    if (index < 0 || index >= static_cast<int>(burstTarget.size())) return;
     engine::Node* target = burstTarget[static_cast<size_t>(index)];
     if (!burstFx || !target) return;
     scene().Instantiate(burstFx, target, target->position());
@@ -312,7 +314,8 @@ int UpgradeManager::TierCount(Family family, int index) const {
 }
 
 HugeNumber UpgradeManager::CalculateBuyCount(HugeNumber c, HugeNumber r, HugeNumber b, HugeNumber k) {
-    return HugeNumber(Methods::AffordableCount(c, b, r, static_cast<int>(k.ToDouble())));
+    const double level = std::clamp(k.ToDouble(), 0.0, static_cast<double>(INT_MAX));
+    return HugeNumber(Methods::AffordableCount(c, b, r, static_cast<int>(level)));
 }
 
 // The buy mode's count of levels, paying the sum of their prices at the press (the full price:

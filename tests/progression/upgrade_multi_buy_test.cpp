@@ -178,6 +178,7 @@ TEST_F(MultiBuyTest, CountsFollowTheModeWhateverTheSanity) {
     shop().buyMode = 9;
     EXPECT_EQ(shop().BuyClickUpgradeMaxCount(0), HugeNumber(0));
     EXPECT_EQ(Shop::CalculateBuyCount(HugeNumber(70), HugeNumber(2), HugeNumber(10), HugeNumber(0)), HugeNumber(3));
+    EXPECT_EQ(Shop::CalculateBuyCount(HugeNumber(1e300), HugeNumber(2), HugeNumber(10), HugeNumber(1e12)), HugeNumber(0));
 }
 
 }  // namespace

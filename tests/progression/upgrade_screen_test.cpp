@@ -178,6 +178,10 @@ TEST_F(UpgradeScreenTest, ThePagesOfACarouselComeInTurnAndPutTheHintAway) {
     Give(1e9, 1e9);
     shop().BuyClickUpgrade(2);
     EXPECT_TRUE(hintShown(Shop::kHintClick));
+    Tap(card + "clickPercentTab");
+    EXPECT_FALSE(hintShown(Shop::kHintClick)) << "a tap puts the hint away";
+    shop().BuyClickUpgrade(2);
+    Frames(1);
     Tap(card + "Next");
     EXPECT_EQ(shop().familyWidgets[Shop::kClick].page->m_Page, 1);
     EXPECT_FALSE(hintShown(Shop::kHintClick));
