@@ -25,6 +25,7 @@ FrontEnd::FrontEnd(const WindowOptions& options) : session_(false) {
         SDL_DestroyWindow(window_);
         throw StartupError("cannot draw in the window: " + why, kExitNoWindow);
     }
+    x11_ = std::make_unique<X11Guard>(window_);
     fonts_ = std::make_unique<FontCache>(*files);
     renderer_ = std::make_unique<Renderer>(sdlRenderer_, *fonts_);
     audio_ = std::make_unique<AudioDevice>();
@@ -37,6 +38,7 @@ FrontEnd::~FrontEnd() {
     fonts_.reset();
     if (sdlRenderer_) SDL_DestroyRenderer(sdlRenderer_);
     if (window_) SDL_DestroyWindow(window_);
+    x11_->Settle();
 }
 
 void FrontEnd::Run(Scene& scene) {
@@ -73,6 +75,10 @@ bool FrontEnd::Frame(Scene& scene, float dt) {
     if (!lengthsRegistered_) {
         RegisterClipLengths(scene.audio());
         lengthsRegistered_ = true;
+        x11_->OnConnectionLost([this, &scene] {
+            if (std::exchange(closed_, true)) return;
+            scene.Quit();
+        });
     }
     const Uint64 frequency = SDL_GetPerformanceFrequency();
     const Uint64 start = SDL_GetPerformanceCounter();
@@ -85,7 +91,7 @@ bool FrontEnd::Frame(Scene& scene, float dt) {
     SDL_GetWindowSize(window_, &ww, &wh);
     Viewport view = Viewport::Fit(ww, wh);
     bool open = FeedEvents(scene.input, view, {float(ww), float(wh)});
-    if (!open) {
+    if (!open || x11_->WindowGone()) {
         Close(scene);
         return false;
     }

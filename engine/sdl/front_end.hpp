@@ -14,6 +14,7 @@
 #include "engine/sdl/input_map.hpp"
 #include "engine/sdl/renderer.hpp"
 #include "engine/sdl/sdl_session.hpp"
+#include "engine/sdl/x11_guard.hpp"
 
 namespace engine::sdl {
 
@@ -42,8 +43,9 @@ public:
     // Frames until the window is closed or the scene requests to quit.
     void Run(Scene& scene);
     // One frame: events to input, scene.Tick (the measured frame time, or dt when above 0),
-    // audio commands, drawing, then a sleep to the target frame rate. Closing the window or a
-    // quit request runs scene.Quit() (the application-quit callbacks) once; false from then on.
+    // audio commands, drawing, then a sleep to the target frame rate. Closing the window, the
+    // window destroyed from outside, or a quit request runs scene.Quit() (the application-quit
+    // callbacks) once; false from then on. A lost display connection runs it before exiting.
     bool Frame(Scene& scene, float dt = 0);
 
     // Where a canvas point is on the desktop, e.g. to click it from outside.
@@ -55,6 +57,8 @@ private:
     void Close(Scene& scene);
     bool FeedEvents(Input& input, const Viewport& view, Vec2 windowSize);  // false: the window closes
 
+    // Outlives the SDL session: destroying a lost window draws errors until the display closes.
+    std::unique_ptr<X11Guard> x11_;
     SdlSession session_;
     SDL_Window* window_ = nullptr;
     SDL_Renderer* sdlRenderer_ = nullptr;

@@ -1,4 +1,5 @@
-// A real window under Xvfb: a button clicked from outside (xdotool) runs its listener.
+// A real window under Xvfb: a button clicked from outside (xdotool) runs its listener, and a
+// window destroyed from outside closes the game cleanly.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
@@ -80,6 +81,28 @@ TEST(SdlWindow, ClickedButtonRunsItsListenerInsideXvfb) {
     EXPECT_TRUE(watcher.quitCalled) << "closing the window runs the application-quit callbacks";
 }
 
+// Another client destroying the window (xdotool windowclose) closes the game like the close
+// button: the quit callbacks run (the game saves) and the process goes on to exit normally.
+TEST(SdlWindow, WindowDestroyedFromOutsideClosesInsideXvfb) {
+    if (!std::getenv(kChildFlag)) GTEST_SKIP() << "runs inside the virtual display started by OpensUnderXvfb";
+    Scene scene;
+    Node& canvas = sdl_test::MakeCanvas(scene);
+    Watcher& watcher = canvas.AddComponent<Watcher>();
+    sdl::WindowOptions options;
+    options.title = "destroyed-from-outside";
+    options.softwareRenderer = true;
+    {
+        sdl::FrontEnd frontEnd(options);
+        for (int i = 0; i < 6; ++i) ASSERT_TRUE(frontEnd.Frame(scene));
+        ASSERT_EQ(std::system("xdotool search --name destroyed-from-outside windowclose"), 0);
+        bool open = true;
+        for (int i = 0; i < 600 && open; ++i) open = frontEnd.Frame(scene);
+        EXPECT_FALSE(open) << "the front end notices its window is gone";
+        EXPECT_TRUE(watcher.quitCalled);
+    }  // tearing down a destroyed window must not end the process in Xlib's error handler
+    SUCCEED();
+}
+
 TEST(SdlWindow, OpensUnderXvfb) {
     if (std::getenv(kChildFlag)) GTEST_SKIP() << "the child run";
     if (!OnPath("xvfb-run") || !OnPath("xdotool")) GTEST_SKIP() << "xvfb-run or xdotool is not installed";
@@ -88,11 +111,12 @@ TEST(SdlWindow, OpensUnderXvfb) {
     // headless drawing path runs with the leak check in every other test.
     std::string env = std::string(kChildFlag) + "=1 SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0";
     std::string command = env + " xvfb-run -a -s '-screen 0 1280x1024x24' " +
-                          std::filesystem::read_symlink("/proc/self/exe").string() + " --gtest_filter=SdlWindow.ClickedButtonRunsItsListenerInsideXvfb";
+                          std::filesystem::read_symlink("/proc/self/exe").string() + " --gtest_filter='SdlWindow.*InsideXvfb'";
     int status = 0;
     std::string out = Capture(command, status);
     EXPECT_EQ(status, 0) << out;
-    EXPECT_NE(out.find("[  PASSED  ] 1 test"), std::string::npos) << out;
+    EXPECT_NE(out.find("[  PASSED  ] 2 tests"), std::string::npos) << out;
+    EXPECT_EQ(out.find("X Error"), std::string::npos) << out;
 }
 
 }  // namespace
