@@ -4,12 +4,17 @@
 #include <stdexcept>
 
 const char* const kUsage =
-    "usage: game [--data-dir DIR] [--seed N]\n"
+    "usage: game [--data-dir DIR] [--seed N] [--clock-ahead SECONDS]\n"
     "       game --headless --data-dir DIR [--seconds S | --frames N] [--dt 0.0166667]\n"
     "            [--tap NODE[@SECONDS]]... [--key KEY[@SECONDS]]... [--name NAME]\n"
-    "            [--dump-scene FILE] [--screenshot FILE.png] [--quit] [--seed N]\n";
+    "            [--dump-scene FILE] [--screenshot FILE.png] [--quit] [--seed N]\n"
+    "            [--clock-ahead SECONDS]\n"
+    "  --clock-ahead runs the game's clock ahead of the system's, as if the player had\n"
+    "  been away that long since the last run (offline earnings, timed boosts).\n";
 
 namespace {
+
+constexpr double kMaxClockAhead = 100 * 365.25 * 86400;
 
 double ParseNumber(const std::string& text, const std::string& option) {
     size_t used = 0;
@@ -57,6 +62,10 @@ std::optional<RunOptions> ParseCommandLine(const std::vector<std::string>& args,
             else if (a == "--name") o.name = value();
             else if (a == "--dump-scene") o.dumpScene = value();
             else if (a == "--screenshot") o.screenshot = value();
+            else if (a == "--clock-ahead") {
+                o.clockAhead = ParseNumber(value(), a);
+                if (o.clockAhead > kMaxClockAhead) throw std::invalid_argument("--clock-ahead is at most a hundred years");
+            }
             else if (a == "--seed") o.seed = static_cast<uint64_t>(ParseNumber(value(), a));
             else throw std::invalid_argument("unknown option " + a);
         }

@@ -25,6 +25,7 @@ struct RunOptions {
     std::optional<std::filesystem::path> screenshot;
     bool quit = false;
     std::optional<uint64_t> seed;
+    double clockAhead = 0;  // seconds the game's clock runs ahead of the system's
     bool help = false;
 };
 

@@ -61,6 +61,17 @@ enum StartOrder : int {
     kManagers = 20,
 };
 
+// The system's clock moved ahead, so a scripted run can come back "an hour later".
+class AheadClock : public engine::Clock {
+public:
+    explicit AheadClock(double seconds) : ahead_(engine::TimeSpan::FromSeconds(seconds)) {}
+    engine::DateTime Now() const override { return system_.Now() + ahead_; }
+
+private:
+    engine::SystemClock system_;
+    engine::TimeSpan ahead_;
+};
+
 void ProvideServices(engine::Scene& scene, const GameConfig& config) {
     auto folder = std::make_shared<engine::DataFolder>(config.dataDir);
     auto settings = std::make_shared<engine::Settings>(folder);
@@ -70,7 +81,10 @@ void ProvideServices(engine::Scene& scene, const GameConfig& config) {
     scene.Provide(std::make_shared<persistence::Vaultize>(scene, persistence::VaultizerSettings{}, folder));
     scene.Provide(std::make_shared<engine::Localization>(config.assetsDir / "lang"));
     scene.Provide(config.seed ? std::make_shared<engine::Random>(*config.seed) : std::make_shared<engine::Random>());
-    scene.Provide<engine::Clock>(std::make_shared<engine::SystemClock>());
+    if (config.clockAheadSeconds > 0)
+        scene.Provide<engine::Clock>(std::make_shared<AheadClock>(config.clockAheadSeconds));
+    else
+        scene.Provide<engine::Clock>(std::make_shared<engine::SystemClock>());
     scene.Provide(std::make_shared<engine::Platform>());
 }
 

@@ -20,6 +20,7 @@ struct GameConfig {
     std::filesystem::path dataDir;    // the app's data folder: "/SaveFile" is dataDir/SaveFile
     std::filesystem::path assetsDir;  // holds lang/<Language>/<area>.txt
     std::optional<uint64_t> seed;     // fixed random numbers (tests, scripted runs)
+    double clockAheadSeconds = 0;     // the game's clock runs this far ahead of the system's
 };
 
 // What the runner and the tests reach into; the scene owns them all.

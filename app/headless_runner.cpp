@@ -82,7 +82,7 @@ bool WriteFile(const std::filesystem::path& path, const std::string& text) {
 }  // namespace
 
 int RunHeadless(const RunOptions& o, const std::filesystem::path& assetsDir) {
-    GameSession session(GameConfig{*o.dataDir, assetsDir, o.seed}, o.dt);
+    GameSession session(GameConfig{*o.dataDir, assetsDir, o.seed, o.clockAhead}, o.dt);
     // The same clip lengths as the window, so what "is playing" matches a played game.
     engine::sdl::RegisterClipLengths(session.scene().audio());
     Script script(o);

@@ -27,7 +27,7 @@ int main(int argc, char** argv) {
     if (options->headless) return RunHeadless(*options, assets);
 
     engine::Scene scene;
-    BuildGameScene(scene, GameConfig{options->dataDir.value_or(DefaultDataDir()), assets, options->seed});
+    BuildGameScene(scene, GameConfig{options->dataDir.value_or(DefaultDataDir()), assets, options->seed, options->clockAhead});
     engine::sdl::WindowOptions window;
     window.title = "Night Sanity";
     return engine::sdl::RunInWindow(scene, window);
