@@ -63,7 +63,10 @@ void IdleGame::Start() {
     bravery->StartBravery();
     data->Load();
     gameData->LoadGameValues();
-    if (TotalCoinsPerSecond() > HugeNumber(kOfflineThreshold)) offline->LoadOfflineProduction();
+    // An unfinished tutorial starts over on the first frame and clears sanity: time away would
+    // be shown as earned and then taken away at once.
+    const bool tutorialStartsOver = !data->tutorialFinished && !data->isDev;
+    if (!tutorialStartsOver && TotalCoinsPerSecond() > HugeNumber(kOfflineThreshold)) offline->LoadOfflineProduction();
 }
 
 void IdleGame::Update() {

@@ -98,6 +98,15 @@ TEST_P(AnHourAway, IsCreditedOnceAndShown) {
         << "nothing more is credited";
 }
 
+TEST_F(OfflineEarnings, UnfinishedTutorialShowsNoEarningsItWouldClear) {
+    data().tutorialFinished = false;
+    data().productionUpgrade2Level = 1;
+    data().productionUpgrade2Power = 1;
+    RelaunchAfter(3600);
+    EXPECT_FALSE(shown("offlinePopup"));
+    EXPECT_EQ(offline().sanityGains, HugeNumber(0));
+}
+
 TEST_F(OfflineEarnings, SmallIncomeGivesNoPopup) {
     data().productionUpgrade2Level = 1;
     data().productionUpgrade2Power = 5.0 / 7500;  // 5 per second is not enough
