@@ -1,5 +1,7 @@
 #include "engine/log.hpp"
 
+#include "engine/widgets.hpp"
+
 #include <cstdio>
 #include <mutex>
 
@@ -24,9 +26,10 @@ void Log(LogLevel level, std::string_view text) {
         currentCapture->lines_.push_back({level, std::string(text)});
         return;
     }
+    // Lines may carry rich-text markup meant for an in-game console; a terminal shows them plain.
+    const std::string plain = StripRichText(std::string(text));
     std::string_view name = LogLevelName(level);
-    std::fprintf(stderr, "[%.*s] %.*s\n", static_cast<int>(name.size()), name.data(), static_cast<int>(text.size()),
-                 text.data());
+    std::fprintf(stderr, "[%.*s] %s\n", static_cast<int>(name.size()), name.data(), plain.c_str());
 }
 
 LogCapture::LogCapture() {
