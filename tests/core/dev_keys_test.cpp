@@ -156,7 +156,9 @@ TEST_F(BackKey, ReturnsToTheMainScreenFromItsNineScreensOnly) {
         Key(engine::Key::Escape);
         EXPECT_EQ(shown("mainMenuGroup"), c.goesHome) << c.id;
         EXPECT_EQ(shown(c.canvas), !c.goesHome || std::string(c.id) == "main") << c.id;
-        if (std::string(c.id) == "main") EXPECT_EQ(data().screenChangeAmount, changes) << "no switch on the main screen";
+        if (std::string(c.id) == "main") {
+            EXPECT_EQ(data().screenChangeAmount, changes) << "no switch on the main screen";
+        }
         game().ChangeTabs("main");
     }
 }
