@@ -141,4 +141,32 @@ Rect FitAspect(Rect r, float aspect) {
     return {r.x, r.y + (r.h - h) / 2, r.w, h};
 }
 
+std::vector<Polygon> OutlineBand(const Polygon& convex, float width) {
+    std::vector<Polygon> pieces;
+    const size_t n = convex.size();
+    if (n < 3) return pieces;
+    Vec2 centre{0, 0};
+    for (Vec2 v : convex) centre = centre + v;
+    centre = {centre.x / float(n), centre.y / float(n)};
+    // The outward normal of the edge from point i to the next, scaled to the width.
+    std::vector<Vec2> normals(n);
+    for (size_t i = 0; i < n; ++i) {
+        Vec2 a = convex[i], b = convex[(i + 1) % n];
+        Vec2 d{b.x - a.x, b.y - a.y};
+        float len = std::sqrt(d.x * d.x + d.y * d.y);
+        if (len <= 0) continue;  // a repeated point: its neighbours' wedge covers it
+        Vec2 nrm{d.y / len * width, -d.x / len * width};
+        Vec2 mid{(a.x + b.x) / 2 - centre.x, (a.y + b.y) / 2 - centre.y};
+        if (nrm.x * mid.x + nrm.y * mid.y < 0) nrm = {-nrm.x, -nrm.y};
+        normals[i] = nrm;
+        pieces.push_back({a, b, b + nrm, a + nrm});
+    }
+    for (size_t i = 0; i < n; ++i) {
+        Vec2 in = normals[(i + n - 1) % n], out = normals[i];
+        if (in.x == out.x && in.y == out.y) continue;
+        pieces.push_back({convex[i], convex[i] + in, convex[i] + out});
+    }
+    return pieces;
+}
+
 }  // namespace engine::sdl

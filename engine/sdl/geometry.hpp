@@ -39,6 +39,9 @@ Polygon ClipToRect(const Polygon& poly, Rect clip);
 // The share `fraction` of a star-shaped polygon swept around its centre, clockwise from
 // twelve o'clock (counter-clockwise when reversed). The result is a fan: centre first.
 Polygon RadialSlice(const Polygon& outline, Vec2 centre, float fraction, bool counterClockwise);
+// A band `width` wide just outside a convex polygon, as convex pieces to fill: a quad along
+// every edge and a wedge at every corner. An outline drawn with it leaves the inside alone.
+std::vector<Polygon> OutlineBand(const Polygon& convex, float width);
 // The rectangle of `aspect` (w/h) that fits r, centred.
 Rect FitAspect(Rect r, float aspect);
 

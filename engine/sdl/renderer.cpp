@@ -111,8 +111,9 @@ bool Renderer::AxisAlignedRect(const Polygon& points, const Affine& m, SDL_Color
     Vec2 p0 = points[0], p2 = points[2];
     if (points[1].x != p2.x || points[1].y != p0.y || points[3].x != p0.x || points[3].y != p2.y) return false;
     Vec2 o0 = m.Apply(p0), o2 = m.Apply(p2);
-    SDL_FRect dest{o0.x, o0.y, o2.x - o0.x, o2.y - o0.y};
-    if (!texture) {
+    if (texture && (o2.x < o0.x || o2.y < o0.y)) return false;  // a mirrored picture: the triangles draw it
+    SDL_FRect dest{std::min(o0.x, o2.x), std::min(o0.y, o2.y), std::fabs(o2.x - o0.x), std::fabs(o2.y - o0.y)};
+    if (!texture) {  // a plain fill: the same from whichever corner it starts
         SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
         SDL_SetRenderDrawBlendMode(renderer_, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);  // opaque: a plain fill
         SDL_RenderFillRectF(renderer_, &dest);
@@ -177,8 +178,12 @@ void Renderer::DrawImage(const Image& image, const Node& node, const Affine& m, 
     if (shape.empty()) return;
     if (image.outline) {
         Color oc = WithAlpha(image.outlineColor, alpha);
-        for (Vec2 by : {Vec2{kOutlineWidth, 0}, Vec2{-kOutlineWidth, 0}, Vec2{0, kOutlineWidth}, Vec2{0, -kOutlineWidth}})
-            Fan(Shifted(shape, by), m, oc, texture, {uv.x + by.x, uv.y + by.y, uv.w, uv.h});
+        if (!texture) {  // a plain shape: a band around it, so a clear or faint fill stays see-through
+            for (const Polygon& piece : OutlineBand(shape, kOutlineWidth)) Fan(piece, m, oc);
+        } else {  // a picture: its silhouette shifted four ways
+            for (Vec2 by : {Vec2{kOutlineWidth, 0}, Vec2{-kOutlineWidth, 0}, Vec2{0, kOutlineWidth}, Vec2{0, -kOutlineWidth}})
+                Fan(Shifted(shape, by), m, oc, texture, {uv.x + by.x, uv.y + by.y, uv.w, uv.h});
+        }
     }
     Fan(shape, m, color, texture, uv);
 }

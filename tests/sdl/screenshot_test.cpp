@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 #include <unistd.h>
+#include <utility>
 
 #include "engine/particles.hpp"
 #include "engine/sdl/palette.hpp"
@@ -191,6 +192,29 @@ TEST_F(EveryWidget, DrawsTextAndSpritesAtEverySize) {
             EXPECT_GE(n, int(r.atLeast * scale * scale)) << r.what << " at scale " << scale;
         }
     }
+}
+
+// A frame is an outlined image with a clear fill over something else: only its edge is drawn.
+TEST(Screenshot, AnOutlineOnlyFrameLeavesItsInsideSeeThrough) {
+    Scene scene;
+    Node& canvas = sdl_test::MakeCanvas(scene);
+    const Color red{0.8f, 0.1f, 0.1f, 1}, green{0.2f, 0.7f, 0.3f, 1};
+    SolidBox(scene, &canvas, "behind", {100, 100, 400, 200}, red);
+    for (auto [name, radius] : {std::pair{"frame", 0.0f}, std::pair{"roundFrame", 30.0f}}) {
+        Image& frame = SolidBox(scene, &canvas, name, {100, radius > 0 ? 400.0f : 100.0f, 400, 200}, Color::Clear());
+        frame.cornerRadius = radius;
+        frame.outline = true;
+        frame.outlineColor = green;
+    }
+    scene.Tick(1.0f / 60);
+    SurfacePtr shot = Shoot(scene, 1080, 1920, "outline");
+    ASSERT_TRUE(shot);
+    EXPECT_TRUE(Near(PixelAt(shot.get(), 300, 200), red)) << Show(PixelAt(shot.get(), 300, 200));
+    EXPECT_TRUE(Near(PixelAt(shot.get(), 300, 98), green)) << "the band just outside the top edge";
+    EXPECT_TRUE(Near(PixelAt(shot.get(), 502, 200), green)) << "and the right edge";
+    EXPECT_TRUE(Near(PixelAt(shot.get(), 98, 98), green)) << "square corners are closed";
+    EXPECT_TRUE(Near(PixelAt(shot.get(), 300, 500), pal::kNearBlack)) << Show(PixelAt(shot.get(), 300, 500));
+    EXPECT_TRUE(Near(PixelAt(shot.get(), 300, 398), green)) << "the rounded frame's top edge";
 }
 
 TEST(Screenshot, LetterboxesTheCanvasIntoAnyShape) {
