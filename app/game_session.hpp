@@ -20,7 +20,7 @@ public:
     void Frames(long long n);
     void Seconds(double s);
     // Presses and releases the pointer on the node (name or path): two frames. False when
-    // there is no such node.
+    // there is no such node. Of several nodes with one name, a shown one is pressed.
     bool Tap(const std::string& node);
     // Key down for one frame, then up: two frames.
     void Key(engine::Key key);

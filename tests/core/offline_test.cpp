@@ -98,6 +98,18 @@ TEST_P(AnHourAway, IsCreditedOnceAndShown) {
         << "nothing more is credited";
 }
 
+// Other popups have a "GetBoost" too, hidden: a tap by that name presses the one on screen.
+TEST_F(OfflineEarnings, ATapByNamePressesTheShownTripleButton) {
+    data().productionUpgrade2Level = 1;
+    data().productionUpgrade2Power = 1;
+    RelaunchAfter(3600);
+    ASSERT_TRUE(shown("offlinePopup"));
+    ASSERT_FALSE(scene().Find("GetBoost")->activeInHierarchy()) << "the first of the name is another popup's";
+    Tap("GetBoost");
+    EXPECT_FALSE(shown("offlinePopup"));
+    EXPECT_EQ(data().achievsCount, 1);
+}
+
 TEST_F(OfflineEarnings, UnfinishedTutorialShowsNoEarningsItWouldClear) {
     data().tutorialFinished = false;
     data().productionUpgrade2Level = 1;
