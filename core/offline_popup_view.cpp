@@ -36,8 +36,9 @@ void BuildOfflinePopup(engine::Scene& scene, engine::Node& canvas, OfflineManage
     ui::Caption(scene, &close.node(), "caption", "offlineClose", theme::kTextSize).node().rect.Stretch();
     popup.SetActive(false);
 
-    // The reward's message stays on the canvas after the popup has closed.
+    // The reward's message stays on the canvas after the popup has closed, in the room's open
+    // wall between the night's progress line, the window and the tap area.
     engine::Label& message = ui::Text(scene, &canvas, "rewardText", "", theme::kSmallSize, theme::kCandle);
-    message.node().rect.Place({0.5f, 0}, {1000, 80}, {0, theme::kHeaderHeight + 50});
+    message.node().rect.Place({0.5f, 0}, {520, 120}, {0, theme::kHeaderHeight + 210});
     offline.rewardText = &message;
 }
