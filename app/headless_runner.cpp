@@ -88,16 +88,20 @@ int RunHeadless(const RunOptions& o, const std::filesystem::path& assetsDir) {
     Script script(o);
     bool nameTyped = !o.name;
     const long long frames = FrameCount(o);
+    std::vector<HeardSound> heard;
     for (long long i = 0; i < frames; ++i) {
         script.BeforeFrame(session);
         if (!nameTyped) nameTyped = TypeName(session, *o.name);
         session.Frames(1);
-        session.scene().audio().Drain();  // no audio device: the model alone knows what plays
+        // No audio device: the model alone knows what plays; the dump lists what was started.
+        for (const engine::AudioCommand& c : session.scene().audio().Drain())
+            if (c.kind == engine::AudioCommand::Kind::Play || c.kind == engine::AudioCommand::Kind::PlayOneShot)
+                heard.push_back({session.elapsed(), c.clip, c.loop});
     }
     if (!nameTyped) std::fprintf(stderr, "--name: this scene shows no name field\n");
     if (o.quit) session.Quit();
     int code = 0;
-    if (o.dumpScene && !WriteFile(*o.dumpScene, DumpScene(session.scene()))) {
+    if (o.dumpScene && !WriteFile(*o.dumpScene, DumpScene(session.scene(), heard))) {
         std::fprintf(stderr, "cannot write %s\n", o.dumpScene->c_str());
         code = 1;
     }

@@ -2,9 +2,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/audio.hpp"
 #include "engine/widgets.hpp"
 
-std::string DumpScene(const engine::Scene& scene) {
+std::string DumpScene(const engine::Scene& scene, const std::vector<HeardSound>& heard) {
     nlohmann::ordered_json nodes = nlohmann::ordered_json::array();
     scene.ForEachNode([&](engine::Node& n) {
         nlohmann::ordered_json entry;
@@ -14,11 +15,19 @@ std::string DumpScene(const engine::Scene& scene) {
         if (auto* label = n.GetComponent<engine::Label>()) entry["text"] = label->text;
         else if (auto* field = n.GetComponent<engine::InputField>()) entry["text"] = field->text;
         if (auto* button = n.GetComponent<engine::Button>()) entry["interactable"] = button->interactable;
+        if (auto* source = n.GetComponent<engine::AudioSource>())
+            entry["audio"] = {{"clip", source->clip ? source->clip->name : ""},
+                              {"playing", source->isPlaying()},
+                              {"mute", source->mute},
+                              {"volume", source->volume()}};
         nodes.push_back(std::move(entry));
     });
     nlohmann::ordered_json out;
     out["frame"] = scene.time.frameCount;
     out["time"] = scene.time.time;
     out["nodes"] = std::move(nodes);
+    nlohmann::ordered_json sounds = nlohmann::ordered_json::array();
+    for (const HeardSound& h : heard) sounds.push_back({{"at", h.at}, {"clip", h.clip}, {"loop", h.loop}});
+    out["heard"] = std::move(sounds);
     return out.dump(1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
 }
