@@ -1,6 +1,7 @@
 #include "engine/sdl/front_end.hpp"
 
 #include <algorithm>
+#include <csignal>
 #include <cstdio>
 #include <utility>
 
@@ -8,6 +9,13 @@
 #include "engine/sdl/sound_recipes.hpp"
 
 namespace engine::sdl {
+
+namespace {
+// A hang-up (the terminal the game was started from closed) ends the game like closing its
+// window, so it saves; SDL itself only turns SIGINT and SIGTERM into a quit.
+volatile std::sig_atomic_t hungUp = 0;
+void OnHangUp(int) { hungUp = 1; }
+}  // namespace
 
 FrontEnd::FrontEnd(const WindowOptions& options) : session_(false) {
     if (!session_.ok()) throw StartupError("cannot open a window: " + session_.error(), kExitNoWindow);
@@ -30,9 +38,13 @@ FrontEnd::FrontEnd(const WindowOptions& options) : session_(false) {
     renderer_ = std::make_unique<Renderer>(sdlRenderer_, *fonts_);
     audio_ = std::make_unique<AudioDevice>();
     SDL_StartTextInput();
+    hungUp = 0;
+    previousHangUp_ = std::signal(SIGHUP, OnHangUp);
+    if (previousHangUp_ == SIG_IGN) std::signal(SIGHUP, SIG_IGN);  // started under nohup: stay deaf to it
 }
 
 FrontEnd::~FrontEnd() {
+    if (previousHangUp_ != SIG_ERR) std::signal(SIGHUP, previousHangUp_);
     audio_.reset();
     renderer_.reset();
     fonts_.reset();
@@ -91,7 +103,7 @@ bool FrontEnd::Frame(Scene& scene, float dt) {
     SDL_GetWindowSize(window_, &ww, &wh);
     Viewport view = Viewport::Fit(ww, wh);
     bool open = FeedEvents(scene.input, view, {float(ww), float(wh)});
-    if (!open || x11_->WindowGone()) {
+    if (!open || x11_->WindowGone() || hungUp) {
         Close(scene);
         return false;
     }

@@ -1,6 +1,7 @@
 #pragma once
 // The game in a window: a resizable portrait window showing the reference canvas letterboxed,
 // frames paced to the scene's target frame rate, input in, sound out, the scene drawn.
+#include <csignal>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -44,7 +45,7 @@ public:
     void Run(Scene& scene);
     // One frame: events to input, scene.Tick (the measured frame time, or dt when above 0),
     // audio commands, drawing, then a sleep to the target frame rate. Closing the window, the
-    // window destroyed from outside, or a quit request runs scene.Quit() (the application-quit
+    // window destroyed from outside, a hang-up (SIGHUP), or a quit request runs scene.Quit() (the application-quit
     // callbacks) once; false from then on. A lost display connection runs it before exiting.
     bool Frame(Scene& scene, float dt = 0);
 
@@ -70,6 +71,7 @@ private:
     Uint64 lastFrame_ = 0;
     bool lengthsRegistered_ = false;
     bool closed_ = false;
+    void (*previousHangUp_)(int) = SIG_ERR;
 };
 
 // Opens the window and runs the scene in it; a start-up failure is reported on stderr.

@@ -5,6 +5,7 @@
 #include <SDL.h>
 
 #include <array>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -103,6 +104,20 @@ TEST(SdlWindow, WindowDestroyedFromOutsideClosesInsideXvfb) {
     SUCCEED();
 }
 
+// Closing the terminal the game was started from (SIGHUP) closes it the same way.
+TEST(SdlWindow, HangUpClosesInsideXvfb) {
+    if (!std::getenv(kChildFlag)) GTEST_SKIP() << "runs inside the virtual display started by OpensUnderXvfb";
+    Scene scene;
+    Watcher& watcher = sdl_test::MakeCanvas(scene).AddComponent<Watcher>();
+    sdl::WindowOptions options;
+    options.softwareRenderer = true;
+    sdl::FrontEnd frontEnd(options);
+    ASSERT_TRUE(frontEnd.Frame(scene));
+    std::raise(SIGHUP);
+    EXPECT_FALSE(frontEnd.Frame(scene));
+    EXPECT_TRUE(watcher.quitCalled);
+}
+
 TEST(SdlWindow, OpensUnderXvfb) {
     if (std::getenv(kChildFlag)) GTEST_SKIP() << "the child run";
     if (!OnPath("xvfb-run") || !OnPath("xdotool")) GTEST_SKIP() << "xvfb-run or xdotool is not installed";
@@ -115,7 +130,7 @@ TEST(SdlWindow, OpensUnderXvfb) {
     int status = 0;
     std::string out = Capture(command, status);
     EXPECT_EQ(status, 0) << out;
-    EXPECT_NE(out.find("[  PASSED  ] 2 tests"), std::string::npos) << out;
+    EXPECT_NE(out.find("[  PASSED  ] 3 tests"), std::string::npos) << out;
     EXPECT_EQ(out.find("X Error"), std::string::npos) << out;
 }
 
