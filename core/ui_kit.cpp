@@ -86,7 +86,7 @@ engine::TweenSpec IdTween(const std::string& id, engine::Node& target, engine::T
 
 engine::Button& BackButton(engine::Scene& scene, engine::Node* parent, IdleGame& game) {
     engine::Button& back = MakeButton(scene, parent, "ChangeTabs(main)", [&game] { game.ChangeTabs("main"); });
-    ui::At(back.node(), {0.5f, 1}, {520, 130}, {0, -140});
+    ui::At(back.node(), {0.5f, 1}, {680, 130}, {0, -140});  // wide enough for the longest language on one line
     Caption(scene, &back.node(), "backText", "back", theme::kTextSize).node().rect.Stretch();
     return back;
 }
