@@ -4,12 +4,12 @@
 # the operations per second of both and their ratio side by side.
 #
 #   bash bench/compare/run.sh            # builds the release benchmark if needed
-#   ROUNDS=5 bash bench/compare/run.sh   # best of 5 rounds per operation on each side (default 3)
+#   ROUNDS=9 bash bench/compare/run.sh   # best of 9 rounds per operation on each side (default 5)
 set -euo pipefail
 
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 root="$(cd "$here/../.." && pwd)"
-rounds="${ROUNDS:-3}"
+rounds="${ROUNDS:-5}"
 
 # The library, at the version pinned by package-lock.json, into bench/compare/node_modules.
 (cd "$here" && npm ci --no-audit --no-fund --loglevel=error >/dev/null)
