@@ -118,7 +118,11 @@ HugeNumber HugeNumber::FromLog10(std::int64_t whole, double fraction, bool negat
         m = 1;
         ++e;
     }
-    return Bounded(Raw(negative ? -m : m, e));
+    const HugeNumber result = Raw(negative ? -m : m, e);
+    // Within the double range a result is the conversion of its double, like every other result
+    // there, so that the same value reached another way compares equal.
+    if (IsNarrow(e)) return FromDouble(result.Plain());
+    return Bounded(result);
 }
 
 double HugeNumber::Pow10Fraction(double f) {

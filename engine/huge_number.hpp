@@ -203,15 +203,16 @@ private:
             return Bounded(r);
         return r;
     }
-    // log10 of 1 <= m < 10: with c = m cut to its top bits and r = m / c - 1 (to about 2e-16),
-    // log10(m) = log10(c) + log10(1 + r) for 0 <= r < 1/256. The polynomial is the series of
-    // log10(1 + r) to r^7, economised to r^5 over that interval (error < 1e-18).
+    // log10 of 1 <= m < 10: with c = m cut to its top bits and r = (m - c) / c, exact but for the
+    // rounding of 1/c, log10(m) = log10(c) + log10(1 + r) for 0 <= r < 1/256. The polynomial is
+    // the series of log10(1 + r) to r^7, economised to r^5 over that interval (error < 1e-18).
     static double Log10OfMantissa(double m) {
         const std::uint64_t bits = std::bit_cast<std::uint64_t>(m);
         constexpr int kShift = 52 - 8;
         const huge_number_detail::LogStep& step =
             huge_number_detail::kLogSteps[(bits >> kShift) & ((1 << huge_number_detail::kLogStepBits) - 1)];
-        const double r = m * step.inverse - 1;
+        const double c = std::bit_cast<double>(bits >> kShift << kShift);
+        const double r = (m - c) * step.inverse;
         constexpr double c1 = 0.4342944819032517, c2 = -0.21714724094999469, c3 = 0.14476482395844648,
                          c4 = -0.10857122224870615, c5 = 0.0861559419555654;
         const double r2 = r * r;
