@@ -235,13 +235,18 @@ Task<> Vaultize::SerializeData(VaultizationType type) {
     const bool scene = type == VaultizationType::Scene;
     const std::string componentsFile = scene ? "components.vsave" : currentLevelName_ + ".vsave";
     const std::string assembliesFile = scene ? "assemblies.vsave" : "assemblies-" + currentLevelName_ + ".vsave";
-    co_await WriteToFile(componentsFile);
+    // A load finds a group by its components file and fails without the assemblies file, so the
+    // components file goes last: a crash between the two writes never leaves components without
+    // their assemblies (the group's first save) nor sets the group aside.
+    std::string components = std::exchange(jsonToSave_, {});
     std::vector<std::string> assemblies, namespaces;
     for (const auto& a : engineComponentAssemblies_) AddUnique(assemblies, a);
     for (const auto& n : engineComponentNamespaces_) AddUnique(namespaces, n);
     CompileTextLine(assemblies);
     CompileTextLine(namespaces);
     co_await WriteToFile(assembliesFile);
+    jsonToSave_ = std::move(components);
+    co_await WriteToFile(componentsFile);
 }
 
 Task<> Vaultize::WriteToFile(const std::string& fileName) {
