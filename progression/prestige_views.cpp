@@ -19,14 +19,14 @@ PriceRow MakePriceRow(engine::Scene& scene, engine::Node* parent, const std::str
     engine::Button& button = MakeButton(scene, parent, name, std::move(onClick), theme::kPanel);
     button.node().rect.Place({0.5f, 0}, {940, 230}, {0, y});
     engine::Node& track = Panel(scene, &button.node(), "barTrack", theme::kRoom, 8);
-    track.rect.Place({0.5f, 1}, {860, 26}, {0, -22});
+    track.rect.Place({0.5f, 1}, {860, 18}, {0, -14});
     engine::Node& fill = Panel(scene, &track, "bar", theme::kBloodRed, 8);
     fill.rect.Stretch();
     auto& bar = *fill.GetComponent<engine::Image>();
     bar.fillMethod = engine::FillMethod::Horizontal;
     bar.SetFillAmount(0);
     engine::Label& text = Text(scene, &button.node(), "costText", "", theme::kSmallSize);
-    text.node().rect.Stretch(30, 12, 30, 56);
+    text.node().rect.Stretch(16, 8, 16, 44);  // room for four wrapped lines above the bar
     return {&button, &text, &bar};
 }
 
