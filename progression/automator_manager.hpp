@@ -54,5 +54,5 @@ public:
     static constexpr int kCount = 3;
     static constexpr int kMaxLevel = 21;
     static constexpr std::array<const char*, kCount> kDescriptions = {
-        "Click Upgrade 1 Autobuyer", "Food Upgrade 1 Autobuyer", "Madness Upgrade 1 Autobuyer"};
+        "The Bat Autobuyer", "The Dream Eater Autobuyer", "The Ghost Autobuyer"};  // the shop family each one buys
 };

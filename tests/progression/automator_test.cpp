@@ -93,7 +93,7 @@ TEST_F(Automators, AtTheLastLevelEachBuysEveryFrameEvenSwitchedOff) {
     EXPECT_EQ(data().clickCount1Level, before + 10);
     EXPECT_EQ(data().productionUpgrade1Level, 0) << "switched off and not yet due";
     EXPECT_NE(automators().costText[2]->text.find("Cooldown: Instant"), std::string::npos);
-    EXPECT_EQ(automators().costText[1]->text, "Food Upgrade 1 Autobuyer\nCost: 7500 coins\nCooldown: 10");
+    EXPECT_EQ(automators().costText[1]->text, "The Dream Eater Autobuyer\nCost: 7500 coins\nCooldown: 10");
 
     // The click-count automator's timed mode buys the same tier.
     data().autoLevelDoubleClick1 = 20;
