@@ -61,7 +61,8 @@ void BuildTitle(engine::Scene& scene, engine::Node& canvas, StartMenuManager& st
     CaptionButton(scene, &title, "OpenSettingsStartMenu", "settings", [&settings] { settings.OpenSettingsStartMenu(); },
                   {0.5f, 0.82f}, {560, 120});
 
-    settings.termsTab = &TextPanel(scene, &title, "termsTab", "termsTitle", "termsText", {960, 1100});
+    // Tall enough to hide the Settings button under it, short of the policy button.
+    settings.termsTab = &TextPanel(scene, &title, "termsTab", "termsTitle", "termsText", {960, 1460});
     CaptionButton(scene, settings.termsTab, "AcepptPolity", "acceptTerms", [&settings] { settings.AcepptPolity(); },
                   {0.5f, 0.88f}, {620, 130}, theme::kBloodRed);
     settings.polityTabStart = &TextPanel(scene, &title, "polityTabStart", "policyTitle", "policyText", {960, 1300});
