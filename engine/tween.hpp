@@ -50,7 +50,7 @@ public:
     int capacity() const { return capacity_; }
 
     // Registers a tween; returns its handle.
-    int Add(TweenSpec spec);
+    int Add(TweenSpec tween);
 
     // By id: every tween registered under it. Unknown ids do nothing.
     void Play(const std::string& id);                              // forward from where it is
