@@ -5,9 +5,8 @@
 #include "core/idle_game.hpp"
 #include "core/ui_kit.hpp"
 
-void BuildBossScreen(engine::Scene& scene, engine::Node& canvas, IdleGame& game, BossScreenManager& bossScreen) {
+engine::Node& BuildBossScreen(engine::Scene& scene, engine::Node& canvas, IdleGame& game, BossScreenManager& bossScreen) {
     engine::Node& screen = ui::PendingScreen(scene, &canvas, game, "bossScreenGroup", "bossRoom", "\u2620");
-    game.bossScreenGroup = &screen;
     for (auto [field, name] : {std::pair{&BossScreenManager::defautBg, "defautBg"},
                                std::pair{&BossScreenManager::postItTab, "postItTab"},
                                std::pair{&BossScreenManager::offerTab, "offerTab"},
@@ -15,4 +14,5 @@ void BuildBossScreen(engine::Scene& scene, engine::Node& canvas, IdleGame& game,
         engine::Node& n = scene.CreateNode(name, &screen);
         bossScreen.*field = &n;
     }
+    return screen;
 }

@@ -6,5 +6,5 @@ class IdleGame;
 class BossScreenManager;
 class BossFightManager;
 
-void BuildBossScreen(engine::Scene& scene, engine::Node& canvas, IdleGame& game, BossScreenManager& bossScreen);
+engine::Node& BuildBossScreen(engine::Scene& scene, engine::Node& canvas, IdleGame& game, BossScreenManager& bossScreen);
 void BuildBossFightScreen(engine::Scene& scene, engine::Node& canvas, BossFightManager& fights);

@@ -3,6 +3,6 @@
 #include "core/idle_game.hpp"
 #include "core/ui_kit.hpp"
 
-void BuildAchievementScreen(engine::Scene& scene, engine::Node& canvas, IdleGame& game) {
-    game.achievementGroup = &ui::PendingScreen(scene, &canvas, game, "achievementGroup", "achievments", "\u2605");
+engine::Node& BuildAchievementScreen(engine::Scene& scene, engine::Node& canvas, IdleGame& game) {
+    return ui::PendingScreen(scene, &canvas, game, "achievementGroup", "achievments", "\u2605");
 }

@@ -3,6 +3,6 @@
 #include "core/idle_game.hpp"
 #include "core/ui_kit.hpp"
 
-void BuildDiaryScreen(engine::Scene& scene, engine::Node& canvas, IdleGame& game) {
-    game.diaryGroup = &ui::PendingScreen(scene, &canvas, game, "diaryGroup", "journal", "\u270E");
+engine::Node& BuildDiaryScreen(engine::Scene& scene, engine::Node& canvas, IdleGame& game) {
+    return ui::PendingScreen(scene, &canvas, game, "diaryGroup", "journal", "\u270E");
 }

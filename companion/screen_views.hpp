@@ -4,5 +4,5 @@
 
 class IdleGame;
 
-void BuildAchievementScreen(engine::Scene& scene, engine::Node& canvas, IdleGame& game);
-void BuildDiaryScreen(engine::Scene& scene, engine::Node& canvas, IdleGame& game);
+engine::Node& BuildAchievementScreen(engine::Scene& scene, engine::Node& canvas, IdleGame& game);
+engine::Node& BuildDiaryScreen(engine::Scene& scene, engine::Node& canvas, IdleGame& game);

@@ -3,6 +3,6 @@
 #include "core/screen_views.hpp"
 #include "core/ui_kit.hpp"
 
-void BuildEventsScreen(engine::Scene& scene, engine::Node& canvas, IdleGame& game) {
-    game.eventsGroup = &ui::PendingScreen(scene, &canvas, game, "eventsGroup", "events", "\u2709");
+engine::Node& BuildEventsScreen(engine::Scene& scene, engine::Node& canvas, IdleGame& game) {
+    return ui::PendingScreen(scene, &canvas, game, "eventsGroup", "events", "\u2709");
 }

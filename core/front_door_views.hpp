@@ -15,8 +15,8 @@ class PlayerRewardManager;
 // The title, the naming and the credits, each on a canvas over the game.
 void BuildStartMenu(engine::Scene& scene, IdleGame& game, StartMenuManager& startMenu, SettingsManager& settings);
 // The settings screen ("config"): volumes, language, policy, credits, rating, the Friend's name.
-void BuildSettingsScreen(engine::Scene& scene, engine::Node& canvas, IdleGame& game, SettingsManager& settings,
-                         SoundManager& sound, MusicManager& music);
+engine::Node& BuildSettingsScreen(engine::Scene& scene, engine::Node& canvas, IdleGame& game, SettingsManager& settings,
+                                  SoundManager& sound, MusicManager& music);
 // The popups over the game: the rating prompt and the two offers.
 RateBox& BuildRateBox(engine::Scene& scene, engine::Node& canvas);
 void BuildOfferPanels(engine::Scene& scene, engine::Node& canvas, RandomUpgrade& boost, PlayerRewardManager& reward);

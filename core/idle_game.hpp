@@ -21,12 +21,11 @@ class GameProgressManager;
 class FriendManager;
 class AchievManager;
 class BossFightManager;
-class BossScreenManager;
 class UnderworldManager;
 class MonsterShopManager;
-class StoryManager;
 class ArenaShopManager;
 class RandomBoostClick;
+struct ScreenRow;
 
 
 class IdleGame : public engine::Component {
@@ -43,28 +42,16 @@ public:
     FriendManager* friend_ = nullptr;  // "friend" is a keyword
     AchievManager* achievements = nullptr;
     BossFightManager* bossFight = nullptr;
-    BossScreenManager* boss = nullptr;
     UnderworldManager* underworld = nullptr;
     MonsterShopManager* monsterShopManager = nullptr;
-    StoryManager* story = nullptr;
     ArenaShopManager* arenaShop = nullptr;
 
-    // Screen canvases, one per screen id, and the ones only DisableAll closes.
+    // The screens the driver itself shows, hides or tests; every screen's canvas is also in its
+    // row of the screen table (core/screen_table.hpp).
     engine::Node* mainMenuGroup = nullptr;
     engine::Node* upgradeGroup = nullptr;
-    engine::Node* achievementGroup = nullptr;
-    engine::Node* eventsGroup = nullptr;
     engine::Node* awakeningGroup = nullptr;
-    engine::Node* autoGroup = nullptr;
     engine::Node* underworldGroup = nullptr;
-    engine::Node* bossGroup = nullptr;
-    engine::Node* bossScreenGroup = nullptr;
-    engine::Node* rewardTabGroup = nullptr;
-    engine::Node* diaryGroup = nullptr;
-    engine::Node* primeGroup = nullptr;
-    engine::Node* questGroup = nullptr;
-    engine::Node* monsterShopGroup = nullptr;
-    engine::Node* minigame01 = nullptr;
 
     // Header texts written every frame.
     engine::Label* coinsText = nullptr;
@@ -179,7 +166,7 @@ private:
     void Autosave();
     void TutorialPrompts();
     void CompanionHooks();
-    void OpenScreen(const std::string& id);
+    void OpenScreen(const ScreenRow& row);
     void TransitionSet(const std::string& titleKey);
     void Title(const std::string& key);
     void ScaleIn(engine::Node* canvas);

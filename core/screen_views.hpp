@@ -10,7 +10,7 @@ void BuildHeader(engine::Scene& scene, engine::Node& canvas, IdleGame& game);
 void BuildMainScreen(engine::Scene& scene, engine::Node& canvas, IdleGame& game);
 // The transition page shown over a newly opened screen, with its tweens.
 void BuildTransition(engine::Scene& scene, IdleGame& game);
-// The vignette and shadow over the screens, and the objects only DisableAll closes.
+// The vignette and shadow over the screens, and the panels that close with every screen change.
 void BuildOverlays(engine::Scene& scene, engine::Node& canvas, IdleGame& game);
 // The events screen (the settings screen is among the front door's, core/front_door_views.hpp).
-void BuildEventsScreen(engine::Scene& scene, engine::Node& canvas, IdleGame& game);
+engine::Node& BuildEventsScreen(engine::Scene& scene, engine::Node& canvas, IdleGame& game);

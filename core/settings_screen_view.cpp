@@ -55,11 +55,10 @@ engine::Button& CaptionButton(engine::Scene& scene, engine::Node& parent, const 
 }
 }  // namespace
 
-void BuildSettingsScreen(engine::Scene& scene, engine::Node& canvas, IdleGame& game, SettingsManager& settings,
-                         SoundManager& sound, MusicManager& music) {
+engine::Node& BuildSettingsScreen(engine::Scene& scene, engine::Node& canvas, IdleGame& game, SettingsManager& settings,
+                                  SoundManager& sound, MusicManager& music) {
     engine::Node& screen = ui::Panel(scene, &canvas, "questGroup", theme::kNight);
     screen.rect.Stretch();
-    game.questGroup = &screen;
     ui::Caption(scene, &screen, "title", "settings", theme::kTitleSize, theme::kPaleText, engine::FontFace::Display)
         .node().rect.Place({0.5f, 0.17f}, {960, 130});
 
@@ -97,4 +96,5 @@ void BuildSettingsScreen(engine::Scene& scene, engine::Node& canvas, IdleGame& g
 
     ui::BackButton(scene, &screen, game);
     screen.SetActive(false);
+    return screen;
 }

@@ -1,6 +1,7 @@
 // The transition page: a dark veil and a torn page with the screen's title that fall away
 // over a newly opened screen.
 #include "core/idle_game.hpp"
+#include "core/screen_table.hpp"
 #include "core/screen_views.hpp"
 #include "core/ui_kit.hpp"
 #include "engine/tween.hpp"
@@ -47,14 +48,20 @@ void BuildOverlays(engine::Scene& scene, engine::Node& canvas, IdleGame& game) {
     engine::Node& shadow = ui::Panel(scene, &canvas, "shadow", {0, 0, 0, 0.1f});
     shadow.rect.Stretch();
     game.shadow = &shadow;
-    // Objects that DisableAll closes; their screens and panels come with their subsystems.
-    for (auto [field, name] : {std::pair{&IdleGame::bossGroup, "bossGroup"}, std::pair{&IdleGame::rewardTabGroup, "rewardTabGroup"},
-                               std::pair{&IdleGame::minigame01, "minigame01"}, std::pair{&IdleGame::creditsTab, "creditsTab"},
-                               std::pair{&IdleGame::settings, "settings"}, std::pair{&IdleGame::backHeaderUpgrade, "backHeaderUpgrade"},
+    // Panels that close with every screen change; their subsystems fill them.
+    ScreenTable& screens = scene.Get<ScreenTable>();
+    for (const char* name : {"bossGroup", "rewardTabGroup", "minigame01"}) {
+        engine::Node& n = scene.CreateNode(name, &canvas);
+        n.SetActive(false);
+        screens.CloseWithScreens(&n);
+    }
+    for (auto [field, name] : {std::pair{&IdleGame::creditsTab, "creditsTab"}, std::pair{&IdleGame::settings, "settings"},
+                               std::pair{&IdleGame::backHeaderUpgrade, "backHeaderUpgrade"},
                                std::pair{&IdleGame::tabDebug, "tabDebug"}}) {
         engine::Node& n = scene.CreateNode(name, &canvas);
         n.SetActive(false);
         game.*field = &n;
     }
+    screens.CloseWithScreens(game.creditsTab);
     game.buttonsText = &ui::Text(scene, game.tabDebug, "buttonsText", "+");
 }

@@ -7,7 +7,7 @@
 
 void BuildAutoScreen(engine::Scene& scene, engine::Node& canvas, IdleGame& game, AutomatorManager& automators) {
     engine::Node& screen = ui::ProgressionScreen(scene, canvas, "autoGroup", "automators");
-    game.autoGroup = &screen;
+    automators.autoGroup = &screen;
     automators.game = &game;
     automators.green_ = {0.25f, 0.45f, 0.3f, 1};
     automators.red_ = theme::kButton;  // switched off reads as quiet, not as a call to act

@@ -53,7 +53,7 @@ void AutomatorManager::ArrayManager() {
 
 void AutomatorManager::Run() {
     ArrayManager();
-    if (Shown(game->autoGroup)) {
+    if (Shown(autoGroup)) {
         for (size_t i = 0; i < costText.size() && i < kCount; ++i) {
             if (costText[i])
                 costText[i]->text = costDesc[i] + "\nCost: " + game->NotationMethod(HugeNumber(costs[i]), "F0") +

@@ -22,6 +22,7 @@ public:
     IdleGame* game = nullptr;
     PlayerData* data = nullptr;
     UpgradeManager* upgrade = nullptr;
+    engine::Node* autoGroup = nullptr;  // the automators' screen
     std::vector<engine::Label*> costText;
     std::vector<engine::Image*> bars;
     std::vector<engine::Image*> buttonImg;

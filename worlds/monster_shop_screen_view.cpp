@@ -4,7 +4,7 @@
 #include "worlds/monster_shop_manager.hpp"
 #include "worlds/screen_views.hpp"
 
-void BuildMonsterShopScreen(engine::Scene& scene, engine::Node& canvas, IdleGame& game, MonsterShopManager& shop) {
-    game.monsterShopGroup = shop.monsterShopGroup =
-        &ui::PendingScreen(scene, &canvas, game, "monsterShopGroup", "monsterShop", "\u2696");
+engine::Node& BuildMonsterShopScreen(engine::Scene& scene, engine::Node& canvas, IdleGame& game, MonsterShopManager& shop) {
+    shop.monsterShopGroup = &ui::PendingScreen(scene, &canvas, game, "monsterShopGroup", "monsterShop", "\u2696");
+    return *shop.monsterShopGroup;
 }

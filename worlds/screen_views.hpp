@@ -4,11 +4,9 @@
 
 class IdleGame;
 class UnderworldManager;
-class ArenaManager;
 class MonsterShopManager;
 
-// The underworld hub with its side worlds and the arena screen inside it.
-void BuildUnderworldScreen(engine::Scene& scene, engine::Node& canvas, IdleGame& game, UnderworldManager& underworld,
-                           ArenaManager& arena);
-void BuildMonsterShopScreen(engine::Scene& scene, engine::Node& canvas, IdleGame& game, MonsterShopManager& shop);
-void BuildSkillTreeScreen(engine::Scene& scene, engine::Node& canvas, IdleGame& game);
+// The underworld hub with the canvases of its side worlds and of the arena inside it.
+void BuildUnderworldScreen(engine::Scene& scene, engine::Node& canvas, IdleGame& game, UnderworldManager& underworld);
+engine::Node& BuildMonsterShopScreen(engine::Scene& scene, engine::Node& canvas, IdleGame& game, MonsterShopManager& shop);
+engine::Node& BuildSkillTreeScreen(engine::Scene& scene, engine::Node& canvas, IdleGame& game);

@@ -3,6 +3,6 @@
 #include "core/ui_kit.hpp"
 #include "worlds/screen_views.hpp"
 
-void BuildSkillTreeScreen(engine::Scene& scene, engine::Node& canvas, IdleGame& game) {
-    game.primeGroup = &ui::PendingScreen(scene, &canvas, game, "primeGroup", "skillTree", "\u2698");
+engine::Node& BuildSkillTreeScreen(engine::Scene& scene, engine::Node& canvas, IdleGame& game) {
+    return ui::PendingScreen(scene, &canvas, game, "primeGroup", "skillTree", "\u2698");
 }

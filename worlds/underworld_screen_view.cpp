@@ -1,13 +1,11 @@
 // The underworld hub: until the side worlds fill it, its title and the way back, with the
-// world and arena canvases the music listens to, all closed.
-#include "arena/arena_manager.hpp"
+// world and arena canvases the music listens to, all closed. The arena fills its own canvas.
 #include "core/idle_game.hpp"
 #include "core/ui_kit.hpp"
 #include "worlds/screen_views.hpp"
 #include "worlds/underworld_manager.hpp"
 
-void BuildUnderworldScreen(engine::Scene& scene, engine::Node& canvas, IdleGame& game, UnderworldManager& underworld,
-                           ArenaManager& arena) {
+void BuildUnderworldScreen(engine::Scene& scene, engine::Node& canvas, IdleGame& game, UnderworldManager& underworld) {
     engine::Node& hub = scene.CreateNode("underworldGroup", &canvas);
     hub.rect.Stretch();
     engine::Node& limbo = ui::PendingScreen(scene, &hub, game, "limbo", "underworlds", "\u2625");
@@ -23,8 +21,5 @@ void BuildUnderworldScreen(engine::Scene& scene, engine::Node& canvas, IdleGame&
     underworld.darkWorld = &world("darkWorld");
     underworld.monsterWorld = &world("monsterWorld");
     underworld.arena = &world("arena");
-    engine::Node& fight = scene.CreateNode("fightScreen", underworld.arena);
-    fight.SetActive(false);
-    arena.fightScreen = &fight;
     hub.SetActive(false);
 }

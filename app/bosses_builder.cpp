@@ -1,0 +1,37 @@
+// The bosses' part of the scene: the boss screen and the boss fights, with the fight canvas.
+#include "app/subsystem_builders.hpp"
+#include "bosses/boss_fight_manager.hpp"
+#include "bosses/boss_screen_manager.hpp"
+#include "bosses/screen_views.hpp"
+#include "core/idle_game.hpp"
+#include "core/music_manager.hpp"
+#include "core/player_data.hpp"
+#include "core/screen_table.hpp"
+
+void BuildBosses(SceneBuild& b) {
+    engine::Scene& scene = b.scene;
+    IdleGame& game = *b.game;
+    PlayerData& data = *b.data;
+
+    auto& bossScreen = Manager<BossScreenManager>(scene, "BossScreenManager");
+    BossFightManager& bossFight = *(b.bossFight = &Manager<BossFightManager>(scene, "BossFightManager"));
+    bossFight.game = &game;
+    bossFight.bossScreen = &bossScreen;
+    bossFight.header = game.header;
+    bossFight.backHeader = game.backHeader;
+    game.bossFight = &bossFight;
+    b.music->bossFight = &bossFight;
+
+    ScreenTable& screens = *b.screens;
+    engine::Node& bossRoom = BuildBossScreen(scene, *b.canvas, game, bossScreen);
+    screens.Add({.id = "boss", .canvas = &bossRoom, .title = "bossRoom"});
+    // The note and offer tabs until the Friend is beaten, the arena's entry after.
+    screens.OnOpen("boss", [&bossScreen, &data] {
+        const bool friendAlive = data.friendIsAlive;
+        for (engine::Node* n : {bossScreen.defautBg, bossScreen.postItTab, bossScreen.offerTab}) SetShown(n, friendAlive);
+        SetShown(bossScreen.arenaTab, !friendAlive);
+    });
+    screens.OnLeave("boss", [&bossScreen] { bossScreen.CloseSplashArt(); });
+
+    BuildBossFightScreen(scene, *b.fightCanvas, bossFight);
+}

@@ -1,0 +1,44 @@
+// The companion's part of the scene: the Friend, its voice, the achievements, the story and the
+// Friend's help, with the achievement and diary screens and the Friend's screen explanations.
+#include "app/subsystem_builders.hpp"
+#include "companion/achiev_manager.hpp"
+#include "companion/friend_help.hpp"
+#include "companion/friend_manager.hpp"
+#include "companion/friend_sound_manager.hpp"
+#include "companion/screen_tutorial_hooks.hpp"
+#include "companion/screen_views.hpp"
+#include "companion/story_manager.hpp"
+#include "core/idle_game.hpp"
+#include "core/screen_table.hpp"
+#include "core/sound_manager.hpp"
+#include "core/start_menu_manager.hpp"
+#include "engine/tween.hpp"
+#include "progression/game_progress_manager.hpp"
+
+void BuildCompanion(SceneBuild& b) {
+    engine::Scene& scene = b.scene;
+    IdleGame& game = *b.game;
+    auto& tweens = scene.tweens();
+
+    WithSource<FriendSoundManager>(scene, "FriendSoundManager");
+    FriendManager& friendManager = *(b.friendManager = &Manager<FriendManager>(scene, "FriendManager"));
+    friendManager.data = b.data;
+    friendManager.game = &game;
+    game.friend_ = &friendManager;
+    b.startMenu->friend_ = &friendManager;
+    game.achievements = &Manager<AchievManager>(scene, "AchievManager");
+    auto& story = Manager<StoryManager>(scene, "StoryManager");
+    b.progress->friendHelp = &Manager<FriendHelp>(scene, "FriendHelp");
+
+    ScreenTable& screens = *b.screens;
+    screens.Add({.id = "achievement", .canvas = &BuildAchievementScreen(scene, *b.canvas, game), .title = "achievments"});
+    screens.OnLeave("achievement", [&tweens] { tweens.Restart("achievName"); });
+    screens.Add({.id = "diary", .canvas = &BuildDiaryScreen(scene, *b.canvas, game), .title = "journal"});
+    screens.OnOpen("diary", [&story, &tweens] {
+        story.StoryControl();
+        SoundManager::PlaySound("paper");
+        tweens.Rewind("boss_shake");
+        tweens.Play("boss_shake");
+    });
+    RegisterScreenTutorialHooks(screens, friendManager, *b.data);
+}

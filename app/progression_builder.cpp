@@ -1,0 +1,94 @@
+// The progression's part of the scene: bravery and awakening, the upgrade shop and its tap
+// payouts, the game level and chapters, the bravery offer and the automators, with their screens.
+#include "app/subsystem_builders.hpp"
+#include "core/idle_game.hpp"
+#include "core/player_data.hpp"
+#include "core/popup_text_manager.hpp"
+#include "core/screen_table.hpp"
+#include "engine/tween.hpp"
+#include "progression/automator_manager.hpp"
+#include "progression/awakening_manager.hpp"
+#include "progression/bravery_ads_manager.hpp"
+#include "progression/bravery_manager.hpp"
+#include "progression/game_progress_manager.hpp"
+#include "progression/screen_views.hpp"
+#include "progression/upgrade_manager.hpp"
+
+namespace {
+
+void AddScreens(SceneBuild& b, AwakeningManager& awakening, AutomatorManager& automators) {
+    engine::Scene& scene = b.scene;
+    IdleGame& game = *b.game;
+    BraveryManager& bravery = *b.bravery;
+    ScreenTable& screens = *b.screens;
+    auto& tweens = scene.tweens();
+
+    BuildUpgradeScreen(scene, *b.canvas, game, *b.upgrades);
+    screens.Add({.id = "upgrade", .canvas = game.upgradeGroup, .title = "upgrade", .header = kNoHeader});
+
+    BuildBraveryScreen(scene, *b.canvas, game, bravery);
+    screens.Add({.id = "bravery", .canvas = bravery.bravery, .title = "braveryUpgrades"});
+    screens.OnOpen("bravery", [&game, &tweens] {
+        game.BrainClick();
+        tweens.Restart("braveryUI");
+        tweens.Play("braveryUI");
+    });
+    screens.OnLeave("bravery", [&game, &tweens] {
+        game.BraveryClick();
+        tweens.Rewind("braveryUI");
+    });
+
+    BuildAwakeningScreen(scene, *b.canvas, game, awakening);
+    screens.Add({.id = "awakening", .canvas = game.awakeningGroup, .title = "AwakeningText", .header = kHeaderWithoutBack});
+    screens.OnOpen("awakening", [&game] { SetShown(game.shadow, false); });
+    screens.OnLeave("awakening", [&game] { SetShown(game.shadow, true); });
+
+    BuildAutoScreen(scene, *b.canvas, game, automators);
+    screens.Add({.id = "auto", .canvas = automators.autoGroup, .header = kHeaderAsItWas, .scaleIn = false,
+                 .backKeyGoesHome = false});
+}
+
+}  // namespace
+
+void BuildProgression(SceneBuild& b) {
+    engine::Scene& scene = b.scene;
+    IdleGame& game = *b.game;
+    PlayerData& data = *b.data;
+
+    BraveryManager& bravery = *(b.bravery = &Manager<BraveryManager>(scene, "BraveryManager"));
+    auto& awakening = Manager<AwakeningManager>(scene, "AwakeningManager");
+    bravery.data = awakening.data = &data;
+    bravery.awakening = &awakening;
+    awakening.gameData = b.gameData;
+    game.bravery = &bravery;
+    game.awakening = &awakening;
+    UpgradeManager& upgrades = *(b.upgrades = &Manager<UpgradeManager>(scene, "UpgradeManager"));
+    upgrades.game = &game;
+    upgrades.data = &data;
+    upgrades.bravery = &bravery;
+    upgrades.ghostValueText = FloatingNumberPrefab;
+    game.upgrades = &upgrades;
+    GameProgressManager& progress = *(b.progress = &Manager<GameProgressManager>(scene, "GameProgressManager"));
+    progress.data = &data;
+    progress.game = &game;
+    progress.gameData = b.gameData;
+    game.progress = awakening.progress = &progress;
+    auto& braveryAds = Manager<BraveryAdsManager>(scene, "BraveryAdsManager");
+    braveryAds.data = &data;
+    braveryAds.game = &game;
+    braveryAds.gameData = b.gameData;
+    auto& automators = Manager<AutomatorManager>(scene, "AutomatorManager");
+    automators.data = &data;
+    automators.upgrade = &upgrades;
+
+    BuildGameProgress(scene, game, progress);
+    AddScreens(b, awakening, automators);
+    ShowBraveryInHeader(game, bravery);
+    // Every tap also counts towards the click-count payouts, whose amounts float up over the room.
+    upgrades.ghostTarget = game.mainMenuGroup;
+    engine::Node* tapArea = scene.Find("MainCanvas/mainMenuGroup/Click");
+    if (auto* tap = tapArea ? tapArea->GetComponent<engine::Button>() : nullptr)
+        for (int tier = 0; tier < UpgradeManager::kTiers; ++tier)
+            tap->onClick.AddListener([&upgrades, tier] { upgrades.DoubleClick(tier); });
+    BuildBraveryOffer(scene, *b.overlay, braveryAds);
+}

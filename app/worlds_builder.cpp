@@ -1,0 +1,50 @@
+// The side worlds' part of the scene: the underworld hub with its worlds, the monster shop and
+// the skill tree, with their screens.
+#include "app/subsystem_builders.hpp"
+#include "core/idle_game.hpp"
+#include "core/music_manager.hpp"
+#include "core/screen_table.hpp"
+#include "engine/tween.hpp"
+#include "worlds/monster_shop_manager.hpp"
+#include "worlds/screen_views.hpp"
+#include "worlds/underworld_manager.hpp"
+
+void BuildWorlds(SceneBuild& b) {
+    engine::Scene& scene = b.scene;
+    IdleGame& game = *b.game;
+    auto& tweens = scene.tweens();
+
+    UnderworldManager& underworld = *(b.underworld = &Manager<UnderworldManager>(scene, "UnderworldManager"));
+    underworld.data = b.data;
+    game.underworld = &underworld;
+    auto& monsterShop = Manager<MonsterShopManager>(scene, "MonsterShopManager");
+    monsterShop.data = b.data;
+    game.monsterShopManager = &monsterShop;
+
+    ScreenTable& screens = *b.screens;
+    BuildUnderworldScreen(scene, *b.canvas, game, underworld);
+    screens.Add({.id = "under", .canvas = underworld.underworldGroup, .title = "underworlds",
+                 .header = {.backHeader = false}});
+    // The cold grade stays off in the underworld.
+    screens.OnOpen("under", [&game, &tweens] {
+        SetShown(game.postP, false);
+        tweens.Rewind("dark");
+        tweens.Rewind("darkMain");
+    });
+    screens.OnLeave("under", [&game] { SetShown(game.postP, true); });
+    screens.OnOpen("main", [&monsterShop] { monsterShop.CloseShop(); });
+
+    screens.Add({.id = "monster", .canvas = &BuildMonsterShopScreen(scene, *b.canvas, game, monsterShop),
+                 .title = "monsterShop"});
+    screens.Add({.id = "prime", .canvas = &BuildSkillTreeScreen(scene, *b.canvas, game), .title = "skillTree"});
+    screens.OnOpen("prime", [&tweens] { tweens.Play("skilltreeTab"); });
+    screens.OnLeave("prime", [&tweens] {
+        tweens.Restart("skilltreeTab");
+        tweens.Restart("tree_anim");
+    });
+
+    b.music->darkWorld = underworld.darkWorld;
+    b.music->monsterWorld = underworld.monsterWorld;
+    b.music->limbo = underworld.limbo;
+    b.music->arena = underworld.arena;
+}

@@ -1,0 +1,33 @@
+#include "core/screen_table.hpp"
+
+#include <stdexcept>
+
+ScreenRow& ScreenTable::Add(ScreenRow row) {
+    if (Find(row.id)) throw std::logic_error("screen added twice: " + row.id);
+    return rows_.emplace_back(std::move(row));
+}
+
+ScreenRow* ScreenTable::Find(std::string_view id) {
+    for (ScreenRow& row : rows_)
+        if (row.id == id) return &row;
+    return nullptr;
+}
+
+ScreenRow& ScreenTable::Row(std::string_view id) {
+    if (ScreenRow* row = Find(id)) return *row;
+    throw std::logic_error("no screen " + std::string(id));
+}
+
+void ScreenTable::OnOpen(std::string_view id, std::function<void()> hook) { Row(id).onOpen.push_back(std::move(hook)); }
+void ScreenTable::OnLeave(std::string_view id, std::function<void()> hook) { Row(id).onLeave.push_back(std::move(hook)); }
+
+bool ScreenTable::IsOpen(std::string_view id) const {
+    const engine::Node* canvas = Canvas(id);
+    return canvas && canvas->activeInHierarchy();
+}
+
+engine::Node* ScreenTable::Canvas(std::string_view id) const {
+    for (const ScreenRow& row : rows_)
+        if (row.id == id) return row.canvas;
+    return nullptr;
+}

@@ -1,0 +1,57 @@
+#pragma once
+// The game's screens, one row per screen id. Each subsystem's builder adds the rows of its own
+// screens and may hook any screen's opening or leaving; ChangeTabs, DisableAll and the back key
+// walk the rows. The scene provides the table: scene().Get<ScreenTable>().
+#include <deque>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/scene.hpp"
+
+// What the header shows over an opened screen: each part shown, hidden or left as it was.
+struct HeaderRule {
+    std::optional<bool> header{};
+    std::optional<bool> backHeader{};
+};
+inline constexpr HeaderRule kFullHeader{true, true};
+inline constexpr HeaderRule kHeaderWithoutBack{true, false};
+inline constexpr HeaderRule kNoHeader{false, false};
+inline constexpr HeaderRule kHeaderAsItWas{};
+
+struct ScreenRow {
+    std::string id{};                 // the ChangeTabs argument
+    engine::Node* canvas = nullptr;   // shown while the screen is open
+    std::string title{};              // translation key on the transition page; empty: no page
+    HeaderRule header = kFullHeader;
+    bool scaleIn = true;              // the canvas grows in as it opens
+    bool backKeyGoesHome = true;      // the back key returns from here to the main screen
+    // After the canvas, header and title are shown, in the order they were registered.
+    std::vector<std::function<void()>> onOpen{};
+    // On every DisableAll, before the canvases close, whether this screen was open or not:
+    // a hook undoes what its screen changed and must be harmless on a closed screen.
+    std::vector<std::function<void()>> onLeave{};
+};
+
+class ScreenTable {
+public:
+    // Adds a row; an id that is already taken is a wiring mistake and throws.
+    ScreenRow& Add(ScreenRow row);
+    ScreenRow* Find(std::string_view id);
+    // Registers a hook on a screen already added; an unknown id throws.
+    void OnOpen(std::string_view id, std::function<void()> hook);
+    void OnLeave(std::string_view id, std::function<void()> hook);
+    // Nodes that are no screen but close with every screen change.
+    void CloseWithScreens(engine::Node* node) { closedWithScreens_.push_back(node); }
+
+    bool IsOpen(std::string_view id) const;
+    engine::Node* Canvas(std::string_view id) const;
+    std::deque<ScreenRow>& rows() { return rows_; }
+    const std::vector<engine::Node*>& closedWithScreens() const { return closedWithScreens_; }
+
+private:
+    ScreenRow& Row(std::string_view id);
+    std::deque<ScreenRow> rows_;  // a deque: rows keep their address as others are added
+    std::vector<engine::Node*> closedWithScreens_;
+};
