@@ -1,12 +1,14 @@
 // The side worlds' part of the scene: the underworld hub with its worlds, the monster shop and
 // the skill tree, with their screens.
 #include "app/subsystem_builders.hpp"
+#include "bosses/boss_fight_manager.hpp"
 #include "core/idle_game.hpp"
 #include "core/music_manager.hpp"
 #include "core/screen_table.hpp"
 #include "engine/tween.hpp"
 #include "worlds/monster_shop_manager.hpp"
 #include "worlds/screen_views.hpp"
+#include "worlds/skill_tree_manager.hpp"
 #include "worlds/underworld_manager.hpp"
 
 void BuildWorlds(SceneBuild& b) {
@@ -20,6 +22,9 @@ void BuildWorlds(SceneBuild& b) {
     auto& monsterShop = Manager<MonsterShopManager>(scene, "MonsterShopManager");
     monsterShop.data = b.data;
     game.monsterShopManager = &monsterShop;
+    auto& skillTree = Manager<SkillTreeManager>(scene, "SkillTreeManager");
+    skillTree.data = b.data;
+    b.bossFight->skillTree = &skillTree;
 
     ScreenTable& screens = *b.screens;
     BuildUnderworldScreen(scene, *b.canvas, game, underworld);
@@ -36,12 +41,14 @@ void BuildWorlds(SceneBuild& b) {
 
     screens.Add({.id = "monster", .canvas = &BuildMonsterShopScreen(scene, *b.canvas, game, monsterShop),
                  .title = "monsterShop"});
-    screens.Add({.id = "prime", .canvas = &BuildSkillTreeScreen(scene, *b.canvas, game), .title = "skillTree"});
+    screens.Add({.id = "prime", .canvas = &BuildSkillTreeScreen(scene, *b.canvas, game, skillTree), .title = "skillTree"});
     screens.OnOpen("prime", [&tweens] { tweens.Play("skilltreeTab"); });
     screens.OnLeave("prime", [&tweens] {
         tweens.Restart("skilltreeTab");
         tweens.Restart("tree_anim");
     });
+
+    BuildSoulsPopup(scene, *b.overlay, skillTree);
 
     b.music->darkWorld = underworld.darkWorld;
     b.music->monsterWorld = underworld.monsterWorld;

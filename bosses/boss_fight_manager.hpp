@@ -7,11 +7,13 @@
 
 class IdleGame;
 class BossScreenManager;
+class SkillTreeManager;
 
 class BossFightManager : public engine::Component {
 public:
     IdleGame* game = nullptr;
     BossScreenManager* bossScreen = nullptr;
+    SkillTreeManager* skillTree = nullptr;  // a death pays its souls through its popup
     engine::Node* bossFightsCanvas = nullptr;  // shown exactly while a fight is open
     engine::Node* header = nullptr;
     engine::Node* backHeader = nullptr;

@@ -1,6 +1,7 @@
 #pragma once
 // The underworld hub and its side worlds: the canvases the driver and the music test, and the
-// Dark World boost of the income per second. The worlds themselves come with their subsystem.
+// two world boosts (the Dark World's on the income per second, the Monster World's on a boss
+// tap). The worlds themselves come with their subsystem.
 #include "engine/huge_number.hpp"
 #include "engine/scene.hpp"
 
@@ -15,6 +16,8 @@ public:
     engine::Node* monsterWorld = nullptr;
     engine::Node* arena = nullptr;            // the whole arena screen
 
-    // log2(√darkSanity + 1) + 10.
+    // log2(√darkSanity + 1) + 10: 10 with no dark sanity, under 30 at 1e12.
     HugeNumber limboToDarkBoost() const;
+    // log1000(√fear + 1) + 1: 1 with no fear, 4 at 1e18.
+    HugeNumber limboToMonsterBoost() const;
 };
