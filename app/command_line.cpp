@@ -10,7 +10,8 @@ const char* const kUsage =
     "            [--dump-scene FILE] [--screenshot FILE.png] [--quit] [--seed N]\n"
     "            [--clock-ahead SECONDS]\n"
     "  --clock-ahead runs the game's clock ahead of the system's, as if the player had\n"
-    "  been away that long since the last run (offline earnings, timed boosts).\n";
+    "  been away that long since the last run (offline earnings, timed boosts, the daily\n"
+    "  reward).\n";
 
 namespace {
 

@@ -1,13 +1,16 @@
 // The companion's part of the scene: the Friend, its voice, the achievements, the story and the
-// Friend's help, with the achievement and diary screens and the Friend's screen explanations.
+// Friend's help, with the achievement and diary screens and the Friend's screen explanations;
+// the daily reward.
 #include "app/subsystem_builders.hpp"
 #include "companion/achiev_manager.hpp"
+#include "companion/daily_rewards.hpp"
 #include "companion/friend_help.hpp"
 #include "companion/friend_manager.hpp"
 #include "companion/friend_sound_manager.hpp"
 #include "companion/screen_tutorial_hooks.hpp"
 #include "companion/screen_views.hpp"
 #include "companion/story_manager.hpp"
+#include "app/game_scene.hpp"
 #include "core/idle_game.hpp"
 #include "core/screen_table.hpp"
 #include "core/sound_manager.hpp"
@@ -41,4 +44,9 @@ void BuildCompanion(SceneBuild& b) {
         tweens.Play("boss_shake");
     });
     RegisterScreenTutorialHooks(screens, friendManager, *b.data);
+
+    auto& daily = Manager<DailyRewardSystem::DailyRewards>(scene, "DailyRewards");
+    daily.data = b.data;
+    daily.rewardsDB = DailyRewardSystem::RewardsDatabase::Load(b.config.assetsDir / "daily_rewards.json");
+    BuildDailyRewards(scene, *b.overlay, *game.sceneObjs, daily);
 }

@@ -11,6 +11,7 @@
 #include "engine/random.hpp"
 #include "engine/save_file.hpp"
 #include "engine/settings.hpp"
+#include "engine/web_time.hpp"
 #include "persistence/vaultize.hpp"
 
 namespace {
@@ -41,6 +42,7 @@ void ProvideServices(engine::Scene& scene, const GameConfig& config) {
         scene.Provide<engine::Clock>(std::make_shared<engine::SystemClock>());
     scene.Provide(std::make_shared<engine::Platform>());
     scene.Provide(std::make_shared<ScreenTable>());
+    if (config.webTime) scene.Provide(std::make_shared<engine::WebTimeClient>(*settings));
 }
 
 }  // namespace

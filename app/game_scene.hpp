@@ -21,6 +21,7 @@ struct GameConfig {
     std::filesystem::path assetsDir;  // holds lang/<Language>/<area>.txt
     std::optional<uint64_t> seed;     // fixed random numbers (tests, scripted runs)
     double clockAheadSeconds = 0;     // the game's clock runs this far ahead of the system's
+    bool webTime = false;             // the daily reward asks the web time service (the window game)
 };
 
 // What the runner and the tests reach into; the scene owns them all.

@@ -27,7 +27,9 @@ int main(int argc, char** argv) {
     if (options->headless) return RunHeadless(*options, assets);
 
     engine::Scene scene;
-    BuildGameScene(scene, GameConfig{options->dataDir.value_or(DefaultDataDir()), assets, options->seed, options->clockAhead});
+    // A run whose clock was moved ahead keeps to that clock; otherwise the daily reward asks the web.
+    BuildGameScene(scene, GameConfig{options->dataDir.value_or(DefaultDataDir()), assets, options->seed,
+                                     options->clockAhead, options->clockAhead <= 0});
     engine::sdl::WindowOptions window;
     window.title = "Night Sanity";
     return engine::sdl::RunInWindow(scene, window);

@@ -6,3 +6,9 @@ class IdleGame;
 
 engine::Node& BuildAchievementScreen(engine::Scene& scene, engine::Node& canvas, IdleGame& game);
 engine::Node& BuildDiaryScreen(engine::Scene& scene, engine::Node& canvas, IdleGame& game);
+namespace DailyRewardSystem {
+class DailyRewards;
+}
+// The daily reward's gift in the boy's room and its window on the canvas given.
+void BuildDailyRewards(engine::Scene& scene, engine::Node& canvas, engine::Node& room,
+                       DailyRewardSystem::DailyRewards& daily);
