@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "app/subsystem_builders.hpp"
+#include "core/notation.hpp"
 #include "core/screen_table.hpp"
 #include "engine/datetime.hpp"
 #include "engine/files.hpp"
@@ -34,7 +35,9 @@ void ProvideServices(engine::Scene& scene, const GameConfig& config) {
     scene.Provide(std::make_shared<engine::FileSaver>(folder, engine::SaveFileKeyFromSettings(*settings)));
     scene.Provide(folder);
     scene.Provide(std::make_shared<persistence::Vaultize>(scene, persistence::VaultizerSettings{}, folder));
-    scene.Provide(std::make_shared<engine::Localization>(config.assetsDir / "lang"));
+    auto localization = std::make_shared<engine::Localization>(config.assetsDir / "lang");
+    scene.Provide(localization);
+    scene.Provide(std::make_shared<Notation>(*localization));
     scene.Provide(config.seed ? std::make_shared<engine::Random>(*config.seed) : std::make_shared<engine::Random>());
     if (config.clockAheadSeconds > 0)
         scene.Provide<engine::Clock>(std::make_shared<AheadClock>(config.clockAheadSeconds));

@@ -5,6 +5,7 @@
 
 #include "core/damage_popup.hpp"
 #include "core/idle_game.hpp"
+#include "core/notation.hpp"
 #include "engine/random.hpp"
 #include "engine/tween.hpp"
 
@@ -16,7 +17,7 @@ constexpr float kBlueTweenSeconds = 2;
 void CriticalAnimation::SetCriticalText(double value) {
     game = scene().FindWithTag("GameManager");
     IdleGame* driver = game ? game->GetComponent<IdleGame>() : nullptr;
-    if (driver && text) text->text = driver->NotationMethod(HugeNumber(value), "F0");
+    if (driver && text) text->text = scene().Get<Notation>().Format(HugeNumber(value), "F0");
 }
 
 // A flat canvas already faces the viewer; only the random turn in the screen plane matters.

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/idle_game.hpp"
+#include "core/notation.hpp"
 #include "engine/random.hpp"
 
 namespace {
@@ -34,7 +35,7 @@ float SecondHalfFade(float timer, float lifeTime) {
 void DamagePopup::SetValueText(double value) {
     game = scene().FindWithTag("GameManager");
     IdleGame* driver = game ? game->GetComponent<IdleGame>() : nullptr;
-    if (driver && text) text->text = driver->NotationMethod(HugeNumber(value), "F0");
+    if (driver && text) text->text = scene().Get<Notation>().Format(HugeNumber(value), "F0");
 }
 
 void DamagePopup::Start() {

@@ -1,6 +1,5 @@
 #include "core/game_core.hpp"
 
-#include "core/idle_game.hpp"
 
 namespace {
 void ShowLabel(engine::Label* label, bool shown) { SetShown(label ? &label->node() : nullptr, shown); }

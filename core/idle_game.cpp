@@ -41,11 +41,11 @@ constexpr int kStepArena = 97;
 std::string IdleGame::Tr(const std::string& key) const { return scene().Get<engine::Localization>().Text(key); }
 
 std::string IdleGame::NotationMethod(const HugeNumber& x, std::string_view format) const {
-    return FormatNotation(x, format, [this](std::string_view key) { return Tr(std::string(key)); });
+    return scene().Get<Notation>().Format(x, format);
 }
 
 std::string IdleGame::NotationMethod(float x, std::string_view format) const {
-    return FormatNotation(x, format, [this](std::string_view key) { return Tr(std::string(key)); });
+    return scene().Get<Notation>().Format(x, format);
 }
 
 void IdleGame::Start() {

@@ -175,9 +175,3 @@ private:
     void ShowTapNumber();
     RandomBoostClick* BoostOnScreen() const;
 };
-
-// Shown state of an optional node: a missing node counts as hidden.
-inline bool Shown(const engine::Node* n) { return n && n->activeInHierarchy(); }
-inline void SetShown(engine::Node* n, bool shown) {
-    if (n) n->SetActive(shown);
-}

@@ -2,7 +2,6 @@
 
 #include "arena/arena_manager.hpp"
 #include "bosses/boss_fight_manager.hpp"
-#include "core/idle_game.hpp"
 #include "core/player_data.hpp"
 #include "engine/random.hpp"
 

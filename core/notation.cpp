@@ -6,6 +6,8 @@
 
 #include <fmt/format.h>
 
+#include "engine/localization.hpp"
+
 namespace {
 
 // "F2" -> 2. The callers pass "F0" to "F4"; a bare "F" means two decimals, as it does elsewhere.
@@ -60,4 +62,12 @@ std::string FormatNotation(float x, std::string_view format, const LocalizedText
     const int g = e / 3 * 3;
     const float m = x / std::pow(10.0f, static_cast<float>(g));
     return Mantissa(static_cast<double>(m), kNumberScale[static_cast<size_t>((e - 6) / 3)]);
+}
+
+std::string Notation::Format(const HugeNumber& x, std::string_view format) const {
+    return FormatNotation(x, format, [this](std::string_view key) { return localization_.Text(key); });
+}
+
+std::string Notation::Format(float x, std::string_view format) const {
+    return FormatNotation(x, format, [this](std::string_view key) { return localization_.Text(key); });
 }

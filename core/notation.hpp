@@ -1,5 +1,5 @@
 #pragma once
-// The game's one number formatter, behind IdleGame's NotationMethod. Up to and including a
+// The game's one number formatter, behind IdleGame's NotationMethod and the Notation service. Up to and including a
 // million a number is written in full with the caller's fixed-point format ("F0" to "F4"), and
 // negative numbers always are; above, a mantissa with two decimals followed by the suffix of its
 // power of a thousand ("1.50M"); from 1e150 the localised word for the key "infinity". Always a
@@ -10,6 +10,10 @@
 #include <string_view>
 
 #include "engine/huge_number.hpp"
+
+namespace engine {
+class Localization;
+}
 
 // Entry i is the suffix from 10^(6+3i) up to 10^(9+3i). Only the first 48 can be reached: a
 // HugeNumber turns into the infinity word at 1e150, and no finite float passes entry 10.
@@ -35,3 +39,15 @@ using LocalizedText = std::function<std::string(std::string_view key)>;
 std::string FormatNotation(const HugeNumber& x, std::string_view format, const LocalizedText& localized);
 // The same rule in single precision: the mantissa is divided out as a float.
 std::string FormatNotation(float x, std::string_view format, const LocalizedText& localized);
+
+// The formatter in the current language, provided to the scene so any component formats a
+// number without the driver: scene().Get<Notation>().Format(x, "F0").
+class Notation {
+public:
+    explicit Notation(const engine::Localization& localization) : localization_(localization) {}
+    std::string Format(const HugeNumber& x, std::string_view format) const;
+    std::string Format(float x, std::string_view format) const;
+
+private:
+    const engine::Localization& localization_;
+};

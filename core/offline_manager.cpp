@@ -1,4 +1,5 @@
 #include "core/offline_manager.hpp"
+#include "core/notation.hpp"
 
 #include <fmt/format.h>
 
@@ -44,7 +45,7 @@ void OfflineManager::LoadOfflineProduction() {
     d.coins = d.coins + sanityGains;
     d.coinsCollected = d.coinsCollected + sanityGains;
     if (limboGainsText)
-        limboGainsText->text = loc.Text("youEarned") + ":\n<color=#1C58BA>+" + game->NotationMethod(sanityGains, "F0") +
+        limboGainsText->text = loc.Text("youEarned") + ":\n<color=#1C58BA>+" + scene().Get<Notation>().Format(sanityGains, "F0") +
                                " " + loc.Text("sanity") + "</color>";
 }
 
@@ -54,7 +55,7 @@ void OfflineManager::GetBoost() {
     SetShown(rewardAdGroup, false);
     data->achievsCount += 1;
     if (rewardText) {
-        rewardText->text = "You received " + game->NotationMethod(reward, "F2") + " sanity points";
+        rewardText->text = "You received " + scene().Get<Notation>().Format(reward, "F2") + " sanity points";
         rewardText->color.a = 1;  // the message stays a moment, then fades
         scene().tweens().FadeTo(rewardText->node(), 0, kMessageFadeSeconds, engine::Ease::Linear, kMessageSeconds);
     }

@@ -1,6 +1,5 @@
 #include "core/player_reward_manager.hpp"
 
-#include "core/idle_game.hpp"
 #include "core/player_data.hpp"
 #include "engine/random.hpp"
 #include "engine/tween.hpp"

@@ -1,4 +1,5 @@
 #include "core/popup_text_manager.hpp"
+#include "core/notation.hpp"
 
 #include "core/idle_game.hpp"
 #include "core/theme.hpp"
@@ -15,7 +16,7 @@ IdleGame* GameManager(engine::Scene& scene) {
 void PopupTextManager::SetValueText(const HugeNumber& value) {
     IdleGame* game = GameManager(scene());
     if (!game || !text) return;
-    text->text = Utilities::Monospace(game->NotationMethod(value, "F0"), true);
+    text->text = Utilities::Monospace(scene().Get<Notation>().Format(value, "F0"), true);
 }
 
 void PopupTextManager::Start() {

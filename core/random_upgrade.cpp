@@ -1,7 +1,6 @@
 #include "core/random_upgrade.hpp"
 
 #include "companion/friend_sound_manager.hpp"
-#include "core/idle_game.hpp"
 #include "core/player_data.hpp"
 #include "core/sound_manager.hpp"
 #include "engine/localization.hpp"

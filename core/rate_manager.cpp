@@ -1,6 +1,5 @@
 #include "core/rate_manager.hpp"
 
-#include "core/idle_game.hpp"
 #include "core/save_system.hpp"
 #include "core/store_page.hpp"
 

@@ -1,6 +1,5 @@
 #include "core/settings_manager.hpp"
 
-#include "core/idle_game.hpp"
 #include "core/player_data.hpp"
 #include "core/sound_manager.hpp"
 #include "core/store_page.hpp"

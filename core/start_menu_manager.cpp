@@ -1,7 +1,6 @@
 #include "core/start_menu_manager.hpp"
 
 #include "companion/friend_manager.hpp"
-#include "core/idle_game.hpp"
 #include "core/player_data.hpp"
 #include "core/sound_manager.hpp"
 #include "engine/localization.hpp"

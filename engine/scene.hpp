@@ -301,4 +301,11 @@ private:
     bool quitRequested_ = false;
 };
 
+// Shown state of an optional node: a missing node counts as hidden and ignores SetShown. Found
+// by argument lookup, so any component writes Shown(node) and SetShown(node, on).
+inline bool Shown(const Node* n) { return n && n->activeInHierarchy(); }
+inline void SetShown(Node* n, bool shown) {
+    if (n) n->SetActive(shown);
+}
+
 }  // namespace engine

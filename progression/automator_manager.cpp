@@ -1,8 +1,8 @@
 #include "progression/automator_manager.hpp"
+#include "core/notation.hpp"
 
 #include <cmath>
 
-#include "core/idle_game.hpp"
 #include "core/player_data.hpp"
 #include "progression/fill_ratio.hpp"
 #include "progression/upgrade_manager.hpp"
@@ -56,9 +56,9 @@ void AutomatorManager::Run() {
     if (Shown(autoGroup)) {
         for (size_t i = 0; i < costText.size() && i < kCount; ++i) {
             if (costText[i])
-                costText[i]->text = costDesc[i] + "\nCost: " + game->NotationMethod(HugeNumber(costs[i]), "F0") +
+                costText[i]->text = costDesc[i] + "\nCost: " + scene().Get<Notation>().Format(HugeNumber(costs[i]), "F0") +
                                     " coins\nCooldown: " +
-                                    (levels[i] < levelsCap[i] ? game->NotationMethod(intervals[i], "F0") : "Instant");
+                                    (levels[i] < levelsCap[i] ? scene().Get<Notation>().Format(intervals[i], "F0") : "Instant");
             if (i < bars.size() && bars[i]) bars[i]->SetFillAmount(FillRatio(data->coins, HugeNumber(costs[i])));
         }
     }

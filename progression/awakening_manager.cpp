@@ -1,4 +1,5 @@
 #include "progression/awakening_manager.hpp"
+#include "core/notation.hpp"
 
 #include "core/idle_game.hpp"
 #include "core/player_data.hpp"
@@ -37,12 +38,12 @@ HugeNumber AwakeningManager::shadowsBoost() const { return data->shadows * HugeN
 
 void AwakeningManager::Run() {
     if (!Shown(game->awakeningGroup)) return;
-    if (shadowsText) shadowsText->text = Tr("ShadowsText") + " " + game->NotationMethod(data->shadows, "F2");
+    if (shadowsText) shadowsText->text = Tr("ShadowsText") + " " + scene().Get<Notation>().Format(data->shadows, "F2");
     if (shadowsToGetText)
-        shadowsToGetText->text = "+" + game->NotationMethod(shadowsToGet(), "F0") + " " + Tr("ShadowsInYourHead");
+        shadowsToGetText->text = "+" + scene().Get<Notation>().Format(shadowsToGet(), "F0") + " " + Tr("ShadowsInYourHead");
     if (shadowsBoostText)
         shadowsBoostText->text =
-            Tr("BraveryPoints") + ": " + game->NotationMethod(shadowsBoost(), "F2") + "x " + Tr("BetterText");
+            Tr("BraveryPoints") + ": " + scene().Get<Notation>().Format(shadowsBoost(), "F2") + "x " + Tr("BetterText");
 }
 
 void AwakeningManager::Awakening() {
@@ -53,7 +54,7 @@ void AwakeningManager::Awakening() {
     }
     const HugeNumber needed = data->lastAwake * HugeNumber(growth);
     if (data->gems < needed) {
-        Refuse(Tr("youNeedAtLeast") + " " + game->NotationMethod(needed, "F0") + " " + Tr("BraveryPoints") + ".");
+        Refuse(Tr("youNeedAtLeast") + " " + scene().Get<Notation>().Format(needed, "F0") + " " + Tr("BraveryPoints") + ".");
         return;
     }
     if (data->coins >= HugeNumber(kSanityCeiling)) {

@@ -1,6 +1,6 @@
 #include "progression/bravery_ads_manager.hpp"
+#include "core/notation.hpp"
 
-#include "core/idle_game.hpp"
 #include "core/player_data.hpp"
 #include "core/save_system.hpp"
 #include "engine/localization.hpp"
@@ -76,7 +76,7 @@ HugeNumber BraveryAdsManager::OfferAmount() const {
 void BraveryAdsManager::TextValue() {
     braveryPoints = OfferAmount();
     if (offerValueText)
-        offerValueText->text = "+" + game->NotationMethod(braveryPoints, "F0") + " " +
+        offerValueText->text = "+" + scene().Get<Notation>().Format(braveryPoints, "F0") + " " +
                                scene().Get<engine::Localization>().Text("BraveryPoints");
 }
 

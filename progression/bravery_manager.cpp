@@ -1,8 +1,8 @@
 #include "progression/bravery_manager.hpp"
+#include "core/notation.hpp"
 
 #include <fmt/format.h>
 
-#include "core/idle_game.hpp"
 #include "core/player_data.hpp"
 #include "core/sound_manager.hpp"
 #include "engine/localization.hpp"
@@ -66,7 +66,7 @@ void BraveryManager::Run() {
             if (!costText[i]) continue;
             costText[i]->text = levels[i] < gap[i]
                                     ? fmt::format("{} {}\n{}\n{}: {} {}", Tr("levelText"), levels[i], costDesc[i],
-                                                  Tr("costText"), game->NotationMethod(costs[i], "F0"),
+                                                  Tr("costText"), scene().Get<Notation>().Format(costs[i], "F0"),
                                                   Tr("BraveryPoints"))
                                     : "Max";
             if (bars[i]) bars[i]->SetFillAmount(FillRatio(data->gems, costs[i]));
@@ -76,11 +76,11 @@ void BraveryManager::Run() {
     bonusBravery = data->gemsToGet * kBonusShare;
 
     const std::string toGet =
-        "+" + game->NotationMethod(data->gemsToGet + braveSkill + bonusBravery, "F0") + " " + Tr("braveryText");
+        "+" + scene().Get<Notation>().Format(data->gemsToGet + braveSkill + bonusBravery, "F0") + " " + Tr("braveryText");
     for (engine::Label* label : {braveryToGetText, braveryToGetOutline, braveryToGetTutorial, braveryToGetOutlineTutorial})
         if (label) label->text = toGet;
-    if (gemsText) gemsText->text = game->NotationMethod(data->gems, "F0");
-    if (gemBoostText) gemBoostText->text = game->NotationMethod(TotalBraveryBoost(), "F2") + "x";
+    if (gemsText) gemsText->text = scene().Get<Notation>().Format(data->gems, "F0");
+    if (gemBoostText) gemBoostText->text = scene().Get<Notation>().Format(TotalBraveryBoost(), "F2") + "x";
 }
 
 HugeNumber BraveryManager::TotalBraveryBoost() const {
@@ -102,13 +102,13 @@ void BraveryManager::BuyUpgrade(int id) {
 void BraveryManager::Prestige() {
     const HugeNumber sanity = data->coins;
     if (sanity <= HugeNumber(kFirstResetSanity)) {
-        Refuse(Tr("youNeedAtLeast") + " " + game->NotationMethod(static_cast<float>(kFirstResetSanity + 1), "F0") + " " +
+        Refuse(Tr("youNeedAtLeast") + " " + scene().Get<Notation>().Format(static_cast<float>(kFirstResetSanity + 1), "F0") + " " +
                Tr("ofSanity") + ".");
         return;
     }
     const HugeNumber needed = data->lastBravery * HugeNumber(kResetGrowth);
     if (sanity < needed) {
-        Refuse(Tr("youNeedAtLeast") + " " + game->NotationMethod(needed, "F0") + " " + Tr("ofSanity") + ".");
+        Refuse(Tr("youNeedAtLeast") + " " + scene().Get<Notation>().Format(needed, "F0") + " " + Tr("ofSanity") + ".");
         return;
     }
     if (sanity >= HugeNumber(kSanityCeiling)) {

@@ -1,4 +1,5 @@
 #include "progression/game_progress_manager.hpp"
+#include "core/notation.hpp"
 
 #include <fmt/format.h>
 
@@ -47,8 +48,8 @@ void GameProgressManager::ProgressControl() {
             gameProgressBar->SetValue((lifetime / *goal).ToFloat());
         }
         if (progressText)
-            progressText->text = fmt::format("{}/{} {} {}", game->NotationMethod(lifetime, "F0"),
-                                             game->NotationMethod(*goal, "F0"),
+            progressText->text = fmt::format("{}/{} {} {}", scene().Get<Notation>().Format(lifetime, "F0"),
+                                             scene().Get<Notation>().Format(*goal, "F0"),
                                              scene().Get<engine::Localization>().Text("ChapterText"), gameLevel);
     }
     if (progressBar) {

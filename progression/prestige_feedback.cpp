@@ -1,6 +1,5 @@
 #include "progression/prestige_feedback.hpp"
 
-#include "core/idle_game.hpp"
 #include "core/sound_manager.hpp"
 #include "engine/tween.hpp"
 

@@ -1,5 +1,6 @@
 // The sanity upgrade shop's tables, its per-frame prices and every buy.
 #include "progression/upgrade_manager.hpp"
+#include "core/notation.hpp"
 
 #include <algorithm>
 #include <climits>
@@ -247,7 +248,7 @@ void UpgradeManager::ShowHint(Hint hint, const std::string& text) {
 void UpgradeManager::HideHint(Hint hint) { SetShown(hints[static_cast<size_t>(hint)].tab, false); }
 
 std::string UpgradeManager::MissingSanityText(double gate) const {
-    return game->NotationMethod(HugeNumber(gate) - data->coinsCollected, "F0") + " " + Tr("underworldText");
+    return scene().Get<Notation>().Format(HugeNumber(gate) - data->coinsCollected, "F0") + " " + Tr("underworldText");
 }
 
 bool UpgradeManager::TierHint(Family family, int index, double gate) {

@@ -2,7 +2,7 @@
 // shop's arrays and the player record; nothing here changes game state.
 #include <charconv>
 
-#include "core/idle_game.hpp"
+#include "core/notation.hpp"
 #include "core/page_manager.hpp"
 #include "core/player_data.hpp"
 #include "progression/upgrade_manager.hpp"
@@ -58,14 +58,14 @@ void UpgradeManager::WriteTierTexts(int index, const TierWords& words) {
             case kMonsterPenetration: powerText = "+" + power + " " + words.damage; break;
             // The stored power is a fraction of the income (0.1 adds 10 %): shown as the per cent it is.
             case kBloodPotion:
-                powerText = "+" + game->NotationMethod(HugeNumber(tiers.Power[i] * 100), "F2") + "% " + words.perSecond;
+                powerText = "+" + scene().Get<Notation>().Format(HugeNumber(tiers.Power[i] * 100), "F2") + "% " + words.perSecond;
                 break;
             case kClickBoost:
-                powerText = "+" + game->NotationMethod(HugeNumber(tiers.Power[i] * 100), "F2") + "% " + words.perTap;
+                powerText = "+" + scene().Get<Notation>().Format(HugeNumber(tiers.Power[i] * 100), "F2") + "% " + words.perTap;
                 break;
         }
         Set(w.powerText, powerText);
-        Set(w.costText, game->NotationMethod(tiers.Cost[i], "F0"));
+        Set(w.costText, scene().Get<Notation>().Format(tiers.Cost[i], "F0"));
         Set(w.maxText, words.buy + " (" + TierBuyCount(static_cast<Family>(f), index).ToString() + ")");
     }
     for (Family f : kScreenOrder)
@@ -76,12 +76,12 @@ void UpgradeManager::WriteSingleTexts() {
     auto& crit = singleWidgets[kCritical];
     Set(crit.description, std::to_string(150 + 3 * data->criticalLevel) + "x " + Tr("criticalTap") + " +0.1% " +
                               Tr("chance"));
-    Set(crit.maxText, Tr("buy") + " (" + game->NotationMethod(BuyCritChangeMaxCount(), "F0") + ")");
-    Set(crit.costText, game->NotationMethod(critCost(), "F0"));
+    Set(crit.maxText, Tr("buy") + " (" + scene().Get<Notation>().Format(BuyCritChangeMaxCount(), "F0") + ")");
+    Set(crit.costText, scene().Get<Notation>().Format(critCost(), "F0"));
     auto& boost = singleWidgets[kRandomBoost];
     Set(boost.description, Tr("randomBoost") + " +0.05% " + Tr("perTapText"));
-    Set(boost.maxText, Tr("buy") + " (" + game->NotationMethod(BuyBoostChanceMaxCount(), "F0") + ")");
-    Set(boost.costText, game->NotationMethod(boostCost(), "F0"));
+    Set(boost.maxText, Tr("buy") + " (" + scene().Get<Notation>().Format(BuyBoostChanceMaxCount(), "F0") + ")");
+    Set(boost.costText, scene().Get<Notation>().Format(boostCost(), "F0"));
 
     const std::string more = Tr("moreTime"), seconds = Tr("seconds");
     Set(singleWidgets[kLfTime].description, more + " Longfingers (+" + Shortest(lfTimeBoostPower) + " " + seconds + ")");
@@ -90,7 +90,7 @@ void UpgradeManager::WriteSingleTexts() {
     Set(singleWidgets[kWitchTime].description, more + " Morgana (+" + Shortest(witchTimeBoostPower) + " " + seconds + ")");
     for (Single s : {kLfTime, kScTime, kWitchTime}) {
         const bool maxed = SingleLevel(s) >= 5;
-        Set(singleWidgets[s].costText, maxed ? "Max" : game->NotationMethod(SinglePrice(s), "F0"));
+        Set(singleWidgets[s].costText, maxed ? "Max" : scene().Get<Notation>().Format(SinglePrice(s), "F0"));
     }
     for (Single s : {kLfTime, kScTime, kWitchTime, kCritical, kRandomBoost})
         Set(singleWidgets[s].amountText, std::to_string(SingleLevel(s)));
@@ -99,7 +99,7 @@ void UpgradeManager::WriteSingleTexts() {
 }
 
 void UpgradeManager::RunUpgradesUI() {
-    const std::string sanity = game->NotationMethod(data->coins, "F0");
+    const std::string sanity = scene().Get<Notation>().Format(data->coins, "F0");
     for (engine::Label* label : currentSanityTexts) Set(label, sanity);
     const TierWords words{Tr("sanityPerTap"), Tr("sanityPerSecond"), Tr("sanityEvery"), Tr("taps"),
                           Tr("damageInDreadlings"), Tr("buy")};

@@ -1,6 +1,5 @@
 #include "worlds/monster_shop_manager.hpp"
 
-#include "core/idle_game.hpp"
 #include "core/player_data.hpp"
 #include "core/sound_manager.hpp"
 

@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 #include <limits>
+
+#include "engine/localization.hpp"
 
 namespace {
 
@@ -85,4 +88,15 @@ TEST(Notation, FloatCases) {
         {std::numeric_limits<float>::quiet_NaN(), "F0", "NaN"},
     };
     for (const Case& c : cases) EXPECT_EQ(FormatNotation(c.x, c.format, Localized), c.shown) << c.shown;
+}
+
+// The scene's service formats in whatever language is current when it is asked.
+TEST(Notation, ServiceFollowsTheLanguage) {
+    engine::Localization localization(std::filesystem::path(HI_SOURCE_DIR) / "assets" / "lang");
+    const Notation notation(localization);
+    EXPECT_EQ(notation.Format(HugeNumber(1.5e6), "F0"), "1.50M");
+    EXPECT_EQ(notation.Format(Huge(1, 150), "F0"), "Endless");
+    ASSERT_TRUE(localization.SetLanguage("Portuguese"));
+    EXPECT_EQ(notation.Format(Huge(1, 150), "F0"), "Sem fim");
+    EXPECT_EQ(notation.Format(2.5e9f, "F0"), "2.50B");
 }
