@@ -142,6 +142,10 @@ void AudioDevice::Apply(AudioSystem& audio) {
         masterDb_ = db;
         Mix_MasterVolume(int(std::lround(DecibelsToGain(db) * MIX_MAX_VOLUME)));
     }
+    // Clips are made before anything starts, so that the sounds of one frame start together
+    // (making a music track takes long enough for a short effect to end meanwhile).
+    for (const AudioCommand& c : commands)
+        if (c.kind == AudioCommand::Kind::Play || c.kind == AudioCommand::Kind::PlayOneShot) Chunk(c.clip);
     for (const AudioCommand& c : commands) {
         switch (c.kind) {
             case AudioCommand::Kind::Play:

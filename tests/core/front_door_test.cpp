@@ -17,6 +17,7 @@
 #include "engine/settings.hpp"
 #include "engine/tween.hpp"
 #include "tests/app/game_fixture.hpp"
+#include "tests/engine/wait.hpp"
 
 namespace {
 
@@ -42,7 +43,7 @@ protected:
         return dataDir() / "opened.txt";
     }
     static std::string WaitForFile(const std::filesystem::path& file) {
-        for (int i = 0; i < 200 && !std::filesystem::exists(file); ++i) ::usleep(10000);
+        EXPECT_TRUE(test::WaitFor([&] { return std::filesystem::exists(file); })) << file;
         std::ifstream in(file);
         return std::string(std::istreambuf_iterator<char>(in), {});
     }

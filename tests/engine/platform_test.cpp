@@ -4,10 +4,10 @@
 
 #include <filesystem>
 #include <fstream>
-#include <thread>
 
 #include "engine/log.hpp"
 #include "tests/engine/temp_dir.hpp"
+#include "tests/engine/wait.hpp"
 
 using namespace engine;
 
@@ -38,7 +38,7 @@ TEST(Platform, OpensOnlyWebPagesAndPassesTheUrlAsOneArgument) {
 
     const std::string url = "https://store.example/store/apps/details?id=a;touch${IFS}pwned&x=$(id)";
     ASSERT_TRUE(platform.OpenUrl(url));
-    for (int i = 0; i < 200 && !std::filesystem::exists(seen); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    ASSERT_TRUE(test::WaitFor([&] { return std::filesystem::exists(seen); }));
     std::ifstream in(seen);
     std::string count, argument;
     std::getline(in, count);

@@ -26,9 +26,11 @@ struct Launch {
         data->SetVUID("E0PlayerData");
         data->SetGOVUID("E0PlayerDataNode");
     }
-    // Runs frames until the task ends (the worker finishes on its own time); false if it failed.
+    // Runs frames until the task ends (the worker finishes on its own time, within a generous
+    // deadline); false if it failed.
     bool Finish(Task<>& task) {
-        for (int frame = 0; frame < 100000 && !task.Done(); ++frame) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
+        while (!task.Done() && std::chrono::steady_clock::now() < deadline) {
             scene.Tick(1.0f / 60);
             if (!task.Done()) std::this_thread::sleep_for(std::chrono::microseconds(50));
         }

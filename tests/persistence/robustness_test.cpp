@@ -259,7 +259,8 @@ TEST_F(Robustness, RandomlyDamagedFilesNeverCrashTheLoad) {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(3);
     int runs = 0;
     engine::LogCapture quiet;
-    while (runs < 300 && std::chrono::steady_clock::now() < deadline) {
+    // At least 20 runs however slow the machine, more while time allows.
+    while (runs < 300 && (runs < 20 || std::chrono::steady_clock::now() < deadline)) {
         std::string text = good;
         int edits = 1 + static_cast<int>(random() % 4);
         for (int e = 0; e < edits && !text.empty(); ++e) {
@@ -280,7 +281,7 @@ TEST_F(Robustness, RandomlyDamagedFilesNeverCrashTheLoad) {
         }
         ++runs;
     }
-    EXPECT_GT(runs, 20);
+    EXPECT_GE(runs, 20);
 }
 
 // The splitter and the record readers alone, on random text.

@@ -41,8 +41,9 @@ TEST(AudioDevice, OneShotsOverlapPlayReplacesStopEndsASource) {
     ASSERT_TRUE(device.open());
     AudioSystem audio;
     audio.SetFloat("vol", -6);
-    audio.Push({Kind::PlayOneShot, 7, "awakening", 1, false});
-    audio.Push({Kind::PlayOneShot, 7, "losingBoss", 1, false});
+    // Half-minute tracks as the one-shots: they still sound when checked on a busy machine.
+    audio.Push({Kind::PlayOneShot, 7, "mainTheme02", 1, false});
+    audio.Push({Kind::PlayOneShot, 7, "mainTheme03", 1, false});
     audio.Push({Kind::Play, 8, "mainTheme01", 0.5f, true});
     device.Apply(audio);
     EXPECT_EQ(device.PlayingChannels(7), 2);

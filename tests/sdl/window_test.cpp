@@ -5,6 +5,7 @@
 #include <SDL.h>
 
 #include <array>
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -37,6 +38,22 @@ std::string Capture(const std::string& command, int& status) {
     return out;
 }
 
+// Runs at least one frame, then frames until done() holds or a generous deadline passes (a busy
+// machine is slow, not wrong); false when the window closed first.
+template <class Done>
+bool FramesUntil(sdl::FrontEnd& frontEnd, Scene& scene, Done done) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    do {
+        if (!frontEnd.Frame(scene)) return false;
+    } while (!done() && std::chrono::steady_clock::now() < deadline);
+    return true;
+}
+
+// The window is mapped and can be found from outside (a search before that finds nothing).
+bool Shown(const std::string& title) {
+    return std::system(("xdotool search --onlyvisible --name '^" + title + "$' >/dev/null 2>&1").c_str()) == 0;
+}
+
 // Counts back-key presses and sees the application-quit callback.
 struct Watcher : Component {
     int backPresses = 0;
@@ -58,21 +75,24 @@ TEST(SdlWindow, ClickedButtonRunsItsListenerInsideXvfb) {
     Watcher& watcher = canvas.AddComponent<Watcher>();
 
     sdl::WindowOptions options;
+    options.title = "click-me";
     options.softwareRenderer = true;
     sdl::FrontEnd frontEnd(options);
     Uint64 start = SDL_GetTicks64();
-    for (int i = 0; i < 24; ++i) ASSERT_TRUE(frontEnd.Frame(scene));  // mapped and drawn
+    for (int i = 0; i < 24; ++i) ASSERT_TRUE(frontEnd.Frame(scene));
     EXPECT_GE(SDL_GetTicks64() - start, 24 * 1000 / 120 * 8 / 10) << "frames are paced to the target rate";
+    ASSERT_TRUE(FramesUntil(frontEnd, scene, [] { return Shown("click-me"); }));
+    ASSERT_TRUE(Shown("click-me"));
 
     Vec2 at = frontEnd.CanvasToScreen(image.node().Center());
     std::string click = "xdotool mousemove " + std::to_string(int(at.x)) + " " + std::to_string(int(at.y)) +
                         " click 1";
     ASSERT_EQ(std::system(click.c_str()), 0) << click;
-    for (int i = 0; i < 600 && clicks == 0; ++i) ASSERT_TRUE(frontEnd.Frame(scene));
+    ASSERT_TRUE(FramesUntil(frontEnd, scene, [&] { return clicks > 0; }));
     EXPECT_EQ(clicks, 1);
 
     ASSERT_EQ(std::system("xdotool key Escape"), 0);  // the back key
-    for (int i = 0; i < 600 && watcher.backPresses == 0; ++i) ASSERT_TRUE(frontEnd.Frame(scene));
+    ASSERT_TRUE(FramesUntil(frontEnd, scene, [&] { return watcher.backPresses > 0; }));
     EXPECT_EQ(watcher.backPresses, 1);
 
     SDL_Event quit{};
@@ -94,11 +114,9 @@ TEST(SdlWindow, WindowDestroyedFromOutsideClosesInsideXvfb) {
     options.softwareRenderer = true;
     {
         sdl::FrontEnd frontEnd(options);
-        for (int i = 0; i < 6; ++i) ASSERT_TRUE(frontEnd.Frame(scene));
-        ASSERT_EQ(std::system("xdotool search --name destroyed-from-outside windowclose"), 0);
-        bool open = true;
-        for (int i = 0; i < 600 && open; ++i) open = frontEnd.Frame(scene);
-        EXPECT_FALSE(open) << "the front end notices its window is gone";
+        ASSERT_TRUE(FramesUntil(frontEnd, scene, [] { return Shown("destroyed-from-outside"); }));
+        ASSERT_EQ(std::system("xdotool search --onlyvisible --name '^destroyed-from-outside$' windowclose"), 0);
+        EXPECT_FALSE(FramesUntil(frontEnd, scene, [] { return false; })) << "the front end notices its window is gone";
         EXPECT_TRUE(watcher.quitCalled);
     }  // tearing down a destroyed window must not end the process in Xlib's error handler
     SUCCEED();
