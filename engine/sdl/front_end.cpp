@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <utility>
 
 #include "engine/audio.hpp"
@@ -15,10 +17,20 @@ namespace {
 // window, so it saves; SDL itself only turns SIGINT and SIGTERM into a quit.
 volatile std::sig_atomic_t hungUp = 0;
 void OnHangUp(int) { hungUp = 1; }
+
+// Without a reachable display SDL falls back to a driver that shows nothing; a game nobody can
+// see must say so instead of running on. Asking for such a driver by name still gets it.
+bool InvisibleDriverByDefault() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const char* asked = std::getenv("SDL_VIDEODRIVER");
+    bool invisible = driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0);
+    return invisible && !(asked && std::strcmp(asked, driver) == 0);
+}
 }  // namespace
 
 FrontEnd::FrontEnd(const WindowOptions& options) : session_(false) {
     if (!session_.ok()) throw StartupError("cannot open a window: " + session_.error(), kExitNoWindow);
+    if (InvisibleDriverByDefault()) throw StartupError("cannot open a window: no display to show it on", kExitNoWindow);
     std::string error;
     std::optional<FontFiles> files = FindFonts(error);
     if (!files) throw StartupError(error, kExitNoFonts);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <SDL.h>
+#include <sys/wait.h>
 
 #include <array>
 #include <chrono>
@@ -13,6 +14,7 @@
 #include <filesystem>
 
 #include "engine/sdl/front_end.hpp"
+#include "tests/engine/temp_dir.hpp"
 #include "tests/sdl/widget_scene.hpp"
 
 namespace {
@@ -115,6 +117,7 @@ TEST(SdlWindow, WindowDestroyedFromOutsideClosesInsideXvfb) {
     {
         sdl::FrontEnd frontEnd(options);
         ASSERT_TRUE(FramesUntil(frontEnd, scene, [] { return Shown("destroyed-from-outside"); }));
+        ASSERT_TRUE(Shown("destroyed-from-outside"));
         ASSERT_EQ(std::system("xdotool search --onlyvisible --name '^destroyed-from-outside$' windowclose"), 0);
         EXPECT_FALSE(FramesUntil(frontEnd, scene, [] { return false; })) << "the front end notices its window is gone";
         EXPECT_TRUE(watcher.quitCalled);
@@ -136,6 +139,19 @@ TEST(SdlWindow, HangUpClosesInsideXvfb) {
     EXPECT_TRUE(watcher.quitCalled);
 }
 
+// SDL falls back to drivers that show nothing; the game must not run on unseen in one.
+TEST(SdlWindow, WithoutADisplayTheGameSaysSoAndEnds) {
+    if (std::getenv(kChildFlag)) GTEST_SKIP() << "the child run";
+    test::TempDir dir;
+    int status = 0;
+    std::string out = Capture("env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER SDL_AUDIODRIVER=dummy timeout 60 " +
+                                  std::string(HI_GAME_EXE) + " --data-dir '" + dir.path().string() + "'",
+                              status);
+    ASSERT_TRUE(WIFEXITED(status)) << out;
+    EXPECT_EQ(WEXITSTATUS(status), sdl::kExitNoWindow) << out;
+    EXPECT_NE(out.find("cannot open a window"), std::string::npos) << out;
+}
+
 TEST(SdlWindow, OpensUnderXvfb) {
     if (std::getenv(kChildFlag)) GTEST_SKIP() << "the child run";
     if (!OnPath("xvfb-run") || !OnPath("xdotool")) GTEST_SKIP() << "xvfb-run or xdotool is not installed";
@@ -143,7 +159,9 @@ TEST(SdlWindow, OpensUnderXvfb) {
     // driver's libraries at quit, so what they keep cannot be told apart from a leak of ours. The
     // headless drawing path runs with the leak check in every other test.
     std::string env = std::string(kChildFlag) + "=1 SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0";
-    std::string command = env + " xvfb-run -a -s '-screen 0 1280x1024x24' " +
+    // -noreset: the server must not restart when one test's window closes, or the next test's
+    // window finds no display while it does.
+    std::string command = env + " xvfb-run -a -s '-screen 0 1280x1024x24 -noreset' " +
                           std::filesystem::read_symlink("/proc/self/exe").string() + " --gtest_filter='SdlWindow.*InsideXvfb'";
     int status = 0;
     std::string out = Capture(command, status);
