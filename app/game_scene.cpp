@@ -12,6 +12,8 @@
 #include "engine/random.hpp"
 #include "engine/save_file.hpp"
 #include "engine/settings.hpp"
+#include "engine/sound_recipes.hpp"
+#include "engine/sprite_recipes.hpp"
 #include "engine/web_time.hpp"
 #include "persistence/vaultize.hpp"
 
@@ -45,6 +47,11 @@ void ProvideServices(engine::Scene& scene, const GameConfig& config) {
         scene.Provide<engine::Clock>(std::make_shared<engine::SystemClock>());
     scene.Provide(std::make_shared<engine::Platform>());
     scene.Provide(std::make_shared<ScreenTable>());
+    auto sprites = std::make_shared<engine::SpriteBook>();
+    auto sounds = std::make_shared<engine::SoundBook>();
+    AddGameRecipes(*sprites, *sounds);
+    scene.Provide(sprites);
+    scene.Provide(sounds);
     if (config.webTime) scene.Provide(std::make_shared<engine::WebTimeClient>(*settings));
 }
 

@@ -6,6 +6,8 @@
 #include <optional>
 
 #include "engine/scene.hpp"
+#include "engine/sound_recipes.hpp"
+#include "engine/sprite_recipes.hpp"
 
 class IdleGame;
 class PlayerData;
@@ -38,6 +40,9 @@ struct GameParts {
 
 // Provides the services and builds the whole game scene into scene.
 GameParts BuildGameScene(engine::Scene& scene, const GameConfig& config);
+// Every subsystem's sprite and sound rows (<subsystem>/recipes.cpp), which the front end draws
+// and plays from: the books the scene is given.
+void AddGameRecipes(engine::SpriteBook& sprites, engine::SoundBook& sounds);
 
 // The folder with the game's assets: "assets" beside the executable, else the fallback (the
 // source tree's assets folder, given at build time).

@@ -84,7 +84,7 @@ bool WriteFile(const std::filesystem::path& path, const std::string& text) {
 int RunHeadless(const RunOptions& o, const std::filesystem::path& assetsDir) {
     GameSession session(GameConfig{*o.dataDir, assetsDir, o.seed, o.clockAhead}, o.dt);
     // The same clip lengths as the window, so what "is playing" matches a played game.
-    engine::sdl::RegisterClipLengths(session.scene().audio());
+    engine::sdl::RegisterClipLengths(session.scene().audio(), session.scene().Get<engine::SoundBook>());
     Script script(o);
     bool nameTyped = !o.name;
     const long long frames = FrameCount(o);

@@ -106,7 +106,7 @@ AudioDevice::~AudioDevice() {
 
 Mix_Chunk* AudioDevice::Chunk(const std::string& clip) {
     if (auto it = chunks_.find(clip); it != chunks_.end()) return it->second;
-    std::vector<std::uint8_t> wav = WavBytes(Synthesise(RecipeFor(clip)));
+    std::vector<std::uint8_t> wav = WavBytes(Synthesise(RecipeFor(book_, clip)));
     Mix_Chunk* chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(wav.data(), int(wav.size())), 1);
     if (!chunk) SDL_Log("cannot make the sound \"%s\": %s", clip.c_str(), Mix_GetError());
     chunks_[clip] = chunk;

@@ -9,6 +9,7 @@
 #include <SDL_mixer.h>
 
 #include "engine/audio.hpp"
+#include "engine/sound_recipes.hpp"
 
 namespace engine::sdl {
 
@@ -21,6 +22,8 @@ public:
 
     bool open() const { return open_; }
     bool dummy() const { return dummy_; }
+    // The book clips are made from; set before the first sound (clips made already stay).
+    void UseBook(const SoundBook* book) { book_ = book; }
     // Applies the mixer's "vol" (decibels) as the master volume and plays the queued commands.
     void Apply(AudioSystem& audio);
     // The channels that sound right now for a source (for tests).
@@ -35,6 +38,7 @@ private:
     int Start(Mix_Chunk* chunk, int loops);
     void SetChannelVolume(int channel, float volume);
 
+    const SoundBook* book_ = nullptr;
     bool open_ = false, dummy_ = false, audioInit_ = false;
     std::unordered_map<std::string, Mix_Chunk*> chunks_;
     std::vector<ChannelUse> channels_;

@@ -97,7 +97,9 @@ void FrontEnd::Close(Scene& scene) {
 bool FrontEnd::Frame(Scene& scene, float dt) {
     if (closed_) return false;
     if (!lengthsRegistered_) {
-        RegisterClipLengths(scene.audio());
+        const SoundBook* sounds = scene.TryGet<SoundBook>();
+        if (sounds) RegisterClipLengths(scene.audio(), *sounds);
+        audio_->UseBook(sounds);
         lengthsRegistered_ = true;
         x11_->OnConnectionLost([this, &scene] {
             if (std::exchange(closed_, true)) return;

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "engine/particles.hpp"
-#include "engine/sdl/palette.hpp"
+#include "engine/palette.hpp"
 #include "engine/widgets.hpp"
 
 namespace engine::sdl {
@@ -258,6 +258,7 @@ void Renderer::Draw(const Scene& scene) {
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(renderer_, &w, &h);
     viewport_ = Viewport::Fit(w, h);
+    sprites_.UseBook(scene.TryGet<SpriteBook>());
     if (viewport_.scale != fontScale_) {  // text is rendered at output size: start again
         texts_.Clear();
         fonts_.Clear();

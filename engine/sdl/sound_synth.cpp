@@ -230,9 +230,8 @@ struct Overloaded : F... {
 };
 }  // namespace
 
-SoundRecipe RecipeFor(std::string_view name) {
-    const auto& table = SoundTable();
-    if (auto it = table.find(name); it != table.end()) return it->second;
+SoundRecipe RecipeFor(const SoundBook* book, std::string_view name) {
+    if (const SoundRecipe* recipe = book ? book->Find(name) : nullptr) return *recipe;
     return Fallback(name);
 }
 
@@ -250,8 +249,8 @@ std::vector<float> Synthesise(const SoundRecipe& recipe) {
                       recipe);
 }
 
-void RegisterClipLengths(AudioSystem& audio) {
-    for (const auto& [name, recipe] : SoundTable()) audio.Register(name, RecipeSeconds(recipe));
+void RegisterClipLengths(AudioSystem& audio, const SoundBook& book) {
+    for (const auto& [name, recipe] : book.rows()) audio.Register(name, RecipeSeconds(recipe));
 }
 
 }  // namespace engine::sdl

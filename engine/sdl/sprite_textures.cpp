@@ -69,10 +69,21 @@ SpriteTextures::SpriteTextures(SDL_Renderer* renderer, FontCache& fonts) : rende
 }
 
 SpriteTextures::~SpriteTextures() {
-    for (auto& [name, image] : made_)
-        if (image.texture && image.texture != placeholder_) SDL_DestroyTexture(image.texture);
+    Forget();
     if (placeholder_) SDL_DestroyTexture(placeholder_);
     if (softDot_) SDL_DestroyTexture(softDot_);
+}
+
+void SpriteTextures::Forget() {
+    for (auto& [name, image] : made_)
+        if (image.texture && image.texture != placeholder_) SDL_DestroyTexture(image.texture);
+    made_.clear();
+}
+
+void SpriteTextures::UseBook(const SpriteBook* book) {
+    if (book == book_) return;
+    Forget();
+    book_ = book;
 }
 
 SDL_Texture* SpriteTextures::ToTexture(SDL_Surface* surface) {
@@ -119,7 +130,7 @@ SDL_Texture* SpriteTextures::softDot() {
 const SpriteImage& SpriteTextures::Get(const std::string& name) {
     if (auto it = made_.find(name); it != made_.end()) return it->second;
     SpriteImage image;
-    image.recipe = FindSprite(name);
+    image.recipe = book_ ? book_->Find(name) : nullptr;
     if (image.recipe) {
         switch (image.recipe->kind) {
             case SpriteRecipe::Kind::Glyph: image.texture = MakeGlyph(image.recipe->glyph); break;

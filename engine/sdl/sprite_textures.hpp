@@ -1,5 +1,5 @@
 #pragma once
-// Textures for the sprite registry's recipes, made on first use and kept for the renderer's life.
+// Textures for a sprite book's recipes, made on first use and kept while the book is the same.
 #include <string>
 #include <unordered_map>
 
@@ -23,6 +23,8 @@ public:
     SpriteTextures(const SpriteTextures&) = delete;
     SpriteTextures& operator=(const SpriteTextures&) = delete;
 
+    // The book the names are looked up in; another book drops what was made from the last.
+    void UseBook(const SpriteBook* book);
     const SpriteImage& Get(const std::string& name);
     SDL_Texture* softDot();  // particles without a sprite
 
@@ -30,9 +32,11 @@ private:
     SDL_Texture* MakeGlyph(char32_t glyph);
     SDL_Texture* MakeShape(Shape shape);
     SDL_Texture* ToTexture(SDL_Surface* surface);  // frees the surface
+    void Forget();
 
     SDL_Renderer* renderer_;
     FontCache& fonts_;
+    const SpriteBook* book_ = nullptr;
     std::unordered_map<std::string, SpriteImage> made_;
     SDL_Texture* placeholder_ = nullptr;
     SDL_Texture* softDot_ = nullptr;

@@ -6,12 +6,6 @@
 
 namespace engine::sdl {
 
-const SpriteRecipe* FindSprite(std::string_view name) {
-    const auto& table = SpriteTable();
-    auto it = table.find(name);
-    return it == table.end() ? nullptr : &it->second;
-}
-
 namespace {
 bool InsideStar(float x, float y) {
     // Five points, the top one up; a point is inside when it is inside the outline polygon.

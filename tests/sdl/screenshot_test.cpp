@@ -13,15 +13,16 @@
 #include <utility>
 
 #include "engine/particles.hpp"
-#include "engine/sdl/palette.hpp"
+#include "engine/palette.hpp"
 #include "engine/sdl/screenshot.hpp"
+#include "engine/sprite_recipes.hpp"
 #include "tests/sdl/widget_scene.hpp"
 
 namespace {
 using namespace engine;
 using sdl_test::Box;
 using sdl_test::SolidBox;
-namespace pal = engine::sdl::palette;
+namespace pal = engine::palette;
 
 using SurfacePtr = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
@@ -74,6 +75,9 @@ class EveryWidget : public ::testing::Test {
 protected:
     void SetUp() override {
         Node& canvas = sdl_test::MakeCanvas(scene);
+        auto sprites = std::make_shared<SpriteBook>();
+        sprites->Add({{"ghost", GlyphSprite(U'\U0001F47B', pal::kPale)}});
+        scene.Provide(sprites);
         SolidBox(scene, &canvas, "solid", {40, 40, 200, 100}, red);
         SolidBox(scene, &canvas, "rounded", {300, 40, 200, 200}, green).cornerRadius = 60;
         Image& half = SolidBox(scene, &canvas, "fillH", {560, 40, 200, 100}, Color::White());

@@ -5,6 +5,7 @@
 #include <set>
 #include <string>
 
+#include "app/game_scene.hpp"
 #include "engine/audio.hpp"
 #include "engine/sdl/audio_device.hpp"
 #include "engine/sdl/sound_recipes.hpp"
@@ -17,6 +18,17 @@ size_t Fingerprint(const std::vector<float>& samples) {
     size_t h = samples.size();
     for (size_t i = 0; i < samples.size(); i += 7) h = h * 31 + std::hash<int>()(int(samples[i] * 10000));
     return h;
+}
+
+// The game's sounds, as the scene is given them.
+const SoundBook& Book() {
+    static const SoundBook book = [] {
+        SpriteBook sprites;
+        SoundBook sounds;
+        AddGameRecipes(sprites, sounds);
+        return sounds;
+    }();
+    return book;
 }
 
 float Peak(const std::vector<float>& samples) {
@@ -39,11 +51,11 @@ const char* const kGameClips[] = {
 TEST(SoundRecipes, EveryGameClipHasItsOwnAudibleSound) {
     std::set<size_t> seen;
     for (const char* name : kGameClips) {
-        ASSERT_TRUE(SoundTable().count(name)) << name;
-        std::vector<float> samples = Synthesise(RecipeFor(name));
+        ASSERT_TRUE(Book().Find(name)) << name;
+        std::vector<float> samples = Synthesise(RecipeFor(&Book(), name));
         EXPECT_GT(Peak(samples), 0.2f) << name;
         EXPECT_LE(Peak(samples), 1.0f) << name;
-        EXPECT_NEAR(samples.size() / float(kSampleRate), RecipeSeconds(RecipeFor(name)), 0.01f) << name;
+        EXPECT_NEAR(samples.size() / float(kSampleRate), RecipeSeconds(RecipeFor(&Book(), name)), 0.01f) << name;
         bool sameAsWoosh = std::string(name) == "woosh2";  // the same clip under its resource name
         if (!sameAsWoosh) {
             EXPECT_TRUE(seen.insert(Fingerprint(samples)).second) << name << " sounds like another";
@@ -52,25 +64,25 @@ TEST(SoundRecipes, EveryGameClipHasItsOwnAudibleSound) {
 }
 
 TEST(SoundRecipes, MusicIsLongAndFadesAtBothEndsAndSoundsTheSameEveryTime) {
-    std::vector<float> track = Synthesise(RecipeFor("darkworldTheme"));
-    EXPECT_EQ(Fingerprint(track), Fingerprint(Synthesise(RecipeFor("darkworldTheme"))));
+    std::vector<float> track = Synthesise(RecipeFor(&Book(), "darkworldTheme"));
+    EXPECT_EQ(Fingerprint(track), Fingerprint(Synthesise(RecipeFor(&Book(), "darkworldTheme"))));
     EXPECT_GE(track.size() / float(kSampleRate), 20.0f);
     EXPECT_LT(std::fabs(track.front()) + std::fabs(track.back()), 0.01f);
 }
 
 TEST(SoundRecipes, UnknownNamesGetDistinctSoundsOfTheDefaultLength) {
-    std::vector<float> a = Synthesise(RecipeFor("someOtherClip")), b = Synthesise(RecipeFor("someOtherClip2"));
+    std::vector<float> a = Synthesise(RecipeFor(&Book(), "someOtherClip")), b = Synthesise(RecipeFor(&Book(), "someOtherClip2"));
     EXPECT_NE(Fingerprint(a), Fingerprint(b));
     EXPECT_GT(Peak(a), 0.2f);
     AudioSystem audio;
-    EXPECT_FLOAT_EQ(RecipeSeconds(RecipeFor("someOtherClip")), audio.Load("someOtherClip")->length);
+    EXPECT_FLOAT_EQ(RecipeSeconds(RecipeFor(&Book(), "someOtherClip")), audio.Load("someOtherClip")->length);
 }
 
 TEST(SoundRecipes, RegistersRealLengths) {
     AudioSystem audio;
-    RegisterClipLengths(audio);
-    EXPECT_FLOAT_EQ(audio.Load("mainTheme01")->length, RecipeSeconds(RecipeFor("mainTheme01")));
-    EXPECT_FLOAT_EQ(audio.Load("tap")->length, RecipeSeconds(RecipeFor("tap")));
+    RegisterClipLengths(audio, Book());
+    EXPECT_FLOAT_EQ(audio.Load("mainTheme01")->length, RecipeSeconds(RecipeFor(&Book(), "mainTheme01")));
+    EXPECT_FLOAT_EQ(audio.Load("tap")->length, RecipeSeconds(RecipeFor(&Book(), "tap")));
 }
 
 TEST(SoundRecipes, DecibelsBecomeGain) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <set>
 
+#include "app/game_scene.hpp"
 #include "engine/sdl/fonts.hpp"
 #include "engine/sdl/sdl_session.hpp"
 #include "engine/sdl/sprites.hpp"
@@ -12,6 +13,17 @@
 namespace {
 using namespace engine;
 using namespace engine::sdl;
+
+// The game's sprites, as the scene is given them.
+const SpriteBook& GameSprites() {
+    static const SpriteBook book = [] {
+        SpriteBook sprites;
+        SoundBook sounds;
+        AddGameRecipes(sprites, sounds);
+        return sprites;
+    }();
+    return book;
+}
 
 class WithFonts : public ::testing::Test {
 protected:
@@ -84,7 +96,7 @@ TEST_F(WithFonts, MonospaceCellsAndSymbolFallback) {
 TEST_F(WithFonts, EverySpriteGlyphIsInTheSymbolFont) {
     TTF_Font* symbol = fonts->Get(FontFace::Symbol, false, false, 64);
     ASSERT_NE(symbol, nullptr);
-    for (const auto& [name, recipe] : SpriteTable())
+    for (const auto& [name, recipe] : GameSprites().rows())
         if (recipe.kind == SpriteRecipe::Kind::Glyph) {
             EXPECT_TRUE(TTF_GlyphIsProvided32(symbol, recipe.glyph)) << name;
         }
@@ -122,7 +134,7 @@ TEST(Sprites, ShapesCoverTheirBodyNotTheirCorners) {
         EXPECT_EQ(ShapeCoverage(c.shape, 0.02f, 0.02f), 0.0f) << int(c.shape);
     }
     EXPECT_EQ(ShapeCoverage(Shape::Ring, 0.5f, 0.5f), 0.0f);
-    EXPECT_EQ(FindSprite("noSuchSprite"), nullptr);
+    EXPECT_EQ(GameSprites().Find("noSuchSprite"), nullptr);
 }
 
 }  // namespace

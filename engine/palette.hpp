@@ -1,8 +1,8 @@
 #pragma once
-// The dark horror palette that sprites, the clear colour and the built-in widget looks use.
+// The dark horror palette that sprite tints, the clear colour and the built-in widget looks use.
 #include "engine/math.hpp"
 
-namespace engine::sdl::palette {
+namespace engine::palette {
 
 constexpr Color kNearBlack{0.055f, 0.043f, 0.063f, 1};   // backgrounds
 constexpr Color kAsh{0.16f, 0.14f, 0.17f, 1};            // tracks, empty bars
@@ -16,4 +16,4 @@ constexpr Color kMoss{0.37f, 0.48f, 0.32f, 1};           // sickly green
 constexpr Color kEmber{0.85f, 0.64f, 0.25f, 1};          // candle flames, coins
 constexpr Color kPlaceholder{1, 0, 1, 1};                // an unknown sprite, meant to be seen
 
-}  // namespace engine::sdl::palette
+}  // namespace engine::palette

@@ -1,12 +1,24 @@
-// Every named sprite. One line each: the name the game uses, then the recipe.
-#include "engine/sdl/sprites.hpp"
+// The sprites and sounds of the core: one row each, the name the game uses, then its recipe.
+// A name is in one subsystem's table only; the scene's books refuse a second row.
+#include "core/recipes.hpp"
 
-namespace engine::sdl {
+#include "engine/palette.hpp"
 
-using namespace palette;
+namespace {
+using namespace engine::palette;
+using engine::Effect;
+using engine::GlyphSprite;
+using engine::Mode;
+using engine::PanelSprite;
+using engine::Shape;
+using engine::ShapeSprite;
+using engine::Track;
+using W = engine::Wave;
+using L = engine::ToneLayer;
+}  // namespace
 
-const std::map<std::string, SpriteRecipe, std::less<>>& SpriteTable() {
-    static const std::map<std::string, SpriteRecipe, std::less<>> table = {
+void AddCoreRecipes(engine::SpriteBook& sprites, engine::SoundBook& sounds) {
+    sprites.Add({
         // Procedural shapes.
         {"circle", ShapeSprite(Shape::Circle, kPale)},
         {"ring", ShapeSprite(Shape::Ring, kPale)},
@@ -99,8 +111,51 @@ const std::map<std::string, SpriteRecipe, std::less<>>& SpriteTable() {
         {"arrowRight", GlyphSprite(U'\u2192', kPale)},
         {"arrowUp", GlyphSprite(U'\u2191', kPale)},
         {"arrowDown", GlyphSprite(U'\u2193', kPale)},
-    };
-    return table;
+    });
+    sounds.Add({
+        // Effects.
+        {"tap", Effect({L{0, 0.09f, W::Sine, 190, 85, 0.8f}, L{0, 0.03f, W::Noise, 900, 300, 0.3f}})},
+        {"buy",
+         Effect({L{0, 0.1f, W::Triangle, 440, 440, 0.6f}, L{0.08f, 0.18f, W::Triangle, 659, 659, 0.6f}})},
+        {"buy02",
+         Effect({L{0, 0.1f, W::Triangle, 392, 392, 0.6f}, L{0.08f, 0.2f, W::Triangle, 587, 587, 0.6f}})},
+        {"buy03", Effect({L{0, 0.08f, W::Square, 330, 330, 0.3f}, L{0.07f, 0.08f, W::Square, 494, 494, 0.3f},
+                          L{0.14f, 0.2f, W::Square, 659, 659, 0.3f}})},
+        {"buy04",
+         Effect({L{0, 0.3f, W::Sine, 523, 523, 0.5f, 0.01f}, L{0.1f, 0.3f, W::Sine, 784, 784, 0.5f, 0.01f},
+                 L{0.2f, 0.5f, W::Sine, 1046, 1046, 0.5f, 0.01f}})},
+        {"negative",
+         Effect({L{0, 0.14f, W::Square, 165, 130, 0.35f}, L{0.13f, 0.22f, W::Square, 140, 105, 0.35f}})},
+        {"next", Effect({L{0, 0.2f, W::Sine, 330, 660, 0.6f}, L{0, 0.2f, W::Noise, 1500, 3000, 0.1f}})},
+        {"previous", Effect({L{0, 0.2f, W::Sine, 660, 330, 0.6f}, L{0, 0.2f, W::Noise, 3000, 1500, 0.1f}})},
+        {"openShop", Effect({L{0, 0.5f, W::Saw, 85, 140, 0.3f, 0.3f, 7},
+                             L{0.05f, 0.4f, W::Noise, 500, 900, 0.15f, 0.4f}})},
+        {"close", Effect({L{0, 0.13f, W::Sine, 520, 240, 0.55f}, L{0, 0.05f, W::Noise, 1200, 600, 0.2f}})},
+        {"clickUI",
+         Effect({L{0, 0.04f, W::Triangle, 880, 820, 0.5f}, L{0, 0.02f, W::Noise, 3200, 3200, 0.2f}})},
+        {"paper", Effect({L{0, 0.25f, W::Noise, 2600, 1200, 0.5f, 0.3f}})},
+        {"closePaper", Effect({L{0, 0.18f, W::Noise, 1400, 3600, 0.5f, 0.2f}})},
+        {"worldTransition",
+         Effect({L{0, 1.0f, W::Noise, 200, 2200, 0.4f, 0.5f}, L{0, 1.0f, W::Sine, 55, 110, 0.5f, 0.5f}})},
+        {"woosh", Effect({L{0, 0.35f, W::Noise, 400, 2400, 0.6f, 0.45f}})},
+        {"woosh2", Effect({L{0, 0.35f, W::Noise, 400, 2400, 0.6f, 0.45f}})},
+        // Effects that scene buttons and animations play on their own sources.
+        {"click", Effect({L{0, 0.03f, W::Triangle, 1000, 950, 0.5f}})},
+        {"click02", Effect({L{0, 0.035f, W::Triangle, 760, 700, 0.5f}})},
+        {"click03", Effect({L{0, 0.03f, W::Square, 1250, 1150, 0.25f}})},
+        {"unlock",
+         Effect({L{0, 0.08f, W::Noise, 3000, 3000, 0.3f}, L{0.06f, 0.3f, W::Sine, 587, 880, 0.5f}})},
+        {"back", Effect({L{0, 0.12f, W::Triangle, 600, 300, 0.5f}})},
+        {"pageTurn", Effect({L{0, 0.3f, W::Noise, 1800, 900, 0.5f, 0.35f}})},
+        {"crow", Effect({L{0, 0.22f, W::Saw, 950, 700, 0.35f, 0.1f, 18},
+                         L{0.3f, 0.26f, W::Saw, 900, 640, 0.35f, 0.1f, 18}})},
+        {"batWings", Effect({L{0, 0.06f, W::Noise, 700, 500, 0.5f}, L{0.1f, 0.06f, W::Noise, 700, 500, 0.5f},
+                             L{0.2f, 0.06f, W::Noise, 700, 500, 0.5f}})},
+        // Music, one dark piece per track.
+        {"mainmenuTheme", Track(55.0f, Mode::Minor, 32, 2.5f, 11)},
+        {"tutorialTheme", Track(65.4f, Mode::Dorian, 32, 2.0f, 12)},
+        {"mainTheme01", Track(55.0f, Mode::Phrygian, 32, 2.0f, 13)},
+        {"mainTheme02", Track(61.7f, Mode::Minor, 32, 1.75f, 14)},
+        {"mainTheme03", Track(49.0f, Mode::Dorian, 32, 2.25f, 15)},
+    });
 }
-
-}  // namespace engine::sdl
