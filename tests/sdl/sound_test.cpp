@@ -5,10 +5,10 @@
 #include <set>
 #include <string>
 
-#include "app/game_scene.hpp"
 #include "engine/audio.hpp"
 #include "engine/sdl/audio_device.hpp"
 #include "engine/sdl/sound_recipes.hpp"
+#include "tests/sdl/game_books.hpp"
 
 namespace {
 using namespace engine;
@@ -20,16 +20,7 @@ size_t Fingerprint(const std::vector<float>& samples) {
     return h;
 }
 
-// The game's sounds, as the scene is given them.
-const SoundBook& Book() {
-    static const SoundBook book = [] {
-        SpriteBook sprites;
-        SoundBook sounds;
-        AddGameRecipes(sprites, sounds);
-        return sounds;
-    }();
-    return book;
-}
+const SoundBook& Book() { return sdl_test::Books().sounds; }
 
 float Peak(const std::vector<float>& samples) {
     float p = 0;

@@ -3,27 +3,18 @@
 #include <algorithm>
 #include <set>
 
-#include "app/game_scene.hpp"
 #include "engine/sdl/fonts.hpp"
 #include "engine/sdl/sdl_session.hpp"
 #include "engine/sdl/sprites.hpp"
 #include "engine/sdl/text_cache.hpp"
 #include "engine/sdl/text_layout.hpp"
+#include "tests/sdl/game_books.hpp"
 
 namespace {
 using namespace engine;
 using namespace engine::sdl;
 
-// The game's sprites, as the scene is given them.
-const SpriteBook& GameSprites() {
-    static const SpriteBook book = [] {
-        SpriteBook sprites;
-        SoundBook sounds;
-        AddGameRecipes(sprites, sounds);
-        return sprites;
-    }();
-    return book;
-}
+const SpriteBook& GameSprites() { return sdl_test::Books().sprites; }
 
 class WithFonts : public ::testing::Test {
 protected:
