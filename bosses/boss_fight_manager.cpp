@@ -12,5 +12,5 @@ void BossFightManager::ReturnButton(const std::string& bossKey) {
     if (bossScreen) bossScreen->CloseSplashArt();
     SetShown(bossFightsCanvas, true);
     SoundManager::PlaySound("worldTransition");
-    openBoss = bossKey;
+    openBoss = FindBoss(bossKey);
 }

@@ -3,6 +3,7 @@
 // themselves come with the boss fights subsystem.
 #include <string>
 
+#include "bosses/boss_roster.hpp"
 #include "engine/scene.hpp"
 
 class IdleGame;
@@ -20,5 +21,5 @@ public:
 
     // Opens the fight of the boss with that key ("longfingers" ... "friend").
     void ReturnButton(const std::string& bossKey);
-    std::string openBoss;  // the key of the fight last opened
+    const BossRow* openBoss = nullptr;  // the fight last opened; nullptr before any or for an unknown key
 };

@@ -1,5 +1,6 @@
 #include "core/dev_manager.hpp"
 
+#include "bosses/boss_roster.hpp"
 #include "core/developer_switch.hpp"
 #include "core/music_manager.hpp"
 #include "core/player_data.hpp"
@@ -19,8 +20,8 @@ struct Cheat {
     void (*effect)(DevManager&);
 };
 
-template <bool PlayerData::*alive>
-void Kill(DevManager& d) { d.data->*alive = false; }
+template <Boss boss>
+void Kill(DevManager& d) { d.data->*Roster(boss).alive = false; }
 
 template <double amount>
 void Sanity(DevManager& d) { d.AddSanity(HugeNumber(amount)); }
@@ -31,18 +32,18 @@ const Cheat kCheats[] = {
          d.data->coinsCollected = d.sanityPoints;
          d.data->coins = d.sanityPoints;
      }},
-    {Key::Alpha1, Key::Alpha1, false, Kill<&PlayerData::longFingerisAlive>},
-    {Key::Alpha2, Key::Alpha2, false, Kill<&PlayerData::scarecrowAlive>},
-    {Key::Alpha3, Key::Alpha3, false, Kill<&PlayerData::witchIsAlive>},
-    {Key::Alpha4, Key::Alpha4, false, Kill<&PlayerData::draculaIsAlive>},
-    {Key::Alpha5, Key::Alpha5, false, Kill<&PlayerData::edwardWoodsIsAlive>},
-    {Key::Alpha6, Key::Alpha6, false, Kill<&PlayerData::fateIsAlive>},
-    {Key::Alpha7, Key::Alpha7, false, Kill<&PlayerData::sabrinaIsAlive>},
-    {Key::Alpha8, Key::Alpha8, false, Kill<&PlayerData::meowIsAlive>},
-    {Key::Alpha9, Key::Alpha9, false, Kill<&PlayerData::hydraIsAlive>},
-    {Key::Keypad0, Key::Keypad0, false, Kill<&PlayerData::hellknightIsAlive>},
-    {Key::Keypad1, Key::Keypad1, false, Kill<&PlayerData::silenceIsAlive>},
-    {Key::Keypad2, Key::Keypad2, false, Kill<&PlayerData::reflexIsAlive>},
+    {Key::Alpha1, Key::Alpha1, false, Kill<Boss::Longfingers>},
+    {Key::Alpha2, Key::Alpha2, false, Kill<Boss::Scarecrow>},
+    {Key::Alpha3, Key::Alpha3, false, Kill<Boss::Witch>},
+    {Key::Alpha4, Key::Alpha4, false, Kill<Boss::Dracula>},
+    {Key::Alpha5, Key::Alpha5, false, Kill<Boss::Edward>},
+    {Key::Alpha6, Key::Alpha6, false, Kill<Boss::Fate>},
+    {Key::Alpha7, Key::Alpha7, false, Kill<Boss::Sabrina>},
+    {Key::Alpha8, Key::Alpha8, false, Kill<Boss::Meow>},
+    {Key::Alpha9, Key::Alpha9, false, Kill<Boss::Hydra>},
+    {Key::Keypad0, Key::Keypad0, false, Kill<Boss::Hellknight>},
+    {Key::Keypad1, Key::Keypad1, false, Kill<Boss::Silence>},
+    {Key::Keypad2, Key::Keypad2, false, Kill<Boss::Reflex>},
     // 1e14 as the single-precision constant it always was.
     {Key::Z, Key::Z, true,
      [](DevManager& d) { d.data->darkSanity = d.data->darkSanity + HugeNumber(static_cast<double>(1e14f)); }},

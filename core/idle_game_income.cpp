@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "arena/arena_shop_manager.hpp"
+#include "bosses/boss_roster.hpp"
 #include "core/idle_game.hpp"
 #include "core/player_data.hpp"
 #include "core/save_system.hpp"
@@ -45,30 +46,27 @@ struct DoubleBoost {
     double factor;
 };
 
+// Boost n (1 to 5) of a boss.
+constexpr int PlayerData::*Level(Boss boss, int n) { return Roster(boss).boosts[static_cast<size_t>(n - 1)]; }
+using enum Boss;
+
 constexpr IntBoost kTapIntBoosts[] = {
-    {&PlayerData::longfingersBoostLevel_01, 100}, {&PlayerData::longfingersBoostLevel_02, 50},
-    {&PlayerData::longfingersBoostLevel_05, 100}, {&PlayerData::scarecrowBoostLevel_01, 750},
-    {&PlayerData::scarecrowBoostLevel_02, 500},   {&PlayerData::scarecrowBoostLevel_05, 750},
-    {&PlayerData::morganaBoostLevel_01, 10000},   {&PlayerData::morganaBoostLevel_02, 7000},
-    {&PlayerData::morganaBoostLevel_05, 10000},
+    {Level(Longfingers, 1), 100}, {Level(Longfingers, 2), 50}, {Level(Longfingers, 5), 100},
+    {Level(Scarecrow, 1), 750},   {Level(Scarecrow, 2), 500},  {Level(Scarecrow, 5), 750},
+    {Level(Witch, 1), 10000},     {Level(Witch, 2), 7000},     {Level(Witch, 5), 10000},
 };
 constexpr DoubleBoost kTapDoubleBoosts[] = {
-    {&PlayerData::draculaBoostLevel_01, 1e8}, {&PlayerData::draculaBoostLevel_02, 1e6},
-    {&PlayerData::draculaBoostLevel_05, 1e8}, {&PlayerData::edwardBoostLevel_03, 3e10},
-    {&PlayerData::fateBoostLevel_03, 1e12},
+    {Level(Dracula, 1), 1e8}, {Level(Dracula, 2), 1e6}, {Level(Dracula, 5), 1e8},
+    {Level(Edward, 3), 3e10}, {Level(Fate, 3), 1e12},
 };
 constexpr IntBoost kSecondIntBoosts[] = {
-    {&PlayerData::longfingersBoostLevel_03, 100}, {&PlayerData::longfingersBoostLevel_04, 50},
-    {&PlayerData::longfingersBoostLevel_05, 100}, {&PlayerData::scarecrowBoostLevel_03, 750},
-    {&PlayerData::scarecrowBoostLevel_04, 500},   {&PlayerData::scarecrowBoostLevel_05, 750},
-    {&PlayerData::morganaBoostLevel_03, 10000},   {&PlayerData::morganaBoostLevel_04, 7000},
-    {&PlayerData::morganaBoostLevel_05, 10000},
+    {Level(Longfingers, 3), 100}, {Level(Longfingers, 4), 50}, {Level(Longfingers, 5), 100},
+    {Level(Scarecrow, 3), 750},   {Level(Scarecrow, 4), 500},  {Level(Scarecrow, 5), 750},
+    {Level(Witch, 3), 10000},     {Level(Witch, 4), 7000},     {Level(Witch, 5), 10000},
 };
 constexpr DoubleBoost kSecondDoubleBoosts[] = {
-    {&PlayerData::draculaBoostLevel_03, 1e8}, {&PlayerData::draculaBoostLevel_04, 1e6},
-    {&PlayerData::draculaBoostLevel_05, 1e8}, {&PlayerData::edwardBoostLevel_04, 5e10},
-    {&PlayerData::edwardBoostLevel_05, 5e10}, {&PlayerData::fateBoostLevel_04, 1e12},
-    {&PlayerData::fateBoostLevel_05, 1e12},
+    {Level(Dracula, 3), 1e8},  {Level(Dracula, 4), 1e6},  {Level(Dracula, 5), 1e8}, {Level(Edward, 4), 5e10},
+    {Level(Edward, 5), 5e10}, {Level(Fate, 4), 1e12},    {Level(Fate, 5), 1e12},
 };
 
 template <std::size_t N, std::size_t M>

@@ -2,6 +2,7 @@
 
 #include "arena/arena_manager.hpp"
 #include "bosses/boss_fight_manager.hpp"
+#include "bosses/boss_roster.hpp"
 #include "core/player_data.hpp"
 #include "engine/random.hpp"
 
@@ -11,28 +12,23 @@ const engine::AudioClip* MusicManager::clips_[std::size(kTracks)] = {};
 namespace {
 constexpr int kGameScreen = 2;
 
-// The idle rotation: draw r plays its track when the boss condition holds.
+// The idle rotation: draw r plays its track when the boss condition holds. A boss's theme plays
+// while that boss is the one to beat: it lives and the boss before it is dead.
 struct RotationEntry {
     std::string_view track;
-    bool PlayerData::*alive;  // this boss must be alive (nullptr: no condition)
+    bool PlayerData::*alive;       // this boss must be alive (nullptr: no condition)
     bool PlayerData::*deadBefore;  // and this one dead
 };
+constexpr RotationEntry Theme(Boss boss) {
+    const BossRow& row = Roster(boss);
+    return {row.theme, row.alive, row.index() == 0 ? nullptr : kBosses[static_cast<size_t>(row.index() - 1)].alive};
+}
 constexpr RotationEntry kRotation[] = {
-    {"tutorialTheme", nullptr, nullptr},
-    {"mainTheme01", nullptr, nullptr},
-    {"mainTheme03", nullptr, nullptr},
-    {"longfingersAmbience", &PlayerData::longFingerisAlive, nullptr},
-    {"mainTheme02", nullptr, nullptr},
-    {"scarecrowTheme", &PlayerData::scarecrowAlive, &PlayerData::longFingerisAlive},
-    {"morganaTheme", &PlayerData::witchIsAlive, &PlayerData::scarecrowAlive},
-    {"draculaTheme", &PlayerData::draculaIsAlive, &PlayerData::witchIsAlive},
-    {"edwardTheme", &PlayerData::edwardWoodsIsAlive, &PlayerData::draculaIsAlive},
-    {"fateTheme", &PlayerData::fateIsAlive, &PlayerData::edwardWoodsIsAlive},
-    {"sabrinaTheme", &PlayerData::sabrinaIsAlive, &PlayerData::fateIsAlive},
-    {"meowTheme", &PlayerData::meowIsAlive, &PlayerData::sabrinaIsAlive},
-    {"hydraTheme", &PlayerData::hydraIsAlive, &PlayerData::meowIsAlive},
-    {"hellknightTheme", &PlayerData::hellknightIsAlive, &PlayerData::hydraIsAlive},
-    {"reflexTheme", &PlayerData::reflexIsAlive, &PlayerData::silenceIsAlive},
+    {"tutorialTheme", nullptr, nullptr}, {"mainTheme01", nullptr, nullptr}, {"mainTheme03", nullptr, nullptr},
+    Theme(Boss::Longfingers),           {"mainTheme02", nullptr, nullptr}, Theme(Boss::Scarecrow),
+    Theme(Boss::Witch),                 Theme(Boss::Dracula),              Theme(Boss::Edward),
+    Theme(Boss::Fate),                  Theme(Boss::Sabrina),              Theme(Boss::Meow),
+    Theme(Boss::Hydra),                 Theme(Boss::Hellknight),           Theme(Boss::Reflex),
 };
 }  // namespace
 

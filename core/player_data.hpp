@@ -4,6 +4,7 @@
 // The fields, their order and their new-game values live in core/player_data_fields.hpp.
 #include <array>
 #include <string_view>
+#include <type_traits>
 #include <variant>
 
 #include "core/player_data_fields.hpp"
@@ -35,6 +36,17 @@ public:
 #define HI_VISIT_FIELD(type, name, newGame) fn(std::string_view(#name), &PlayerData::name);
         HI_PLAYER_DATA_FIELDS(HI_VISIT_FIELD)
 #undef HI_VISIT_FIELD
+    }
+
+    // The name of the field a member pointer points to; empty for a pointer to no field.
+    template <class T>
+    static std::string_view NameOf(T PlayerData::*member) {
+        std::string_view found;
+        ForEachField([&](std::string_view name, auto pointer) {
+            if constexpr (std::is_same_v<decltype(pointer), T PlayerData::*>)
+                if (member && pointer == member) found = name;
+        });
+        return found;
     }
 
     using FieldPointer = std::variant<bool PlayerData::*, int PlayerData::*, float PlayerData::*, double PlayerData::*,

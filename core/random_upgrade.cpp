@@ -1,6 +1,7 @@
 #include "core/random_upgrade.hpp"
 
 #include "companion/friend_sound_manager.hpp"
+#include "bosses/boss_roster.hpp"
 #include "core/player_data.hpp"
 #include "core/sound_manager.hpp"
 #include "engine/localization.hpp"
@@ -9,54 +10,36 @@
 namespace {
 using Chapter = RandomUpgrade::Chapter;
 
-// In chain order; a chapter counts while its boss lives. The last one has no boss.
+// In chain order: Longfingers to Fate, each while it lives, then "others" once all six are dead.
+constexpr int kBossChapters = static_cast<int>(Boss::Fate) + 1;
 struct ChainLink {
     bool PlayerData::*alive;
     Chapter chapter;
 };
-const ChainLink kChain[] = {
-    {&PlayerData::longFingerisAlive,
-     {"longfingers",
-      {&PlayerData::longfingersBoostLevel_01, &PlayerData::longfingersBoostLevel_02, &PlayerData::longfingersBoostLevel_03,
-       &PlayerData::longfingersBoostLevel_04, &PlayerData::longfingersBoostLevel_05},
-      {}}},
-    {&PlayerData::scarecrowAlive,
-     {"scarecrow",
-      {&PlayerData::scarecrowBoostLevel_01, &PlayerData::scarecrowBoostLevel_02, &PlayerData::scarecrowBoostLevel_03,
-       &PlayerData::scarecrowBoostLevel_04, &PlayerData::scarecrowBoostLevel_05},
-      {}}},
-    {&PlayerData::witchIsAlive,
-     {"morgana",
-      {&PlayerData::morganaBoostLevel_01, &PlayerData::morganaBoostLevel_02, &PlayerData::morganaBoostLevel_03,
-       &PlayerData::morganaBoostLevel_04, &PlayerData::morganaBoostLevel_05},
-      {}}},
-    {&PlayerData::draculaIsAlive,
-     {"dracula",
-      {&PlayerData::draculaBoostLevel_01, &PlayerData::draculaBoostLevel_02, &PlayerData::draculaBoostLevel_03,
-       &PlayerData::draculaBoostLevel_04, &PlayerData::draculaBoostLevel_05},
-      {}}},
-    {&PlayerData::edwardWoodsIsAlive,
-     {"edward",
-      {&PlayerData::edwardBoostLevel_01, &PlayerData::edwardBoostLevel_02, &PlayerData::edwardBoostLevel_03,
-       &PlayerData::edwardBoostLevel_04, &PlayerData::edwardBoostLevel_05},
-      {30, 15, 0, 0, 30}}},
-    {&PlayerData::fateIsAlive,
-     {"fate",
-      {&PlayerData::fateBoostLevel_01, &PlayerData::fateBoostLevel_02, &PlayerData::fateBoostLevel_03,
-       &PlayerData::fateBoostLevel_04, &PlayerData::fateBoostLevel_05},
-      {75, 50, 0, 0, 75}}},
-    {nullptr,
-     {"others",
-      {&PlayerData::othersBoostLevel_01, &PlayerData::othersBoostLevel_02, &PlayerData::othersBoostLevel_03,
-       &PlayerData::othersBoostLevel_04, &PlayerData::othersBoostLevel_05},
-      {}}},
-};
+// Bravery points that a boost grants besides its level.
+constexpr std::array<int, RandomUpgrade::kBoosts> kBraveryPoints[kBossChapters] = {
+    {}, {}, {}, {}, {30, 15, 0, 0, 30}, {75, 50, 0, 0, 75}};
+
+const std::array<ChainLink, kBossChapters + 1> kChain = [] {
+    std::array<ChainLink, kBossChapters + 1> chain{};
+    for (size_t i = 0; i < kBossChapters; ++i) {
+        const BossRow& boss = kBosses[i];
+        chain[i] = {boss.alive, {boss.boostTexts.data(), boss.boosts, kBraveryPoints[i]}};
+    }
+    chain[kBossChapters] = {nullptr,
+                            {"others",
+                             {&PlayerData::othersBoostLevel_01, &PlayerData::othersBoostLevel_02,
+                              &PlayerData::othersBoostLevel_03, &PlayerData::othersBoostLevel_04,
+                              &PlayerData::othersBoostLevel_05},
+                             {}}};
+    return chain;
+}();
 }  // namespace
 
 const Chapter& RandomUpgrade::CurrentChapter() const {
     for (const ChainLink& link : kChain)
         if (!link.alive || data->*link.alive) return link.chapter;
-    return std::end(kChain)[-1].chapter;
+    return kChain.back().chapter;
 }
 
 void RandomUpgrade::Start() { DrawNextOffer(); }

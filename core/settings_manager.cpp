@@ -1,5 +1,6 @@
 #include "core/settings_manager.hpp"
 
+#include "bosses/boss_roster.hpp"
 #include "core/player_data.hpp"
 #include "core/sound_manager.hpp"
 #include "core/store_page.hpp"
@@ -9,20 +10,6 @@
 #include "engine/tween.hpp"
 
 namespace {
-// A new game begins with every Dreadling alive and no story chapter told.
-constexpr bool PlayerData::*kAliveFlags[] = {
-    &PlayerData::longFingerisAlive, &PlayerData::scarecrowAlive,   &PlayerData::witchIsAlive,
-    &PlayerData::draculaIsAlive,    &PlayerData::edwardWoodsIsAlive, &PlayerData::fateIsAlive,
-    &PlayerData::sabrinaIsAlive,    &PlayerData::meowIsAlive,      &PlayerData::hydraIsAlive,
-    &PlayerData::hellknightIsAlive, &PlayerData::silenceIsAlive,   &PlayerData::reflexIsAlive,
-    &PlayerData::friendIsAlive,
-};
-constexpr bool PlayerData::*kStoryFlags[] = {
-    &PlayerData::storyLongfingers, &PlayerData::storyScarecrow, &PlayerData::storyMorgana, &PlayerData::storyDracula,
-    &PlayerData::storyEdward,      &PlayerData::storyFate,      &PlayerData::storySabrina, &PlayerData::storyMeow,
-    &PlayerData::storyHydra,       &PlayerData::storyHellknight, &PlayerData::storySilence, &PlayerData::storyReflex,
-    &PlayerData::storyFriend,
-};
 constexpr BoolArray PlayerData::*kMonsterCards[] = {&PlayerData::monsterUpgrades, &PlayerData::monsterUpgrades02,
                                                     &PlayerData::monsterUpgrades03, &PlayerData::monsterUpgrades04,
                                                     &PlayerData::monsterUpgrades05};
@@ -87,9 +74,10 @@ void SettingsManager::RateUs() {
 void SettingsManager::AcepptPolity() {
     SoundManager::PlaySound("clickUI");
     data->Reset();
-    for (bool PlayerData::*alive : kAliveFlags) data->*alive = true;
+    // A new game begins with every Dreadling alive and no story chapter told.
+    for (const BossRow& boss : kBosses) data->*boss.alive = true;
     for (BoolArray PlayerData::*cards : kMonsterCards) (data->*cards).assign(kCardsPerLevel, false);
-    for (bool PlayerData::*story : kStoryFlags) data->*story = false;
+    for (const BossRow& boss : kBosses) data->*boss.story = false;
     data->souls = HugeNumber(1);
     data->termsAndPolityIsAgreed = true;
 }

@@ -5,6 +5,8 @@
 #include <array>
 #include <string_view>
 
+#include "arena/arena_boss_roster.hpp"
+#include "bosses/boss_roster.hpp"
 #include "core/player_data.hpp"
 #include "core/save_system.hpp"
 #include "engine/huge_number.hpp"
@@ -19,7 +21,8 @@ struct ChainBoss {
     double leaveAt;  // lifetime sanity needed to leave its level besides its death; 0: none
 };
 
-inline constexpr int kChainLength = 22;
+inline constexpr int kChainDreadlings = 12;  // Longfingers to Reflex
+inline constexpr int kChainLength = kChainDreadlings + kArenaBossCount;
 // Entry L - 1 is the boss to beat at game level L.
 extern const std::array<ChainBoss, kChainLength> kBossChain;
 

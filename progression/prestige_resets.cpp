@@ -1,12 +1,27 @@
 #include "progression/prestige_resets.hpp"
 
+#include <utility>
+
+#include "bosses/boss_roster.hpp"
+
 namespace {
 
-// The 25 levels of the random boss boosts.
+// Names of one field of every boss that has it, in boss order.
+template <class T>
+std::vector<std::string> EachBoss(T PlayerData::*BossRow::*field, int count = kBossCount) {
+    std::vector<std::string> names;
+    for (int i = 0; i < count; ++i)
+        if (const auto member = kBosses[static_cast<size_t>(i)].*field) names.emplace_back(PlayerData::NameOf(member));
+    return names;
+}
+
+// The 25 levels of the random boosts of Longfingers to Edward (Fate's are kept).
 std::vector<std::string> BossBoostLevels() {
-    return Joined({Numbered("longfingersBoostLevel_", 1, 5, "", 2), Numbered("scarecrowBoostLevel_", 1, 5, "", 2),
-                   Numbered("morganaBoostLevel_", 1, 5, "", 2), Numbered("draculaBoostLevel_", 1, 5, "", 2),
-                   Numbered("edwardBoostLevel_", 1, 5, "", 2)});
+    std::vector<std::string> names;
+    for (int i = 0; i <= static_cast<int>(Boss::Edward); ++i)
+        for (int PlayerData::*level : kBosses[static_cast<size_t>(i)].boosts)
+            names.emplace_back(PlayerData::NameOf(level));
+    return names;
 }
 
 // The levels of the sanity shop's six families, five tiers each.
@@ -25,44 +40,30 @@ const FieldRewrite kBloodPotionCosts{Numbered("bloodPotion", 1, 5, "Cost"), {1e5
 const FieldRewrite kClickBoostCosts{Numbered("clickBoost", 1, 5, "Cost"), {1e4, 1e6, 1e8, 1e11, 1e15}};
 const FieldRewrite kShopPowers{{"monsterPenetration", "bloodBoost", "clickBoost"}, {0.0}};
 
-// The thirteen bosses' prefixes of the fight fields, in boss order, and their fight times.
-const std::initializer_list<std::string_view> kFightPrefixes = {
-    "lf", "sc", "witch", "dracula", "edward", "fate", "sabrina", "meow", "hydra", "hellknight", "silence", "reflex",
-    "friend"};
-const std::vector<FieldRewrite::Value> kFightTimes = {120.0, 160.0, 200.0, 210.0, 150.0, 60.0, 180.0,
-                                                      180.0, 120.0, 120.0, 150.0, 150.0, 60.0};
+// The thirteen bosses' fight times.
+std::vector<FieldRewrite::Value> FightTimes() {
+    std::vector<FieldRewrite::Value> times;
+    for (const BossRow& boss : kBosses) times.emplace_back(static_cast<double>(boss.baseTime));
+    return times;
+}
 
-// The per-boss shops of the twelve Dreadlings: four item levels, the health won back and the
-// damage dealt. Longfingers keeps the levels first, the others after the two values.
+// The per-boss shops: the item levels, the health won back and the damage dealt.
 std::vector<std::string> BossShopFields() {
-    struct Shop {
-        std::string_view prefix;
-        std::initializer_list<std::string_view> items;
-    };
-    const Shop shops[] = {
-        {"lf", {"cat", "milk", "claws", "catLitter"}},
-        {"sc", {"fire", "storm", "clock", "cut"}},
-        {"morgana", {"crossBow", "phosphor", "chain", "stones"}},
-        {"dracula", {"holyWater", "garlic", "stake", "salt"}},
-        {"edward", {"beetle", "stick", "hacksaw", "poison"}},
-        {"fate", {"manyClocks", "infinityWatch", "pocketWatch", "pendulum"}},
-        {"sabrina", {"rope", "hand", "knife", "butterflies"}},
-        {"meow", {"paw", "ballOfWool", "catMilk", "catTub"}},
-        {"hydra", {"deadRose", "sword", "artifice", "torch"}},
-        {"hellknight", {"skull", "dismemberer", "crow", "sun"}},
-        {"silence", {"needle", "hooter", "lighter", "megaphone"}},
-        {"reflex", {"glass", "masks", "mirror", "hammer"}},
-    };
     std::vector<std::string> names;
-    for (const Shop& shop : shops) {
-        const std::string p(shop.prefix);
-        std::vector<std::string> levels;
-        for (std::string_view item : shop.items) levels.push_back(p + "_" + std::string(item) + "UpgradeLevel");
-        const std::vector<std::string> values = {p + "_recoveredHealth", p + "_damage"};
-        const bool levelsFirst = shop.prefix == "lf";
-        names = Joined({names, levelsFirst ? levels : values, levelsFirst ? values : levels});
-    }
-    return names;
+    for (const BossRow& boss : kBosses)
+        for (int PlayerData::*level : boss.items)
+            if (level) names.emplace_back(PlayerData::NameOf(level));
+    return Joined({names, EachBoss(&BossRow::recoveredHealth), EachBoss(&BossRow::damage)});
+}
+
+// The full health of each boss's next attempt.
+template <size_t I>
+double FullHealthOf(const PlayerData& d) {
+    return FullHealth(kBosses[I], d);
+}
+template <size_t... I>
+std::vector<FieldRewrite::Value> FullHealths(std::index_sequence<I...>) {
+    return {FieldRewrite::Computed{&FullHealthOf<I>}...};
 }
 
 // The five chapters of the old man's shop: each its first-visit flag (set again), its skip
@@ -79,8 +80,6 @@ FieldRewrite MonsterShopChapters() {
     return row;
 }
 
-double EdwardHealth(const PlayerData& d) { return d.theDoorIsBought ? 1.25e8 : 2.5e8; }
-double FateHealth(const PlayerData& d) { return d.deathAxeIsBought ? 2.5375e9 : 5.075e9; }
 
 }  // namespace
 
@@ -117,7 +116,7 @@ const RecordRewrite& AwakeningResetFields() {
         {{"damageInFriend"}, {1.0}},
         {{"dialogueFinished"}, {false}},
         {{"sanityPerSecond", "sanityClicking"}, {0.0}},
-        {{"longfingersHits", "scarecrowHits", "morganaHits", "silenceHits", "draculaHits"}, {0.0}},
+        {EachBoss(&BossRow::hits), {0.0}},
         {{"monsterShopTabIndex"}, {0.0}},
         {Joined({{"monsterUpgrades"}, Numbered("monsterUpgrades", 2, 5, "", 2)}), {BoolArray(14, false)}},
         // (the monster shop's critical chance points are cleared with their chapters, below)
@@ -126,19 +125,14 @@ const RecordRewrite& AwakeningResetFields() {
          {0.0}},
         {{"coins", "coinsCollected"}, {0.0}},
         {{"coinsClickValue"}, {1.0}},
-        {Prefixed(kFightPrefixes, "MaxTime"), kFightTimes},
-        {Prefixed(kFightPrefixes, "TimeLeft"), kFightTimes},
-        {Prefixed(kFightPrefixes, "Cooldown"), {0.0}},
-        {Prefixed(kFightPrefixes, "InCooldown"), {false}},
-        {{"offlineProgressCheck", "longFingerisAlive", "activeLongFingers", "scarecrowAlive", "activeScarecrow",
-          "witchIsAlive", "activeWitch"},
-         {true}},
-        {{"witchIsTrans"}, {false}},
-        {{"draculaIsAlive", "activeDracula"}, {true}},
-        {{"draculaIsTrans"}, {false}},
-        {{"edwardWoodsIsAlive", "fateIsAlive", "sabrinaIsAlive", "meowIsAlive", "hydraIsAlive", "hellknightIsAlive",
-          "silenceIsAlive", "reflexIsAlive"},
-         {true}},
+        {EachBoss(&BossRow::maxTime), FightTimes()},
+        {EachBoss(&BossRow::timeLeft), FightTimes()},
+        {EachBoss(&BossRow::cooldown), {0.0}},
+        {EachBoss(&BossRow::inCooldown), {false}},
+        {{"offlineProgressCheck", "activeLongFingers", "activeScarecrow", "activeWitch", "activeDracula"}, {true}},
+        // Every boss lives again but the Friend.
+        {EachBoss(&BossRow::alive, static_cast<int>(Boss::Friend)), {true}},
+        {EachBoss(&BossRow::transFlag), {false}},
         {Numbered("clickCountBoost", 1, 5, "", 2), {0.0}},
         kClickUpgradeCosts,
         kProductionUpgradeCosts,
@@ -153,20 +147,14 @@ const RecordRewrite& AwakeningResetFields() {
         {{"clickLevel", "productionLevel", "braveryLevel", "criticalLevel"}, {0.0}},
         {{"achLevel1", "achLevel2"}, {0.0}},
         kShopPowers,
-        {{"longFingersHealth", "scarecrowHealth", "witchHealth", "draculaHealth"}, {1e4, 1e5, 5e5, 7.5e6}},
-        {{"edwardHealth"}, {&EdwardHealth}},
-        {{"fateHealth"}, {&FateHealth}},
-        {{"sabrinaHealth", "meowHealth", "hydraHealth", "hellknightHealth", "silenceHealth", "reflexHealth",
-          "friendHealth"},
-         {8.1e10, 3.5e11, 8.85e12, 4.2e13, 5e13, 2e14, 4e14}},
+        {EachBoss(&BossRow::health), FullHealths(std::make_index_sequence<kBossCount>{})},
         {{"nightCoins"}, {0.0}},
         {BossShopFields(), {0.0}},
-        {{"friend_madnessUpgradeLevel", "friend_misfortuneUpgradeLevel"}, {0.0}},
         {{"randBoostLuck", "randomBoostBomb", "randomBoostDiamond", "randomBoostGrape", "randomBoostPoison"}, {false}},
         {{"boostCooldown"}, {0.0}},
         {{"randBoostCollected"}, {false}},
         {{"bossLevel"}, {0.0}},
-        {Prefixed(kFightPrefixes, "_fstTime"), {true}},
+        {EachBoss(&BossRow::firstTime), {true}},
         {{"level01Health", "leve101TimeLeft", "shieldCampTimeLeft"}, {100.0, 120.0, 20.0}},
         {{"shieldIsOn"}, {false}},
         {{"shieldHealth"}, {50.0}},

@@ -6,6 +6,7 @@
 #include <climits>
 #include <cmath>
 
+#include "bosses/boss_roster.hpp"
 #include "core/idle_game.hpp"
 #include "core/player_data.hpp"
 #include "core/popup_text_manager.hpp"
@@ -80,16 +81,19 @@ struct SingleTable {
     UpgradeManager::Hint hint;
 };
 
+// A boss's time boost: five levels, each lengthening its fights, sold while it lives.
+constexpr SingleTable TimeBoost(Boss boss, double gate) {
+    const BossRow& row = Roster(boss);
+    return {row.timeBoostLevel, 5, gate, row.alive, row.timeLeft, UpgradeManager::kHintBoss};
+}
+
 // In the order of UpgradeManager::Single.
 const SingleTable kSingleTables[] = {
     {&PlayerData::criticalChanceLevel, 1000, 1e9, nullptr, nullptr, UpgradeManager::kHintCritical},
     {&PlayerData::boostChanceLevel, 1000, 1e16, nullptr, nullptr, UpgradeManager::kHintRandom},
-    {&PlayerData::lfTimeBoostLevel, 5, 1e7, &PlayerData::longFingerisAlive, &PlayerData::lfTimeLeft,
-     UpgradeManager::kHintBoss},
-    {&PlayerData::scTimeBoostLevel, 5, 1e10, &PlayerData::scarecrowAlive, &PlayerData::scTimeLeft,
-     UpgradeManager::kHintBoss},
-    {&PlayerData::witchTimeBoostLevel, 5, 1000000000001.0, &PlayerData::witchIsAlive, &PlayerData::witchTimeLeft,
-     UpgradeManager::kHintBoss},
+    TimeBoost(Boss::Longfingers, 1e7),
+    TimeBoost(Boss::Scarecrow, 1e10),
+    TimeBoost(Boss::Witch, 1000000000001.0),
 };
 static_assert(std::size(kSingleTables) == UpgradeManager::kSingles);
 
