@@ -1,5 +1,10 @@
 #include "progression/boss_chain.hpp"
 
+#include "arena/arena_boss_roster.hpp"
+#include "bosses/boss_roster.hpp"
+
+static_assert(kChainLength == kChainDreadlings + kArenaBossCount);
+
 // The twelve Dreadlings before the Friend, then the ten arena bosses; each bar's goal is the
 // lifetime sanity that unlocks the boss.
 const std::array<ChainBoss, kChainLength> kBossChain = [] {

@@ -5,8 +5,6 @@
 #include <array>
 #include <string_view>
 
-#include "arena/arena_boss_roster.hpp"
-#include "bosses/boss_roster.hpp"
 #include "core/player_data.hpp"
 #include "core/save_system.hpp"
 #include "engine/huge_number.hpp"
@@ -22,7 +20,7 @@ struct ChainBoss {
 };
 
 inline constexpr int kChainDreadlings = 12;  // Longfingers to Reflex
-inline constexpr int kChainLength = kChainDreadlings + kArenaBossCount;
+inline constexpr int kChainLength = kChainDreadlings + 10;  // then the ten arena bosses
 // Entry L - 1 is the boss to beat at game level L.
 extern const std::array<ChainBoss, kChainLength> kBossChain;
 
