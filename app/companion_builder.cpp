@@ -7,6 +7,7 @@
 #include "companion/friend_help.hpp"
 #include "companion/friend_manager.hpp"
 #include "companion/friend_sound_manager.hpp"
+#include "companion/friend_views.hpp"
 #include "companion/screen_tutorial_hooks.hpp"
 #include "companion/screen_views.hpp"
 #include "companion/story_manager.hpp"
@@ -26,7 +27,9 @@ void BuildCompanion(SceneBuild& b) {
     WithSource<FriendSoundManager>(scene, "FriendSoundManager");
     FriendManager& friendManager = *(b.friendManager = &Manager<FriendManager>(scene, "FriendManager"));
     friendManager.data = b.data;
+    friendManager.gameData = b.gameData;
     friendManager.game = &game;
+    friendManager.fight = b.bossFight;
     game.friend_ = &friendManager;
     b.startMenu->friend_ = &friendManager;
     game.achievements = &Manager<AchievManager>(scene, "AchievManager");
@@ -44,6 +47,7 @@ void BuildCompanion(SceneBuild& b) {
         tweens.Play("boss_shake");
     });
     RegisterScreenTutorialHooks(screens, friendManager, *b.data);
+    BuildFriend(scene, screens, game, friendManager, *b.upgrades, *b.bravery, *b.underworld);
 
     auto& daily = Manager<DailyRewardSystem::DailyRewards>(scene, "DailyRewards");
     daily.data = b.data;

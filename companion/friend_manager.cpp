@@ -1,22 +1,112 @@
 #include "companion/friend_manager.hpp"
 
+#include "companion/friend_sound_manager.hpp"
+#include "companion/friend_text.hpp"
+#include "companion/tutorial_steps.hpp"
+#include "companion/tutorial_table.hpp"
 #include "core/idle_game.hpp"
 #include "core/player_data.hpp"
+#include "core/sound_manager.hpp"
+#include "engine/random.hpp"
+#include "engine/tween.hpp"
 
-void FriendManager::ChangeTutorialProgress(int step) {
+namespace {
+constexpr float kSkipLockSeconds = 1;
+constexpr float kBraveryWaitSeconds = 3;
+constexpr float kEndGameSeconds = 55;
+}  // namespace
+
+void FriendManager::ChangeTutorialProgress(int index) {
     data->inTutorial = true;
-    data->tutorialProgress = step;
+    data->tutorialProgress = index;
     TutorialManager();
 }
 
 void FriendManager::TutorialManager() {
-    if (data->isDev) return;
-    // The first taps: the Friend speaks again once 10 sanity have been collected.
-    constexpr int kFirstTaps = 3, kAfterFirstTaps = 4;
-    if (data->tutorialProgress == kFirstTaps && data->coinsCollected >= HugeNumber(10)) {
-        data->inTutorial = true;
-        data->tutorialProgress = kAfterFirstTaps;
+    if (data->isDev) {
+        SetShown(tapHereObj, false);
+        return;
     }
-    constexpr int kOpenUnderworld = 97;
-    if (data->tutorialProgress == kOpenUnderworld && !Shown(game->underworldGroup)) game->ChangeTabs("under");
+    const tutorial::State* state = tutorial::Find(data->tutorialProgress);
+    if (!state || (state->ignoredWhen && state->ignoredWhen(*this))) return;
+    if (state->idleWhen && state->idleWhen(*this)) {
+        data->inTutorial = true;
+        data->tutorialProgress = tutorial::kIdle;
+        state = tutorial::Find(tutorial::kIdle);
+    }
+    for (const tutorial::Effect& step : state->steps) step(*this);
+}
+
+void FriendManager::Update() {
+    if (dialogueText && dialogueText->text != dialogue) dialogueText->text = dialogue;
+    if (data->tutorial_upgradeCheck)
+        for (engine::Node* n : {batUpgradeBlock, upgradeArrow, sceneBlock}) SetShown(n, false);
+    // The upgrade list turned to its second or fourth page explains itself once.
+    const bool upgradesShown = Shown(game->upgradeGroup);
+    const bool upgradesToldOf = data->tutorial_upgradeCheck;
+    if (upgradesShown && upgradesToldOf && !data->tutorial_upgrade02Check && upgradePage.Page() == 1)
+        ChangeTutorialProgress(tutorial::kUpgradePage1);
+    if (upgradesShown && upgradesToldOf && !data->tutorial_upgrade03Check && upgradePage.Page() == 3)
+        ChangeTutorialProgress(tutorial::kUpgradePage3);
+}
+
+void FriendManager::OpenTab() {
+    StartSequence(ButtonCooldown());
+    FriendVoiceManager();
+    if (friendName_) friendName_->text = "[" + NameForDisplay(*this) + "]";
+    for (engine::Node* n : {blockBackHeader, blockTabs, sceneBlock}) SetShown(n, false);
+    SetShown(friendGroup, true);
+    for (engine::Node* n : {upgradeArrow, batUpgradeBlock, dreamEaterUpgradeBlock, tapHereObj, diaryBlock,
+                            theEyeUpgradeBlock, reaperUpgradeBlock, luciferUpgradeBlock, sleepwalkerUpgradeBlock,
+                            whiteFilter, underContentTutorial, underTutorialTab, bossTutorialBlock, bossTutorialBlock2,
+                            bossTutorialHeader, braveryTutorial, underworldShadow})
+        SetShown(n, false);
+    if (underworldArenaBtn) SetShown(&underworldArenaBtn->node(), false);
+    scene().tweens().Rewind("tutorialTab");
+    scene().tweens().Play("tutorialTab");
+}
+
+void FriendManager::EnableButtons() {
+    for (engine::Button* b : {homeBtn, upgradesBtn, diaryBtn, bossFightBtn, braveryBtn})
+        if (b) b->interactable = true;
+    for (engine::Node* n : {upgradeArrow, blockTabs, blockBackHeader, sceneBlock, batUpgradeBlock}) SetShown(n, false);
+}
+
+void FriendManager::DisableButtons() {
+    for (engine::Button* b : {homeBtn, upgradesBtn, diaryBtn, bossFightBtn, braveryBtn})
+        if (b) b->interactable = false;
+}
+
+void FriendManager::EnableAnotherWorld() {
+    for (engine::Node* n : {header, backHeader, mainScreen}) SetShown(n, false);
+}
+
+void FriendManager::FriendVoiceManager() {
+    rand = scene().Get<engine::Random>().Range(0, static_cast<int>(std::size(FriendSoundManager::kVoiceNames)));
+    FriendSoundManager::StopVoice();
+    FriendSoundManager::PlaySound(FriendSoundManager::kVoiceNames[static_cast<size_t>(rand)]);
+}
+
+// Openings close together share one lock, which lifts a second after the last of them.
+engine::Sequence FriendManager::ButtonCooldown() {
+    if (skipButton) skipButton->interactable = false;
+    ++skipLocks_;
+    co_await engine::WaitSeconds{kSkipLockSeconds};
+    if (--skipLocks_ == 0 && skipButton) skipButton->interactable = true;
+}
+
+engine::Sequence FriendManager::BraveryCooldown() {
+    co_await engine::WaitSeconds{kBraveryWaitSeconds};
+    ChangeTutorialProgress(tutorial::kBraveryDone);
+}
+
+engine::Sequence FriendManager::EndGame() {
+    if (SoundManager::audioSource) SoundManager::audioSource->Stop();
+    EnableButtons();
+    SetShown(friendGroup, false);
+    SetShown(diaryBlock, false);
+    dialogue.clear();
+    SetShown(endGameGroup, true);
+    co_await engine::WaitSeconds{kEndGameSeconds};
+    SetShown(endGameGroup, false);
 }

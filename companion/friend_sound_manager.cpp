@@ -21,3 +21,7 @@ void FriendSoundManager::PlaySound(std::string_view name) {
             return;
         }
 }
+
+void FriendSoundManager::StopVoice() {
+    if (instance_) instance_->source_->Stop();
+}

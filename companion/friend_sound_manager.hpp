@@ -11,6 +11,8 @@ public:
 
     // Plays the clip of that name once; any other name does nothing.
     static void PlaySound(std::string_view name);
+    // Silences the voice, so a new line is not spoken over the last one.
+    static void StopVoice();
 
     void Start() override;
     ~FriendSoundManager() override;  // the class-level fields forget a destroyed manager

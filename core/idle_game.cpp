@@ -3,6 +3,7 @@
 
 #include "companion/achiev_manager.hpp"
 #include "companion/friend_manager.hpp"
+#include "companion/tutorial_steps.hpp"
 #include "core/developer_switch.hpp"
 #include "core/notation.hpp"
 #include "core/offline_manager.hpp"
@@ -26,16 +27,6 @@ constexpr float kTapRunGap = 2;        // seconds without a tap that end a run o
 constexpr float kStreakFeedbackTaps = 25;
 constexpr int kNeutralFeedback = 6;    // the picture shown outside a streak
 constexpr double kOfflineThreshold = 5;  // income per second above which time away pays
-
-// Tutorial steps the driver moves the Friend to.
-constexpr int kStepMillionPrompt = 90;
-constexpr int kStepTapBoost = 76;
-constexpr int kStepBloodPotion = 79;
-constexpr int kStepCritical = 85;
-constexpr int kStepFirstBravery = 94;
-constexpr int kStepReflexDefeated = 64;
-constexpr int kStepFreshRun = 1;
-constexpr int kStepArena = 97;
 }  // namespace
 
 std::string IdleGame::Tr(const std::string& key) const { return scene().Get<engine::Localization>().Text(key); }
@@ -143,7 +134,7 @@ void IdleGame::WriteHeaderTexts() {
     tweens.Play("catIcon");
     if (data->coinsCollected >= HugeNumber(1000000) && data->questDamage == 1.0 && !data->isDev &&
         data->achievCoins01 == 0) {
-        friend_->ChangeTutorialProgress(kStepMillionPrompt);
+        friend_->ChangeTutorialProgress(tutorial::kBossTutorial);
         data->questDamage = 2.0;
     }
 }
@@ -179,11 +170,11 @@ void IdleGame::TutorialPrompts() {
     };
     const Prompt prompts[] = {
         {data->achievLongFingers == 0 && data->coinsCollected >= HugeNumber(1e6) && data->clickBoost1Level == 0,
-         kStepTapBoost},
+         tutorial::kTapBoostHint},
         {data->achievLongFingers == 0 && data->coinsCollected >= HugeNumber(5e6) && data->bloodPotion1Level == 0,
-         kStepBloodPotion},
+         tutorial::kBloodPotionHint},
         {data->achievScarecrow == 0 && data->coinsCollected >= HugeNumber(1e9) && data->criticalChanceLevel == 0,
-         kStepCritical},
+         tutorial::kCriticalHint},
     };
     // Each prompt opens the upgrade screen, so a later one of the same tick finds it shown.
     for (const Prompt& p : prompts) {
@@ -194,12 +185,12 @@ void IdleGame::TutorialPrompts() {
     }
     if (data->achievLongFingers == 1 && data->coins >= HugeNumber(15e6) && data->achievScarecrow == 0 &&
         data->braveryAmount == 0)
-        friend_->ChangeTutorialProgress(kStepFirstBravery);
+        friend_->ChangeTutorialProgress(tutorial::kFirstBravery);
 }
 
 void IdleGame::CompanionHooks() {
     if (!data->reflexIsAlive && !data->dialogueFinished && data->friendIsAlive && !inDialogue) {
-        friend_->ChangeTutorialProgress(kStepReflexDefeated);
+        friend_->ChangeTutorialProgress(tutorial::kReflexDefeated);
         inDialogue = true;
     }
     if (!data->reflexIsAlive && data->dialogueFinished && !Shown(bossFight->bossFightsCanvas) && data->friendIsAlive) {
@@ -207,7 +198,7 @@ void IdleGame::CompanionHooks() {
         bossFight->ReturnButton("friend");
     }
     if (!data->tutorialFinished && !inTutorial && !data->isDev) {
-        friend_->ChangeTutorialProgress(kStepFreshRun);
+        friend_->ChangeTutorialProgress(tutorial::kWelcome);
         data->coinsCollected = HugeNumber(0);
         data->coins = HugeNumber(0);
         data->productionUpgrade1Level = 0;
@@ -223,7 +214,7 @@ void IdleGame::CompanionHooks() {
             data->*flag = false;
     }
     if (!data->friendIsAlive && !gameData->tutorialArena01 && !Shown(underworldGroup))
-        friend_->ChangeTutorialProgress(kStepArena);
+        friend_->ChangeTutorialProgress(tutorial::kArena);
 }
 
 void IdleGame::RequestFullFrameRate() { lastRequestedFrame = static_cast<float>(scene().time.frameCount); }

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "companion/friend_manager.hpp"
+#include "companion/tutorial_steps.hpp"
 #include "core/critical_click.hpp"
 #include "core/idle_game.hpp"
 #include "core/player_data.hpp"
@@ -18,7 +19,6 @@
 namespace {
 // Streak counts at which the feedback picture changes: picture k at the k-th count.
 constexpr int kStreakCounts[] = {125, 375, 750, 1000, 1500, 2000};
-constexpr int kTutorialFirstTaps = 3;  // the Friend waits for the first 10 sanity
 constexpr double kTripleSixSouls = 0.0001;
 // Souls paid at once by a lucky boost roll, whether or not the object is caught.
 constexpr float kBoostSoulsMin = 0.25f, kBoostSoulsMax = 2.0f;
@@ -42,7 +42,7 @@ void IdleGame::Click() {
     d.sanityClicking = d.sanityClicking + TotalClickValue();
     d.clicks += 1;
     if (d.tripleSixIsBought) d.souls = d.souls + kTripleSixSouls;
-    if (d.coinsCollected >= 10 && d.tutorialProgress == kTutorialFirstTaps) friend_->TutorialManager();
+    if (d.coinsCollected >= 10 && d.tutorialProgress == tutorial::kFirstTaps) friend_->TutorialManager();
 
     clickCooldown = 0;
     clickCountCooldown = 0;

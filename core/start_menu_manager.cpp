@@ -1,6 +1,7 @@
 #include "core/start_menu_manager.hpp"
 
 #include "companion/friend_manager.hpp"
+#include "companion/tutorial_steps.hpp"
 #include "core/player_data.hpp"
 #include "core/sound_manager.hpp"
 #include "engine/localization.hpp"
@@ -52,7 +53,7 @@ void StartMenuManager::StartGame() {
 }
 
 void StartMenuManager::BeginTutorial() {
-    if (data->tutorialProgress == 0 && !data->inTutorial) data->tutorialProgress = 1;
+    if (data->tutorialProgress == tutorial::kNotStarted && !data->inTutorial) data->tutorialProgress = tutorial::kWelcome;
     friend_->TutorialManager();
 }
 

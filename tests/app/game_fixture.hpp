@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/game_session.hpp"
+#include "companion/friend_manager.hpp"
 #include "core/developer_switch.hpp"
 #include "core/idle_game.hpp"
 #include "core/player_data.hpp"
@@ -69,6 +70,24 @@ protected:
         scene().FindObjectOfType<PlayerRewardManager>()->randTime = kOffersAway;
     }
     static constexpr float kOffersAway = 1e9f;
+
+    // The Friend as a player past the tutorial leaves it: the tutorial and the boss tutorial
+    // finished, every screen already explained, the panel closed.
+    void FriendAtRest() {
+        PlayerData& d = data();
+        d.tutorialFinished = true;
+        d.questDamage = 3.0;
+        for (bool PlayerData::*seen :
+             {&PlayerData::tutorial_upgradeCheck, &PlayerData::tutorial_upgrade02Check, &PlayerData::tutorial_upgrade03Check,
+              &PlayerData::tutorial_upgrade04Check, &PlayerData::tutorial_skillTreeCheck, &PlayerData::tutorial_skillTreeCheck2,
+              &PlayerData::tutorial_awakeningCheck, &PlayerData::tutorial_awakeningCheck2,
+              &PlayerData::tutorial_monsterShopCheck, &PlayerData::tutorial_monsterShopCheck2,
+              &PlayerData::tutorial_underworldCheck, &PlayerData::tutorial_darkWorldCheck, &PlayerData::tutorial_achievCheck,
+              &PlayerData::tutorial_bossScreenCheck, &PlayerData::tutorial_braveryCheck, &PlayerData::tutorial_braveryCheck2,
+              &PlayerData::tutorial_braveryIsReadyCheck})
+            d.*seen = true;
+        session_->parts().friendManager->ChangeTutorialProgress(8);
+    }
 
     // The developer switch as a developer sets it, in the settings file, so it lasts a relaunch.
     // The record's isDev follows it from the next frame.

@@ -286,6 +286,7 @@ TEST_F(FirstStart, NoThanksIsSavedAtOnceAndTheStoreLinkFollowsItsSettings) {
     Launch();  // killed, not quit: only what was saved counts
     EnterGame();
     EXPECT_TRUE(gameData().noThanksRateUs);
+    FriendAtRest();
 
     const auto opened = FakeOpener();
     auto& store = scene().Get<engine::Settings>();

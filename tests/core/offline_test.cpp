@@ -36,7 +36,7 @@ protected:
         GameFixture::SetUp();
         UseClock(kSaved);
         Frames(1);
-        data().tutorialFinished = true;
+        FriendAtRest();
         data().startScreen = 2;  // in the game, past the title screen
     }
     void UseClock(engine::DateTime now) {

@@ -10,8 +10,7 @@ protected:
     void SetUp() override {
         GameFixture::SetUp();
         Frames(1);
-        data().tutorialFinished = true;
-        data().tutorialProgress = 8;
+        FriendAtRest();
         DeveloperSwitch(true);  // no tutorial prompt opens another screen over the boosts
     }
     engine::Node* BoostObject() {

@@ -108,6 +108,8 @@ TEST_F(Awakening, RevivesEveryBossResetsTheLevelAndSavesBothRecords) {
     data().coins = HugeNumber(5e20);
     data().clickLevel = data().braveryLevel = 3;
     data().theDoorIsBought = true;
+    data().friendIsAlive = false;  // and the Friend beaten, its talks over
+    data().dialogueFinished = gameData().tutorialArena01 = true;
     gameData().SaveGameValues();
     game().ChangeTabs("main");
     Frames(30);

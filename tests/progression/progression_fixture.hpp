@@ -11,6 +11,10 @@
 
 class ProgressionFixture : public GameFixture {
 protected:
+    void SetUp() override {
+        GameFixture::SetUp();
+        if (enterGame) FriendAtRest();
+    }
     BraveryManager& bravery() { return *game().bravery; }
     AwakeningManager& awakening() { return *game().awakening; }
     GameProgressManager& progress() { return *game().progress; }
