@@ -56,14 +56,18 @@ void FriendManager::OpenTab() {
     if (friendName_) friendName_->text = "[" + NameForDisplay(*this) + "]";
     for (engine::Node* n : {blockBackHeader, blockTabs, sceneBlock}) SetShown(n, false);
     SetShown(friendGroup, true);
+    HideHighlights();
+    scene().tweens().Rewind("tutorialTab");
+    scene().tweens().Play("tutorialTab");
+}
+
+void FriendManager::HideHighlights() {
     for (engine::Node* n : {upgradeArrow, batUpgradeBlock, dreamEaterUpgradeBlock, tapHereObj, diaryBlock,
                             theEyeUpgradeBlock, reaperUpgradeBlock, luciferUpgradeBlock, sleepwalkerUpgradeBlock,
                             whiteFilter, underContentTutorial, underTutorialTab, bossTutorialBlock, bossTutorialBlock2,
                             bossTutorialHeader, braveryTutorial, underworldShadow})
         SetShown(n, false);
     if (underworldArenaBtn) SetShown(&underworldArenaBtn->node(), false);
-    scene().tweens().Rewind("tutorialTab");
-    scene().tweens().Play("tutorialTab");
 }
 
 void FriendManager::EnableButtons() {

@@ -106,6 +106,8 @@ public:
 
     // The opening step of every line of dialogue.
     void OpenTab();
+    // Every hint, blocker and highlight of the guided steps hidden (the opening step and the rest).
+    void HideHighlights();
     void EnableButtons();
     void DisableButtons();
     void EnableAnotherWorld();

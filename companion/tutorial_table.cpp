@@ -234,8 +234,9 @@ const std::map<int, State>& Table() {
                  Show(&F::batUpgradeBlock), Music(), On(&F::batUppgradeButton, To(7))})},
         {7, Row({Tabs("main"), Open(), Set(&PlayerData::tutorial_upgradeCheck), Panel(10, "friendText04"), Music(),
                  Skip(To(59))})},
+        // At rest nothing of the guided steps stays over a screen, whatever a long chain showed on its way.
         {8, Row({When(IsNot(&PlayerData::minigameCoins, 0), Assign(&PlayerData::minigameCoins, 1)), Close(),
-                 Run(&F::EnableButtons), Hide(&F::diaryBlock), EmptyText(), Assign(&F::bossButtonTutorial, false)})},
+                 Run(&F::EnableButtons), Run(&F::HideHighlights), EmptyText(), Assign(&F::bossButtonTutorial, false)})},
         // First visits of the screens, and the upgrade pages' chain through them.
         {9, IdleWhen(IsSet(&PlayerData::tutorial_skillTreeCheck2), {Open(), Panel(10, "friendText05"), Clear(), Skip(To(10))})},
         {10, Row({Open(), Panel(4, "friendText06"), Set(&PlayerData::tutorial_skillTreeCheck),

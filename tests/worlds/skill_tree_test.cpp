@@ -13,6 +13,7 @@ class SkillTree : public GameFixture {
 protected:
     void SetUp() override {
         GameFixture::SetUp();
+        FriendAtRest();
         game().ChangeTabs("prime");
         Seconds(1);  // the info panel has slid in
     }

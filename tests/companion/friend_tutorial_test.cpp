@@ -1,0 +1,253 @@
+// The Friend's tutorial: a new player led by taps alone, the chains the skip button's growing
+// listener list makes, the guards, the voice and the skip lock.
+#include <algorithm>
+
+#include "../app/game_fixture.hpp"
+#include "companion/friend_manager.hpp"
+#include "companion/friend_sound_manager.hpp"
+#include "companion/tutorial_steps.hpp"
+#include "core/screen_table.hpp"
+
+namespace {
+
+class FriendTutorial : public GameFixture {
+protected:
+    FriendManager& friendManager() { return *scene().FindObjectOfType<FriendManager>(); }
+    int state() { return data().tutorialProgress; }
+    // The skip button opens a second after the last line began.
+    void Skip() {
+        Seconds(1.1);
+        Tap("skipButton");
+    }
+    size_t SkipListeners() { return friendManager().skipButton->onClick.listenerCount(); }
+    engine::AudioSource* Voice() { return node("FriendSoundManager").GetComponent<engine::AudioSource>(); }
+    size_t VoiceLines() { return PlayedOn(Voice()).size(); }
+};
+
+TEST_F(FriendTutorial, ANewPlayerIsLedByTapsToTheEndAndTheRunIsKeptAfterwards) {
+    ASSERT_EQ(state(), tutorial::kWelcome);
+    EXPECT_TRUE(shown("friendGroup"));
+    EXPECT_EQ(text("dialogueText").rfind("\"Friend\"? ", 0), 0u) << text("dialogueText");
+    Skip();
+    EXPECT_EQ(state(), 2);
+    Skip();
+    ASSERT_EQ(state(), tutorial::kFirstTaps);
+    EXPECT_FALSE(shown("friendGroup"));
+    EXPECT_TRUE(shown("tapHereObj"));
+    for (int i = 0; i < 20 && state() == tutorial::kFirstTaps; ++i) Tap("Click");
+    ASSERT_EQ(state(), tutorial::kAfterFirstTaps);
+    Skip();
+    ASSERT_EQ(state(), tutorial::kUpgradeIntro);
+    EXPECT_TRUE(shown("upgradeArrow"));
+    EXPECT_FALSE(node("ChangeTabs(boss)").GetComponent<engine::Button>()->interactable);
+    Frames(2);  // the window over the upgrades button opens with the arrow
+    Tap("ChangeTabs(upgrade)");
+    ASSERT_EQ(state(), tutorial::kUpgradeShown);
+    EXPECT_TRUE(shown("batUpgradeBlock"));
+    Frames(2);
+    Tap("BuyClickUpgrade(0)");
+    EXPECT_EQ(data().clickUpgrade1Level, 1);
+    ASSERT_EQ(state(), 7);
+    EXPECT_TRUE(game().mainMenuGroup->activeInHierarchy());
+
+    const HugeNumber before = data().coins;
+    Skip();
+    EXPECT_EQ(data().coins, before + HugeNumber(25)) << "the gift of state 59, once";
+    EXPECT_TRUE(shown("upgradeGroup"));
+    Frames(2);
+    ASSERT_EQ(state(), tutorial::kUpgradePage1) << "the list stands at the Dream Eater";
+    Skip();
+    ASSERT_EQ(state(), 60);
+    EXPECT_EQ(data().coins, before + HugeNumber(25)) << "state 59 entered again gives nothing";
+    Frames(2);
+    Tap("BuyProductionUpgrade(0)");
+    EXPECT_EQ(data().productionUpgrade1Level, 1);
+    ASSERT_EQ(state(), 61);
+
+    // The screens in turn: the monster shop, the skill tree, bravery, the awakening.
+    const struct {
+        int state;
+        const char* screen;
+    } chain[] = {{14, "monster"}, {9, "prime"}, {10, "prime"}, {19, "bravery"}, {20, "bravery"}, {11, "awakening"},
+                 {12, "awakening"}, {13, "awakening"}};
+    ScreenTable& screens = scene().Get<ScreenTable>();
+    for (const auto& step : chain) {
+        Skip();
+        ASSERT_EQ(state(), step.state);
+        EXPECT_TRUE(screens.IsOpen(step.screen)) << step.state;
+        EXPECT_TRUE(shown("friendGroup")) << step.state;
+    }
+    EXPECT_FALSE(data().tutorialFinished);
+    Skip();
+    EXPECT_EQ(state(), tutorial::kIdle);
+    EXPECT_TRUE(data().tutorialFinished);
+    EXPECT_FALSE(shown("friendGroup"));
+    EXPECT_TRUE(node("ChangeTabs(boss)").GetComponent<engine::Button>()->interactable);
+
+    data().coins = HugeNumber(500);
+    Restart();
+    Frames(2);
+    EXPECT_GE(data().coins.ToDouble(), 500) << "a finished tutorial keeps the run";
+    EXPECT_EQ(data().clickUpgrade1Level, 1);
+    EXPECT_EQ(data().productionUpgrade1Level, 1);
+    EXPECT_EQ(state(), tutorial::kIdle);
+}
+
+TEST_F(FriendTutorial, TheSkipListGrowsAndAClickRunsItToTheEnd) {
+    FriendManager& f = friendManager();
+    f.skipButton->onClick.RemoveAllListeners();  // the first start and the fresh run both entered state 1
+    f.ChangeTutorialProgress(tutorial::kWelcome);
+    Skip();
+    Skip();
+    ASSERT_EQ(state(), tutorial::kFirstTaps);
+    EXPECT_EQ(SkipListeners(), 3u) << "states 2, 3 and 3: state 2 was entered twice";
+    data().coinsCollected = HugeNumber(10);
+    f.TutorialManager();
+    ASSERT_EQ(state(), tutorial::kAfterFirstTaps);
+    EXPECT_EQ(SkipListeners(), 4u);
+    Frames(1);
+    const size_t lines = VoiceLines();
+    Skip();
+    EXPECT_EQ(state(), tutorial::kUpgradeIntro) << "through 2, 3, 4, 3 and 4 to 5";
+    EXPECT_EQ(VoiceLines() - lines, 3u) << "a voice line for each of the three openings";
+}
+
+TEST_F(FriendTutorial, GuardsAndNumbersOutsideTheTable) {
+    FriendManager& f = friendManager();
+    data().coinsCollected = HugeNumber(12);
+    f.ChangeTutorialProgress(tutorial::kFirstTaps);
+    EXPECT_EQ(state(), tutorial::kAfterFirstTaps) << "enough sanity already: on to 4 in the same request";
+
+    f.ChangeTutorialProgress(tutorial::kIdle);
+    const HugeNumber coins = data().coins;
+    f.ChangeTutorialProgress(59);
+    f.ChangeTutorialProgress(59);
+    EXPECT_EQ(data().coins, coins + HugeNumber(25));
+    EXPECT_EQ(state(), 59);
+
+    f.ChangeTutorialProgress(tutorial::kIdle);
+    Frames(1);
+    for (int outside : {-1, 111, 100000}) {
+        f.ChangeTutorialProgress(outside);
+        EXPECT_EQ(state(), outside);
+        EXPECT_FALSE(shown("friendGroup")) << outside;
+    }
+
+    // Screens already explained put the Friend to rest instead.
+    data().tutorial_skillTreeCheck2 = true;
+    f.ChangeTutorialProgress(tutorial::kSkillTree);
+    EXPECT_EQ(state(), tutorial::kIdle);
+}
+
+TEST_F(FriendTutorial, TheDeveloperSwitchOnlyHidesTheTapHint) {
+    FriendManager& f = friendManager();
+    f.ChangeTutorialProgress(tutorial::kFirstTaps);
+    ASSERT_TRUE(shown("tapHereObj"));
+    data().isDev = true;
+    f.ChangeTutorialProgress(2);
+    EXPECT_EQ(state(), 2);
+    EXPECT_FALSE(shown("tapHereObj"));
+    EXPECT_FALSE(shown("friendGroup")) << "no state does anything";
+}
+
+TEST_F(FriendTutorial, UpgradeHintsGiveSanityAndHighlightOncePerLaunch) {
+    FriendAtRest();
+    FriendManager& f = friendManager();
+    data().coinsCollected = HugeNumber(1e6);
+    game().ChangeTabs("upgrade");
+    const HugeNumber coins = data().coins;
+    f.ChangeTutorialProgress(tutorial::kTapBoostHint);
+    EXPECT_EQ(data().coins, coins + HugeNumber(10000));
+    Skip();
+    ASSERT_EQ(state(), 77);
+    EXPECT_TRUE(shown("theEyeUpgradeBlock"));
+    EXPECT_FALSE(shown("friendGroup"));
+    Frames(2);
+    Tap("ClickBoostUpgrade(0)");
+    EXPECT_EQ(data().clickBoost1Level, 1);
+    ASSERT_EQ(state(), 78);
+    Skip();
+    EXPECT_EQ(state(), tutorial::kIdle);
+
+    data().clickBoost1Level = 0;
+    const HugeNumber after = data().coins;
+    f.ChangeTutorialProgress(tutorial::kTapBoostHint);
+    EXPECT_EQ(data().coins, after) << "shown once this launch";
+    EXPECT_FALSE(shown("friendGroup"));
+}
+
+// Once the boss tutorial is over, the boss button's tutorial listeners no longer move the Friend.
+TEST_F(FriendTutorial, TheBossButtonDoesNotPullTheFriendOffItsRestAfterItsTutorial) {
+    FriendAtRest();
+    data().questDamage = 2.0;
+    FriendManager& f = friendManager();
+    f.ChangeTutorialProgress(tutorial::kBossTutorial);
+    Skip();
+    ASSERT_EQ(state(), 91);
+    Tap("bossTutorialBtn");
+    ASSERT_EQ(state(), 92);
+    Frames(2);
+    Tap("ChangeTabs(boss)");
+    ASSERT_EQ(state(), 93);
+    EXPECT_EQ(data().questDamage, 3.0);
+    Skip();
+    ASSERT_EQ(state(), tutorial::kFirstBravery);
+    Skip();
+    ASSERT_EQ(state(), 95);
+    EXPECT_TRUE(shown("braveryTutorial"));
+    Frames(2);
+    data().coins = HugeNumber(1e8);
+    Tap("Prestige");
+    Seconds(3.1);
+    ASSERT_EQ(state(), tutorial::kBraveryDone);
+    Skip();
+    ASSERT_EQ(state(), tutorial::kIdle);
+
+    game().ChangeTabs("main");
+    Frames(1);
+    Tap("ChangeTabs(boss)");
+    EXPECT_EQ(state(), tutorial::kIdle);
+}
+
+TEST_F(FriendTutorial, OverlappingLinesHoldTheSkipLockUntilASecondAfterTheLast) {
+    FriendManager& f = friendManager();
+    f.ChangeTutorialProgress(2);
+    Seconds(0.5);
+    f.ChangeTutorialProgress(2);
+    Seconds(0.7);
+    EXPECT_FALSE(f.skipButton->interactable) << "1.2 s after the first, 0.7 s after the second";
+    Seconds(0.5);
+    EXPECT_TRUE(f.skipButton->interactable);
+}
+
+TEST_F(FriendTutorial, EachLineSilencesTheLastAndAnyOfTheSixVoicesCanSpeak) {
+    FriendManager& f = friendManager();
+    std::vector<int> drawn(6, 0);
+    for (int i = 0; i < 300; ++i) {
+        f.OpenTab();
+        ++drawn.at(static_cast<size_t>(f.rand));
+    }
+    for (int count : drawn) EXPECT_GT(count, 20);
+    Frames(1);
+    size_t stops = 0, plays = 0;
+    for (const auto& c : audioLog) {
+        if (c.sourceId != Voice()->GetInstanceID()) continue;
+        if (c.kind == engine::AudioCommand::Kind::Stop) ++stops;
+        if (c.kind == engine::AudioCommand::Kind::PlayOneShot) ++plays;
+    }
+    EXPECT_GE(stops, 300u);
+    EXPECT_GE(plays, 300u);
+}
+
+TEST_F(FriendTutorial, TheTypedNameIsShownEscaped) {
+    data().friendName = "<b>Kit</b>";
+    FriendManager& f = friendManager();
+    f.ChangeTutorialProgress(tutorial::kWelcome);
+    EXPECT_EQ(f.friendName_->text, "[" + engine::EscapeRichText("<b>Kit</b>") + "]");
+    EXPECT_EQ(f.dialogue.rfind("\"" + engine::EscapeRichText("<b>Kit</b>") + "\"? ", 0), 0u);
+    f.ChangeTutorialProgress(72);  // the boy's last line calls the Friend by name
+    EXPECT_NE(f.dialogue.find(engine::EscapeRichText("<b>Kit</b>")), std::string::npos) << f.dialogue;
+    EXPECT_EQ(f.dialogue.find("<b>"), std::string::npos);
+}
+
+}  // namespace
