@@ -26,6 +26,7 @@ protected:
         scene().Provide<engine::Clock>(clock_);
         daily().rewardsDB.rewards = {{RewardType::SanityTap, 3}, {RewardType::Souls, 2}, {RewardType::SanitySec, 7}};
         EnterGame();
+        FriendAtRest();
     }
 
     DailyRewards& daily() { return *scene().FindObjectOfType<DailyRewards>(); }
