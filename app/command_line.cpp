@@ -1,6 +1,8 @@
 #include "app/command_line.hpp"
 
+#include <charconv>
 #include <cmath>
+#include <limits>
 #include <stdexcept>
 
 const char* const kUsage =
@@ -16,6 +18,19 @@ const char* const kUsage =
 namespace {
 
 constexpr double kMaxClockAhead = 100 * 365.25 * 86400;
+// A run of a million years of frames is no mistake we need to support; beyond it the counts
+// would not fit the integers that hold them.
+constexpr long long kMaxFrames = 1'000'000'000'000'000;
+
+// A whole number from 0 to max, digits only.
+template <class Int>
+Int ParseWhole(const std::string& text, const std::string& option, Int max) {
+    Int v = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), v);
+    if (text.empty() || error != std::errc() || end != text.data() + text.size() || text.front() == '-' || v > max)
+        throw std::invalid_argument(option + " needs a whole number from 0 to " + std::to_string(max) + ", not '" + text + "'");
+    return v;
+}
 
 double ParseNumber(const std::string& text, const std::string& option) {
     size_t used = 0;
@@ -52,9 +67,12 @@ std::optional<RunOptions> ParseCommandLine(const std::vector<std::string>& args,
             if (a == "--headless") o.headless = true;
             else if (a == "--quit") o.quit = true;
             else if (a == "--help" || a == "-h") o.help = true;
-            else if (a == "--data-dir") o.dataDir = value();
+            else if (a == "--data-dir") {
+                o.dataDir = value();
+                if (o.dataDir->empty()) throw std::invalid_argument("--data-dir needs a folder");
+            }
             else if (a == "--seconds") o.seconds = ParseNumber(value(), a);
-            else if (a == "--frames") o.frames = static_cast<long long>(ParseNumber(value(), a));
+            else if (a == "--frames") o.frames = ParseWhole<long long>(value(), a, kMaxFrames);
             else if (a == "--dt") {
                 o.dt = ParseNumber(value(), a);
                 if (o.dt <= 0 || o.dt > 1) throw std::invalid_argument("--dt must lie in (0, 1]");
@@ -67,11 +85,13 @@ std::optional<RunOptions> ParseCommandLine(const std::vector<std::string>& args,
                 o.clockAhead = ParseNumber(value(), a);
                 if (o.clockAhead > kMaxClockAhead) throw std::invalid_argument("--clock-ahead is at most a hundred years");
             }
-            else if (a == "--seed") o.seed = static_cast<uint64_t>(ParseNumber(value(), a));
+            else if (a == "--seed") o.seed = ParseWhole<uint64_t>(value(), a, std::numeric_limits<uint64_t>::max());
             else throw std::invalid_argument("unknown option " + a);
         }
         if (o.seconds && o.frames) throw std::invalid_argument("give --seconds or --frames, not both");
         if (o.headless && !o.dataDir) throw std::invalid_argument("--headless needs --data-dir");
+        if (o.seconds && std::ceil(*o.seconds / o.dt) > static_cast<double>(kMaxFrames))
+            throw std::invalid_argument("--seconds divided by --dt gives more than " + std::to_string(kMaxFrames) + " frames");
     } catch (const std::invalid_argument& e) {
         error = e.what();
         return std::nullopt;

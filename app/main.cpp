@@ -6,11 +6,15 @@
 #include "app/command_line.hpp"
 #include "app/game_scene.hpp"
 #include "app/headless_runner.hpp"
+#include "engine/files.hpp"
 #include "engine/sdl/front_end.hpp"
 
 #ifndef HI_ASSETS_DIR
 #define HI_ASSETS_DIR "assets"
 #endif
+
+// Exit status when the data folder cannot be made or used.
+constexpr int kDataFolderUnusable = 3;
 
 int main(int argc, char** argv) {
     std::string error;
@@ -24,13 +28,19 @@ int main(int argc, char** argv) {
         return 0;
     }
     const auto assets = FindAssetsDir(argv[0], HI_ASSETS_DIR);
-    if (options->headless) return RunHeadless(*options, assets);
+    try {
+        if (options->headless) return RunHeadless(*options, assets);
 
-    engine::Scene scene;
-    // A run whose clock was moved ahead keeps to that clock; otherwise the daily reward asks the web.
-    BuildGameScene(scene, GameConfig{options->dataDir.value_or(DefaultDataDir()), assets, options->seed,
-                                     options->clockAhead, options->clockAhead <= 0});
-    engine::sdl::WindowOptions window;
-    window.title = "Night Sanity";
-    return engine::sdl::RunInWindow(scene, window);
+        engine::Scene scene;
+        // A run whose clock was moved ahead keeps to that clock; otherwise the daily reward asks the web.
+        BuildGameScene(scene, GameConfig{options->dataDir.value_or(DefaultDataDir()), assets, options->seed,
+                                         options->clockAhead, options->clockAhead <= 0});
+        engine::sdl::WindowOptions window;
+        window.title = "Night Sanity";
+        return engine::sdl::RunInWindow(scene, window);
+    } catch (const engine::FileError& e) {
+        // The data folder itself is unusable (a file in its place, no permission): nothing can be kept.
+        std::fprintf(stderr, "game: %s\n", e.what());
+        return kDataFolderUnusable;
+    }
 }

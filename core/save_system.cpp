@@ -20,6 +20,13 @@ void SaveSystem::Awake() {
 void SaveSystem::LoadGameValues() {
     logText += "\nLoad Started (File): " + fullPath_;
     engine::LoadOutcome loaded = files_->Load(fileName);
+    if (loaded.unreadable) {
+        // Not damage: the file may be sound. It stays where it is and nothing is saved over it.
+        unreadableFileInTheWay_ = true;
+        folder_->NoteUnreadable(fileName);
+        engine::LogError("The save file " + fullPath_ + " could not be read (" + loaded.message +
+                         "); it is left where it is, the game goes on with a new record and does not save over it.");
+    }
     DataWasLoaded(loaded.data, loaded.result, loaded.message);
 }
 
@@ -31,7 +38,7 @@ void SaveSystem::DataWasLoaded(const std::string& data, engine::SaveResult resul
         const engine::JsonReadResult json = engine::ReadJson(data);
         if (json) record = UpdatesDataFromJson(*json.json);
         if (!record) KeepUnreadableFile(json ? "it does not hold the record" : json.error);
-    } else if (result == engine::SaveResult::Error) {
+    } else if (result == engine::SaveResult::Error && !unreadableFileInTheWay_) {
         KeepUnreadableFile(message);
     }
     if (!record) logText += "\nNo Data File Found -> Creating new data...";
@@ -58,17 +65,21 @@ void SaveSystem::SaveGameValues() {
     HI_UPDATES_DATA_FIELDS(HI_COPY_OUT)
 #undef HI_COPY_OUT
     if (unreadableFileInTheWay_) {
-        DataWasSaved(engine::SaveResult::Error, "an unreadable save file is in the way");
+        DataWasSaved(engine::SaveResult::Error, "the save file found at the start could not be read and is not saved over");
         return;
     }
     const engine::SaveOutcome saved = files_->Save(fileName, engine::WriteJson(ToJson(gameData_)), encrypt);
     DataWasSaved(saved.result, saved.message);
 }
 
+// A failed save keeps the old file (the write is atomic) and the next save tries again.
 void SaveSystem::DataWasSaved(engine::SaveResult result, const std::string& message) {
     logText += "\nData Was Saved";
     TraceResult(result, message);
-    if (result == engine::SaveResult::Error) logText += "\nError saving data";
+    if (result == engine::SaveResult::Error) {
+        logText += "\nError saving data";
+        engine::LogError("Saving " + fullPath_ + " failed: " + message);
+    }
 }
 
 void SaveSystem::Clear() {

@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
-#include <fstream>
 #include <system_error>
 
 namespace engine {
@@ -15,7 +14,7 @@ namespace fs = std::filesystem;
 namespace {
 
 [[noreturn]] void Fail(std::string_view what, std::string_view path, std::string_view reason) {
-    throw FileError(std::string(what) + " '" + std::string(path) + "': " + std::string(reason));
+    throw FileError(std::string(what) + " '" + std::string(path) + "': " + std::string(reason), std::string(path));
 }
 
 [[noreturn]] void FailErrno(std::string_view what, std::string_view path) { Fail(what, path, std::strerror(errno)); }
@@ -33,7 +32,24 @@ void SyncFolder(const fs::path& folder) {
 DataFolder::DataFolder(fs::path root) : root_(std::move(root)) {
     std::error_code ec;
     fs::create_directories(root_, ec);
-    if (ec || !fs::is_directory(root_)) Fail("cannot create the data folder", root_.string(), ec.message());
+    if (ec || !fs::is_directory(root_))
+        Fail("cannot create the data folder", root_.string(), ec ? ec.message() : "a file is in the way");
+    canonicalRoot_ = fs::canonical(root_, ec);
+    if (ec) Fail("cannot find the data folder", root_.string(), ec.message());
+}
+
+void DataFolder::CheckInside(const fs::path& folder, std::string_view path) const {
+    std::error_code ec;
+    fs::path real = fs::weakly_canonical(folder, ec);
+    if (ec) Fail("cannot find", path, ec.message());
+    auto [rootEnd, realAt] = std::mismatch(canonicalRoot_.begin(), canonicalRoot_.end(), real.begin(), real.end());
+    if (rootEnd != canonicalRoot_.end()) Fail("refused to touch", path, "a link leads out of the data folder");
+}
+
+fs::path DataFolder::ResolveInside(std::string_view path) const {
+    fs::path target = Resolve(path);
+    CheckInside(target == root_ ? target : target.parent_path(), path);
+    return target;
 }
 
 fs::path DataFolder::Resolve(std::string_view path) const {
@@ -60,6 +76,15 @@ bool DataFolder::FileExists(std::string_view path) const {
     return fs::is_regular_file(Resolve(path), ec);
 }
 
+bool DataFolder::IsInside(std::string_view path) const {
+    try {
+        CheckInside(Resolve(path), path);
+        return true;
+    } catch (const FileError&) {
+        return false;
+    }
+}
+
 bool DataFolder::FolderExists(std::string_view path) const {
     std::error_code ec;
     return fs::is_directory(Resolve(path), ec);
@@ -68,6 +93,7 @@ bool DataFolder::FolderExists(std::string_view path) const {
 void DataFolder::CreateFolders(std::string_view path) const {
     std::error_code ec;
     fs::path target = Resolve(path);
+    CheckInside(target, path);
     fs::create_directories(target, ec);
     if (ec) Fail("cannot create folder", path, ec.message());
     if (!fs::is_directory(target)) Fail("cannot create folder", path, "a file is in the way");
@@ -77,7 +103,20 @@ std::vector<std::string> DataFolder::ListFolders(std::string_view folder) const 
     std::vector<std::string> found;
     std::error_code ec;
     for (fs::directory_iterator it(Resolve(folder), ec), end; !ec && it != end; it.increment(ec))
-        if (it->is_directory(ec)) found.push_back(JoinPath({ToForwardSlashes(folder), it->path().filename().string()}));
+        if (it->is_directory(ec) && !it->is_symlink(ec))
+            found.push_back(JoinPath({ToForwardSlashes(folder), it->path().filename().string()}));
+    if (ec) Fail("cannot list folder", folder, ec.message());
+    std::sort(found.begin(), found.end());
+    return found;
+}
+
+std::vector<std::string> DataFolder::ListFileNames(std::string_view folder) const {
+    std::vector<std::string> found;
+    std::error_code ec;
+    const fs::path at = Resolve(folder);
+    if (!fs::is_directory(at, ec)) return found;
+    for (fs::directory_iterator it(at, ec), end; !ec && it != end; it.increment(ec))
+        if (it->is_regular_file(ec) && !it->is_symlink(ec)) found.push_back(it->path().filename().string());
     if (ec) Fail("cannot list folder", folder, ec.message());
     std::sort(found.begin(), found.end());
     return found;
@@ -98,14 +137,16 @@ std::vector<std::string> DataFolder::FindFiles(std::string_view folder, std::str
 void DataFolder::DeleteFolder(std::string_view folder) const {
     if (ToForwardSlashes(folder).empty()) Fail("cannot delete folder", folder, "the data folder itself cannot be deleted");
     std::error_code ec;
-    fs::remove_all(Resolve(folder), ec);
+    fs::remove_all(ResolveInside(folder), ec);  // a link is removed, never followed
     if (ec) Fail("cannot delete folder", folder, ec.message());
 }
 
 void DataFolder::DeleteFilesBelow(std::string_view folder) const {
     std::vector<fs::path> files;
     std::error_code ec;
-    fs::recursive_directory_iterator it(Resolve(folder), ec), end;
+    const fs::path top = Resolve(folder);
+    CheckInside(top, folder);  // below it no link is followed
+    fs::recursive_directory_iterator it(top, ec), end;
     for (; !ec && it != end; it.increment(ec))
         if (!it->is_directory(ec) || it->is_symlink(ec)) files.push_back(it->path());
     if (ec) Fail("cannot search folder", folder, ec.message());
@@ -115,23 +156,60 @@ void DataFolder::DeleteFilesBelow(std::string_view folder) const {
 
 void DataFolder::DeleteFile(std::string_view path) const {
     std::error_code ec;
-    fs::path target = Resolve(path);
+    fs::path target = ResolveInside(path);
     if (fs::is_directory(fs::symlink_status(target, ec))) Fail("cannot delete file", path, "it is a folder");
     if (!fs::remove(target, ec) && ec) Fail("cannot delete file", path, ec.message());
+}
+
+namespace {
+constexpr std::string_view kTempInfix = ".tmp-";
+constexpr std::size_t kTempSuffixLength = 6;  // the XXXXXX of mkstemp
+}  // namespace
+
+bool DataFolder::IsTemporaryFileOf(std::string_view fileName, std::string_view target) {
+    const std::size_t length = 1 + target.size() + kTempInfix.size() + kTempSuffixLength;
+    return fileName.size() == length && fileName.front() == '.' && fileName.substr(1, target.size()) == target &&
+           fileName.substr(1 + target.size(), kTempInfix.size()) == kTempInfix;
+}
+
+void DataFolder::RemoveTemporaryFiles(std::string_view path) const {
+    std::vector<std::string> pieces = SplitPath(path);
+    if (pieces.empty()) return;
+    const std::string name = pieces.back();
+    pieces.pop_back();
+    std::string folder;
+    for (const auto& piece : pieces) folder = JoinPath({folder, piece});
+    for (const std::string& file : ListFileNames(folder))
+        if (IsTemporaryFileOf(file, name)) DeleteFile(JoinPath({folder, file}));
 }
 
 std::string DataFolder::ReadAllText(std::string_view path) const {
     return ToText(ReadAllBytes(path));
 }
 
+// Read with the system calls, so that every failure (no permission, an I/O error) is a
+// FileError with its reason, never a stream exception.
 Bytes DataFolder::ReadAllBytes(std::string_view path) const {
     fs::path target = Resolve(path);
     std::error_code ec;
     if (!fs::is_regular_file(target, ec)) Fail("cannot read", path, ec ? ec.message() : "no such file");
-    std::ifstream in(target, std::ios::binary);
-    if (!in) FailErrno("cannot read", path);
-    Bytes bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    if (in.bad()) FailErrno("cannot read", path);
+    int fd = ::open(target.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) FailErrno("cannot read", path);
+    Bytes bytes;
+    std::uint8_t buffer[1 << 16];
+    for (;;) {
+        ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            int error = errno;
+            ::close(fd);
+            errno = error;
+            FailErrno("cannot read", path);
+        }
+        if (n == 0) break;
+        bytes.insert(bytes.end(), buffer, buffer + n);
+    }
+    ::close(fd);
     return bytes;
 }
 
@@ -151,7 +229,7 @@ std::uintmax_t DataFolder::FileSize(std::string_view path) const {
 }
 
 std::string DataFolder::MoveAside(std::string_view path) const {
-    fs::path from = Resolve(path);
+    fs::path from = ResolveInside(path);
     std::string normal = ToForwardSlashes(path);
     for (int n = 1;; ++n) {
         std::string aside = normal + ".corrupt" + (n == 1 ? "" : "-" + std::to_string(n));
@@ -160,14 +238,29 @@ std::string DataFolder::MoveAside(std::string_view path) const {
         if (fs::exists(fs::symlink_status(to, ec))) continue;
         fs::rename(from, to, ec);
         if (ec) Fail("cannot move aside", path, ec.message());
+        Note({normal, aside});
         return aside;
     }
 }
 
+void DataFolder::NoteUnreadable(std::string_view path) const { Note({ToForwardSlashes(path), ""}); }
+
+void DataFolder::Note(FileTrouble trouble) const {
+    constexpr std::size_t kMaxTroubles = 16;
+    std::lock_guard lock(troublesMutex_);
+    if (troubles_.size() < kMaxTroubles) troubles_.push_back(std::move(trouble));
+}
+
+std::vector<FileTrouble> DataFolder::Troubles() const {
+    std::lock_guard lock(troublesMutex_);
+    return troubles_;
+}
+
 void DataFolder::WriteAtomically(std::string_view path, const char* data, std::size_t size) const {
-    fs::path target = Resolve(path);
+    fs::path target = ResolveInside(path);
     if (target == root_) Fail("cannot write", path, "no file name");
-    std::string temp = (target.parent_path() / ("." + target.filename().string() + ".tmp-XXXXXX")).string();
+    std::string temp =
+        (target.parent_path() / ("." + target.filename().string() + std::string(kTempInfix) + "XXXXXX")).string();
     int fd = ::mkstemp(temp.data());
     if (fd < 0) FailErrno("cannot write", path);
     auto removeAndFail = [&] {

@@ -4,8 +4,12 @@
 // pieces, empty pieces and NUL are refused with FileError. Every failure throws FileError with
 // the path and the reason. Every write replaces the file atomically: a temporary file in the same
 // folder is written, flushed to disk and renamed over the old one, so a crash leaves either the
-// old or the new content. The object holds only its root and is safe to share between threads.
+// old or the new content (and perhaps the temporary file, which RemoveTemporaryFiles clears).
+// Nothing is ever written, deleted or moved through a symbolic link that leads out of the root
+// (reading follows links). The object is safe to share between threads.
+#include <cstdint>
 #include <filesystem>
+#include <mutex>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -17,7 +21,21 @@ namespace engine {
 
 class FileError : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    FileError(const std::string& what, std::string path) : std::runtime_error(what), path_(std::move(path)) {}
+    const std::string& path() const { return path_; }  // as given to the data folder
+
+private:
+    std::string path_;
+};
+
+// The largest record file the game reads; anything bigger is no save of ours.
+inline constexpr std::uintmax_t kMaxRecordFileBytes = 64u << 20;
+
+// A file the game could not use: moved aside as keptAs, or left where it was (keptAs empty)
+// when its bytes could not be read at all.
+struct FileTrouble {
+    std::string path;
+    std::string keptAs;
 };
 
 class DataFolder {
@@ -30,10 +48,14 @@ public:
     std::filesystem::path Resolve(std::string_view path) const;
 
     bool FileExists(std::string_view path) const;
+    // Whether the real location of path, links followed, lies within the root.
+    bool IsInside(std::string_view path) const;
     bool FolderExists(std::string_view path) const;
     void CreateFolders(std::string_view path) const;  // with every missing parent
-    // Direct subfolders as relative paths, sorted by name.
+    // Direct subfolders (not links to folders) as relative paths, sorted by name.
     std::vector<std::string> ListFolders(std::string_view folder) const;
+    // Names of the regular files (not links) directly in folder, sorted; none when it is missing.
+    std::vector<std::string> ListFileNames(std::string_view folder) const;
     // Every file called exactly fileName in or below folder, as relative paths, sorted.
     std::vector<std::string> FindFiles(std::string_view folder, std::string_view fileName) const;
     // Deletes the folder and everything in it; nothing happens when it is missing.
@@ -41,6 +63,10 @@ public:
     // Deletes every file in and below folder; the folders stay.
     void DeleteFilesBelow(std::string_view folder) const;
     void DeleteFile(std::string_view path) const;  // nothing happens when it is missing
+    // Deletes the temporary files that writes of `path` cut off by a crash left beside it.
+    void RemoveTemporaryFiles(std::string_view path) const;
+    // Whether fileName is the name of such a temporary file of a file called target.
+    static bool IsTemporaryFileOf(std::string_view fileName, std::string_view target);
 
     std::string ReadAllText(std::string_view path) const;
     Bytes ReadAllBytes(std::string_view path) const;
@@ -50,12 +76,23 @@ public:
 
     // Moves a file that could not be read out of the way, beside the original, as
     // "<name>.corrupt" (or "<name>.corrupt-2", "-3" ... when taken), so the next save does not
-    // overwrite it. Returns the new relative path.
+    // overwrite it. Returns the new relative path. Noted for the player (Troubles).
     std::string MoveAside(std::string_view path) const;
+    // Notes a file that is there but could not be read, and so is left alone.
+    void NoteUnreadable(std::string_view path) const;
+    // The files set aside or left unread since the start, oldest first (a bounded list).
+    std::vector<FileTrouble> Troubles() const;
 
 private:
     void WriteAtomically(std::string_view path, const char* data, std::size_t size) const;
+    // Resolve, refusing a path whose folder lies outside the root through a symbolic link.
+    std::filesystem::path ResolveInside(std::string_view path) const;
+    void CheckInside(const std::filesystem::path& folder, std::string_view path) const;
+    void Note(FileTrouble trouble) const;
     std::filesystem::path root_;
+    std::filesystem::path canonicalRoot_;
+    mutable std::mutex troublesMutex_;
+    mutable std::vector<FileTrouble> troubles_;
 };
 
 // Joins path pieces with "/"; an empty piece adds nothing.

@@ -8,11 +8,9 @@ namespace engine {
 std::string WriteJson(const Json& value) { return value.dump(-1, ' ', false, Json::error_handler_t::replace); }
 
 JsonReadResult ReadJson(std::string_view text) {
-    try {
-        return {Json::parse(text), ""};
-    } catch (const Json::parse_error& e) {
-        return {std::nullopt, e.what()};
-    }
+    JsonReadResult result;
+    result.json = ReadJsonAs<Json>(text, result.error);
+    return result;
 }
 
 const Json* JsonMember(const Json& object, std::string_view key) {

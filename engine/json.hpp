@@ -2,19 +2,55 @@
 // Thin helpers over nlohmann::ordered_json, which keeps members in insertion order.
 //  - WriteJson: the compact form, no blank outside strings; invalid UTF-8 in a string is
 //    replaced instead of throwing; NaN and infinity (which JSON cannot hold) are written as null.
-//  - ReadJson: the value or a readable error with the byte position.
+//  - ReadJson: the value or a readable error with the byte position. Outside input is read with
+//    limits (see ReadJsonAs): a failure of any kind is an error, never an exception.
 //  - JsonAs / JsonGet: typed reads that check the kind and the range and refuse NaN, infinity
 //    and numbers that do not fit, for outside input.
 #include <cstdint>
 #include <optional>
+#include <set>
+#include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
 namespace engine {
 
 using Json = nlohmann::ordered_json;
+
+// Deepest nesting of arrays and objects a file of ours may hold; ours go four levels deep.
+inline constexpr int kMaxJsonDepth = 64;
+
+// Parses outside input into J (a nlohmann JSON type) or says why not. Refused besides bad
+// syntax: numbers beyond the double range, nesting deeper than kMaxJsonDepth (which would
+// otherwise exhaust the stack) and a member name given twice in one object (which of the two
+// counts would be a guess). A UTF-8 byte-order mark in front is accepted.
+template <class J>
+std::optional<J> ReadJsonAs(std::string_view text, std::string& error) {
+    using Event = typename J::parse_event_t;
+    std::vector<std::set<std::string, std::less<>>> openObjects;  // member names so far, per open object
+    auto check = [&](int depth, Event event, J& parsed) {
+        if (event == Event::object_start || event == Event::array_start) {
+            if (depth >= kMaxJsonDepth) throw std::runtime_error("nested deeper than " + std::to_string(kMaxJsonDepth) + " levels");
+            if (event == Event::object_start) openObjects.emplace_back();
+        } else if (event == Event::object_end) {
+            openObjects.pop_back();
+        } else if (event == Event::key) {
+            const auto& name = parsed.template get_ref<const typename J::string_t&>();
+            if (!openObjects.back().insert(name).second)
+                throw std::runtime_error("the member \"" + name + "\" is given twice");
+        }
+        return true;
+    };
+    try {
+        return J::parse(text, check);
+    } catch (const std::exception& e) {
+        error = e.what();
+        return std::nullopt;
+    }
+}
 
 std::string WriteJson(const Json& value);
 

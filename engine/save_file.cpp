@@ -50,10 +50,13 @@ SaveOutcome FileSaver::Save(std::string_view path, std::string_view data, bool e
 LoadOutcome FileSaver::Load(std::string_view path) const {
     Bytes file;
     try {
+        folder_->RemoveTemporaryFiles(path);
         if (!folder_->FileExists(path)) return {SaveResult::EmptyData, "", "no file at '" + std::string(path) + "'"};
+        if (folder_->FileSize(path) > kMaxRecordFileBytes)
+            return {SaveResult::Error, "", "'" + std::string(path) + "' is too large to be a record"};
         file = folder_->ReadAllBytes(path);
     } catch (const FileError& e) {
-        return {SaveResult::Error, "", e.what()};
+        return {SaveResult::Error, "", e.what(), true};
     }
     if (file.empty()) return {SaveResult::EmptyData, "", "'" + std::string(path) + "' is empty"};
     if (!HasMagic(file)) return {SaveResult::Success, ToText(file), "loaded '" + std::string(path) + "'"};

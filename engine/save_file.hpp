@@ -5,8 +5,10 @@
 // given at construction (a setting, see SaveFileKeyFromSettings), in the form
 //   4 bytes magic 0x89 'H' 'I' 'E' | 16 bytes random IV | cipher text
 // Loading recognises that form by its magic, so a file written either way reads back.
-// A file that cannot be read or decoded is reported as Error; the caller keeps it with
-// DataFolder::MoveAside before it saves over it.
+// A file that cannot be decoded is reported as Error; the caller keeps it with
+// DataFolder::MoveAside before it saves over it. A file whose bytes cannot be read at all (no
+// permission) is an Error marked `unreadable`: it may be sound, so it is left where it is.
+// Loading first clears the temporary files that a write cut off by a crash left behind.
 #include <memory>
 #include <string>
 #include <string_view>
@@ -30,6 +32,7 @@ struct LoadOutcome {
     SaveResult result;
     std::string data;  // the whole record on Success, "" otherwise
     std::string message;
+    bool unreadable = false;  // Error: the file is there but its bytes could not be read
 };
 
 class FileSaver {

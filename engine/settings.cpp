@@ -13,25 +13,19 @@ Settings::Settings(std::shared_ptr<const DataFolder> folder, std::string fileNam
 void Settings::Load() {
     std::string text;
     try {
+        folder_->RemoveTemporaryFiles(fileName_);
         if (!folder_->FileExists(fileName_)) return;
+        if (folder_->FileSize(fileName_) > kMaxRecordFileBytes) return SetAside("it is too large to be the settings");
         text = folder_->ReadAllText(fileName_);
     } catch (const FileError& e) {
-        LogError(std::string("settings: ") + e.what() + "; starting with empty settings");
+        // Not damage: the file may be sound. It stays, and nothing is saved over it.
+        unreadable_ = true;
+        folder_->NoteUnreadable(fileName_);
+        LogError(std::string("settings: ") + e.what() + "; starting with empty settings, which are not saved over it");
         return;
     }
     JsonReadResult read = ReadJson(text);
-    if (!read || !read.json->is_object()) {
-        std::string reason = read ? "it is not a JSON object" : read.error;
-        std::string kept = "(could not be moved aside)";
-        try {
-            kept = folder_->MoveAside(fileName_);
-        } catch (const FileError& e) {
-            kept += std::string(": ") + e.what();
-        }
-        LogError("settings: '" + fileName_ + "' is unreadable (" + reason + "); kept as '" + kept +
-                 "'; starting with empty settings");
-        return;
-    }
+    if (!read || !read.json->is_object()) return SetAside(read ? "it is not a JSON object" : read.error);
     for (const auto& [key, value] : read.json->items()) {
         if (auto number = JsonAs<std::int32_t>(value))
             values_[key] = *number;
@@ -40,6 +34,18 @@ void Settings::Load() {
         else
             LogWarning("settings: dropped '" + key + "', which is neither a 32-bit integer nor a text");
     }
+}
+
+void Settings::SetAside(const std::string& reason) {
+    std::string kept = "(could not be moved aside)";
+    try {
+        kept = folder_->MoveAside(fileName_);
+    } catch (const FileError& e) {
+        unreadable_ = true;
+        kept += std::string(": ") + e.what();
+    }
+    LogError("settings: '" + fileName_ + "' is unreadable (" + reason + "); kept as '" + kept +
+             "'; starting with empty settings");
 }
 
 std::int32_t Settings::GetInt(std::string_view key, std::int32_t defaultValue) const {
@@ -72,6 +78,10 @@ void Settings::DeleteKey(std::string_view key) {
 void Settings::DeleteAll() { values_.clear(); }
 
 bool Settings::Save() const {
+    if (unreadable_) {
+        LogError("settings: not saved, so as not to replace '" + fileName_ + "', which could not be read");
+        return false;
+    }
     Json object = Json::object();
     for (const auto& [key, value] : values_) std::visit([&](const auto& v) { object[key] = v; }, value);
     try {

@@ -1,8 +1,9 @@
 #pragma once
 // The key-value settings store: ints and strings by key, kept in memory and written by Save() to
 // one JSON file in the data folder ({"key": 3, "other": "text"}), replaced atomically. A file that
-// cannot be read is moved aside (see DataFolder::MoveAside), logged, and the store starts empty;
-// single entries of the wrong kind are dropped with a warning. Main thread only.
+// does not hold settings is moved aside (see DataFolder::MoveAside), logged, and the store starts
+// empty; one whose bytes cannot be read (no permission) stays, and is never saved over. Single
+// entries of the wrong kind are dropped with a warning. Main thread only.
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -30,11 +31,14 @@ public:
     void DeleteKey(std::string_view key);
     void DeleteAll();
 
-    // Writes the file; false (and an error line in the log) when it cannot be written.
+    // Writes the file; false (and an error line in the log) when it cannot be written or when
+    // the file found at the start could not be read.
     bool Save() const;
 
 private:
     void Load();
+    void SetAside(const std::string& reason);
+    bool unreadable_ = false;
     std::shared_ptr<const DataFolder> folder_;
     std::string fileName_;
     std::map<std::string, std::variant<std::int32_t, std::string>, std::less<>> values_;

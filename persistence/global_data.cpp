@@ -4,6 +4,7 @@
 
 #include <chrono>
 
+#include "engine/json.hpp"
 #include "persistence/save_files.hpp"
 #include "persistence/vaultize.hpp"
 
@@ -83,9 +84,10 @@ Task<> Vaultize::LoadGlobal(GlobalObject& object) {
             return ReadFileText(path);
         };
         std::string text = co_await RunTaskFor(std::move(work));
-        auto doc = Json::parse(text, nullptr, false);
-        if (doc.is_discarded() || !doc.is_object()) throw SerializationError("the global data file is not a JSON object");
-        object.ReadJson(doc);
+        std::string why;
+        std::optional<Json> doc = engine::ReadJsonAs<Json>(text, why);
+        if (!doc || !doc->is_object()) throw SerializationError("the global data file is not a JSON object " + why);
+        object.ReadJson(*doc);
         Log(fmt::format("{0} has been succesfully loaded! ({1} seconds or ({2} frames)", object.name,
                         std::chrono::duration<float>(std::chrono::steady_clock::now() - start).count(),
                         scene_.time.frameCount - startFrame));
@@ -93,8 +95,9 @@ Task<> Vaultize::LoadGlobal(GlobalObject& object) {
         error = std::current_exception();
     }
     if (error) {
-        // A file that is there but does not read is kept aside, so no later save overwrites it.
-        if (!path.empty() && files_->FileExists(path)) files_->MoveAside(path);
+        // A file that is there but does not read is kept aside, so no later save overwrites it;
+        // one whose bytes cannot be read at all (no permission) is no damage and stays.
+        if (!path.empty() && files_->FileExists(path) && !IsReadFailure(error)) files_->MoveAside(path);
         LogError(object.name + " load was interrupted by the following exception: " + ErrorText(error));
         std::rethrow_exception(error);
     }

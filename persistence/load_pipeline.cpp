@@ -16,8 +16,6 @@ namespace persistence {
 
 namespace {
 
-constexpr size_t kMaxSaveFileBytes = 64u << 20;
-
 std::string Without(std::string s, std::string_view part) {
     for (size_t at; (at = s.find(part)) != std::string::npos;) s.erase(at, part.size());
     return s;
@@ -26,10 +24,13 @@ std::string Without(std::string s, std::string_view part) {
 }  // namespace
 
 std::string Vaultize::ReadFileText(const std::string& path) const {
-    if (files_->FileSize(path) > kMaxSaveFileBytes) throw SerializationError(path + " is too large to be a save file");
+    if (files_->FileSize(path) > engine::kMaxRecordFileBytes) throw SerializationError(path + " is too large to be a save file");
     // Cipher bytes are read raw: a text read would take a leading byte-order mark away.
-    return settings_.encryptData ? DecryptStringFromBytes(engine::ToText(files_->ReadAllBytes(path)))
-                                 : files_->ReadAllText(path);
+    std::string text = settings_.encryptData ? DecryptStringFromBytes(engine::ToText(files_->ReadAllBytes(path)))
+                                             : files_->ReadAllText(path);
+    // We write none, but a byte-order mark in front is accepted, as by every other reader.
+    if (text.starts_with("\xEF\xBB\xBF")) text.erase(0, 3);
+    return text;
 }
 
 void Vaultize::GetSaveFiles(VaultizationType type) {
@@ -92,7 +93,10 @@ Task<> Vaultize::LoadInternal(VaultizationType type) {
         if (!error) continue;
         for (auto* b : GetPersistentBehavioursInScene(type)) b->SetIsLoading(false);
         for (auto* n : GetPersistentSceneNodesInScene(type)) n->SetIsLoading(false);
-        SetAside(type, g, error);
+        if (IsReadFailure(error))
+            KeepUnread(type, g, error);
+        else
+            SetAside(type, g, error);
         if (!firstError) firstError = error;
     }
     currentLevelName_.clear();
@@ -102,18 +106,40 @@ Task<> Vaultize::LoadInternal(VaultizationType type) {
     if (firstError) std::rethrow_exception(firstError);
 }
 
-void Vaultize::SetAside(VaultizationType type, int group, const std::exception_ptr& error) {
+std::vector<std::string> Vaultize::GroupFiles(VaultizationType type, int group) {
     currentGroupID_ = group;
-    const bool scene = type == VaultizationType::Scene;
-    for (const std::string& name : {scene ? std::string("components.vsave") : currentLevelName_ + ".vsave",
-                                    scene ? std::string("assemblies.vsave") : "assemblies-" + currentLevelName_ + ".vsave"}) {
+    std::vector<std::string> paths;
+    for (const std::string& name : OwnFileNames(type == VaultizationType::Scene ? std::string() : currentLevelName_)) {
         std::string path = GetFilePath(name);
-        if (!files_->FileExists(path)) continue;
+        if (files_->FileExists(path)) paths.push_back(std::move(path));
+    }
+    return paths;
+}
+
+void Vaultize::SetAside(VaultizationType type, int group, const std::exception_ptr& error) {
+    for (const std::string& path : GroupFiles(type, group)) {
         std::string aside = files_->MoveAside(path);
         LogError(fmt::format("{} could not be loaded ({}); it was moved to {} and the game goes on without it", path,
                              ErrorText(error), aside));
     }
     saveFiles_.clear();  // the next load looks again
+}
+
+// Both files of the group stay as they are, so that they still belong together.
+void Vaultize::KeepUnread(VaultizationType type, int group, const std::exception_ptr& error) {
+    std::string unread;
+    try {
+        std::rethrow_exception(error);
+    } catch (const engine::FileError& e) {
+        unread = e.path();
+    }
+    for (const std::string& path : GroupFiles(type, group)) {
+        std::lock_guard lock(fileCacheMutex_);
+        unreadFiles_.insert(path);
+    }
+    files_->NoteUnreadable(unread);
+    LogError(fmt::format("{} could not be read ({}); the files of group {} stay where they are and nothing is saved over them",
+                         unread, ErrorText(error), SaveGroupIDToName(group)));
 }
 
 Task<> Vaultize::LoadGroup(VaultizationType type, int g) {

@@ -24,15 +24,24 @@ inline void WriteField(JsonOut& out, const char* name, const std::vector<bool>& 
 
 // Reads one member; a value that cannot be held is left out (the live value stays) with a warning.
 template <class T>
-bool ReadField(Vaultize& vault, const Json& object, const char* record, const char* name, T& value) {
-    switch (ReadMember(object, name, value)) {
-        case FieldRead::Ok: return true;
-        case FieldRead::Rejected:
-            vault.LogWarning(fmt::format("{}.{} holds a value that cannot be restored; the current value is kept", record, name));
-            return false;
-        case FieldRead::Absent: break;
-    }
-    return false;
+FieldRead ReadField(Vaultize& vault, const Json& object, const char* record, const char* name, T& value) {
+    FieldRead read = ReadMember(object, name, value);
+    if (read == FieldRead::Rejected)
+        vault.LogWarning(fmt::format("{}.{} holds a value that cannot be restored; the current value is kept", record, name));
+    return read;
+}
+
+// A record that loads but lacks known fields (a damaged name, an older save) says which: those
+// fields keep their current values.
+inline void WarnMissingFields(Vaultize& vault, const char* record, const std::string& vuid,
+                              const std::vector<const char*>& missing) {
+    if (missing.empty()) return;
+    constexpr size_t kNamesShown = 8;
+    std::string names;
+    for (size_t i = 0; i < std::min(missing.size(), kNamesShown); ++i) names += (i ? ", " : "") + std::string(missing[i]);
+    if (missing.size() > kNamesShown) names += fmt::format(" and {} more", missing.size() - kNamesShown);
+    vault.LogWarning(fmt::format("{} {} was saved without {} of its fields ({}); they keep their current values", record,
+                                 vuid, missing.size(), names));
 }
 
 // Writes a restored value; newGame is the field's new-game value from its field table.
@@ -87,7 +96,13 @@ std::vector<std::unique_ptr<Vaultizer>> RecordsFromJson(Vaultize& vault, const s
         ReadMember(item, "GOVUID", govuid);
         auto r = std::make_unique<Record>(std::move(vuid), std::move(govuid));
         r->vault = &vault;
-        r->ForEachField([&](const char* name, auto& member) { r->present.push_back(ReadField(vault, item, recordName, name, member)); });
+        std::vector<const char*> missing;
+        r->ForEachField([&](const char* name, auto& member) {
+            FieldRead read = ReadField(vault, item, recordName, name, member);
+            r->present.push_back(read == FieldRead::Ok);
+            if (read == FieldRead::Absent) missing.push_back(name);
+        });
+        WarnMissingFields(vault, recordName, r->VUID, missing);
         records.push_back(std::move(r));
     }
     return records;

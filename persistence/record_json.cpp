@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/json.hpp"
 #include "engine/scene.hpp"
 #include "persistence/vaultize.hpp"
 
@@ -181,7 +182,8 @@ FieldRead ReadMember(const Json& object, const char* key, HugeNumber& out) {
     FieldRead m = ReadMember(*v, "mantissa", mantissa);
     FieldRead e = ReadMember(*v, "exponent", exponent);
     if (m != FieldRead::Ok || e != FieldRead::Ok) return FieldRead::Rejected;
-    if (std::llabs(exponent) > HugeNumber::kMaxExponent) return FieldRead::Rejected;
+    // Compared on both sides: the negation of the lowest 64-bit value does not exist.
+    if (exponent < -HugeNumber::kMaxExponent || exponent > HugeNumber::kMaxExponent) return FieldRead::Rejected;
     out = HugeNumber::FromParts(mantissa, exponent);
     return FieldRead::Ok;
 }
@@ -211,8 +213,10 @@ FieldRead ReadReference(const Json& object, const char* key, int& instanceId) {
 }
 
 Json ParseItems(const std::string& json) {
-    Json doc = Json::parse(json, nullptr, false);
-    if (doc.is_discarded()) throw SerializationError("a save-file line is not valid JSON");
+    std::string error;
+    std::optional<Json> parsed = engine::ReadJsonAs<Json>(json, error);
+    if (!parsed) throw SerializationError("a save-file line does not read: " + error);
+    Json& doc = *parsed;
     if (!doc.is_object()) throw SerializationError("a save-file line is not a JSON object");
     auto it = doc.find("Items");
     if (it == doc.end() || !it->is_array()) throw SerializationError("a save-file line has no \"Items\" array");

@@ -57,6 +57,40 @@ std::string Vaultize::GetFilePath(const std::string& fileName) const {
     return engine::JoinPath({Ensure(engine::JoinPath({GetSaveGrouplessFilePath(), group})), fileName});
 }
 
+// What earlier passes wrote in the folder that a whole save replaces: the two files of every
+// save group (of the scene and of each of its levels, or of the one level), and the leftovers of
+// writes cut off by a crash. Nothing else is ever named here: not a player's copy beside them,
+// not a folder that no save group names, not what lies behind a link out of the data folder.
+std::vector<std::string> Vaultize::OwnFilesIn(VaultizationType type) const {
+    std::vector<std::pair<std::string, std::string>> places;  // (folder, level name)
+    if (type == VaultizationType::Scene) {
+        const std::string scene = GetGlobalFilePath();
+        places.emplace_back(engine::JoinPath({scene, "data"}), "");
+        const std::string levels = engine::JoinPath({scene, "levels"});
+        if (files_->FolderExists(levels))
+            for (const std::string& folder : files_->ListFolders(levels)) places.emplace_back(folder, engine::SplitPath(folder).back());
+    } else if (type == VaultizationType::Level) {
+        places.emplace_back(GetSaveGrouplessFilePath(), currentLevelName_);
+    } else {
+        throw SerializationError("Serialization Type not implemented");
+    }
+    std::set<std::string> found;
+    for (const auto& [folder, level] : places)
+        for (const std::string& group : settings_.saveGroups) {
+            const std::string at = engine::JoinPath({folder, group});
+            if (group.empty() || !IsPlainPathPart(group) || !files_->IsInside(at)) continue;
+            for (const std::string& file : files_->ListFileNames(at))
+                for (const std::string& own : OwnFileNames(level))
+                    if (file == own || engine::DataFolder::IsTemporaryFileOf(file, own)) found.insert(engine::JoinPath({at, file}));
+        }
+    return {found.begin(), found.end()};
+}
+
+void Vaultize::DeleteComponentFiles(VaultizationType type) {
+    for (const std::string& path : OwnFilesIn(type)) files_->DeleteFile(path);
+    ForgetFileCache();
+}
+
 void Vaultize::ForgetFileCache() {
     std::lock_guard lock(fileCacheMutex_);
     knownFolders_.clear();

@@ -37,6 +37,8 @@ void Vaultize::WriteFileBytes(const std::string& path, const std::string& text) 
     std::string bytes = settings_.encryptData ? EncryptStringToBytes(text) : text;
     {
         std::lock_guard lock(fileCacheMutex_);
+        if (unreadFiles_.contains(path))
+            throw SerializationError(path + " could not be read at the start and is not saved over");
         auto it = lastWritten_.find(path);
         if (it != lastWritten_.end() && it->second == bytes && files_->FileExists(path) && files_->FileSize(path) == bytes.size())
             return;
@@ -105,8 +107,7 @@ Task<> Vaultize::SaveInternal(VaultizationType type) {
         LogFileSize(type);
     }
     // A whole save replaces the folder's saved state, but only once every new file is in place.
-    if (wholeSave)
-        RemoveFilesNotWritten(type == VaultizationType::Scene ? GetGlobalFilePath() : GetSaveGrouplessFilePath());
+    if (wholeSave) RemoveFilesNotWritten(type);
 
     Log(fmt::format("Serialization ended in: {} seconds or {} frames.", static_cast<float>(SecondsSince(start)),
                     static_cast<float>(scene_.time.frameCount - startFrame)));
@@ -117,15 +118,10 @@ Task<> Vaultize::SaveInternal(VaultizationType type) {
     idMap_.clear();
 }
 
-void Vaultize::RemoveFilesNotWritten(const std::string& folder) {
-    const std::filesystem::path root = files_->root();
-    for (const auto& e : std::filesystem::recursive_directory_iterator(files_->Resolve(folder))) {
-        if (!e.is_regular_file()) continue;
-        std::string path = e.path().lexically_relative(root).generic_string();
-        if (IsSetAside(path)) continue;  // kept for whoever wants to look at an unreadable save
-        if (std::find(writtenFiles_.begin(), writtenFiles_.end(), path) != writtenFiles_.end()) continue;
-        files_->DeleteFile(path);
-    }
+// Only what earlier passes wrote goes, never a file of someone else (see OwnFilesIn).
+void Vaultize::RemoveFilesNotWritten(VaultizationType type) {
+    for (const std::string& path : OwnFilesIn(type))
+        if (std::find(writtenFiles_.begin(), writtenFiles_.end(), path) == writtenFiles_.end()) files_->DeleteFile(path);
     writtenFiles_.clear();
 }
 

@@ -127,6 +127,16 @@ std::string ErrorText(const std::exception_ptr& error) {
     }
 }
 
+bool IsReadFailure(const std::exception_ptr& error) {
+    try {
+        std::rethrow_exception(error);
+    } catch (const engine::FileError&) {
+        return true;
+    } catch (...) {
+        return false;
+    }
+}
+
 // ---- logging ----
 
 void Vaultize::Log(std::string_view message, DebugMode level) {

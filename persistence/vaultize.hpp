@@ -54,6 +54,9 @@ inline constexpr const char* kSceneNodeTypeName = "Node";
 
 // The message of a caught error.
 std::string ErrorText(const std::exception_ptr& error);
+// True for an error of the file system while reading (no permission, an I/O error): the file
+// may be sound, so it is neither set aside nor saved over.
+bool IsReadFailure(const std::exception_ptr& error);
 
 // An object's text form in messages: "node (Type)" for components, the name for nodes.
 std::string TextForm(const engine::Object* object);
@@ -143,6 +146,8 @@ public:
     std::string GetSaveGrouplessFilePath() const;
     std::string GetFilePath(const std::string& fileName) const;
     std::string GetGlobalDataPath(GlobalDataType type, const std::string& fileName) const;
+    // Deletes the save files that a whole save replaces (see OwnFilesIn); folders stay.
+    void DeleteComponentFiles(VaultizationType type);
     bool DeleteAllSaveFiles();
     bool DeleteSaveFile(int saveFile);
 
@@ -217,7 +222,8 @@ private:
     void WriteFileBytes(const std::string& path, const std::string& text) const;
     const std::string& Ensure(const std::string& folder) const;
     void ForgetFileCache();
-    void RemoveFilesNotWritten(const std::string& folder);
+    std::vector<std::string> OwnFilesIn(VaultizationType type) const;
+    void RemoveFilesNotWritten(VaultizationType type);
     void LogFileSize(VaultizationType type);
 
     // Load side.
@@ -233,7 +239,11 @@ private:
     const TypeInfo& GetTypeFromVaultizerType(const TypeInfo& recordType) const;
     void LoadObjectsDynamically(const TypeInfo& componentType, const Vaultizer& record);
     std::vector<std::unique_ptr<Vaultizer>> ReadRecords(const LineTuple& line);
+    // The group's files that are there, and what becomes of them after a failed load: set
+    // aside when damaged, kept in place (and never saved over) when they could not be read.
+    std::vector<std::string> GroupFiles(VaultizationType type, int group);
     void SetAside(VaultizationType type, int group, const std::exception_ptr& error);
+    void KeepUnread(VaultizationType type, int group, const std::exception_ptr& error);
     std::string ReadFileText(const std::string& path) const;
 
     engine::Scene& scene_;
@@ -250,6 +260,7 @@ private:
     mutable std::mutex fileCacheMutex_;  // the worker asks for paths and writes files too
     mutable std::set<std::string> knownFolders_;
     mutable std::unordered_map<std::string, std::string> lastWritten_;
+    std::set<std::string> unreadFiles_;  // could not be read at load: never written over
     std::map<std::string, SceneGroup> sceneToLoadingSceneMap_;
 
     // State of the running pass.

@@ -1,6 +1,8 @@
 // The game executable run headless, as scripts and CI run it.
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -104,6 +106,39 @@ TEST(CommandLine, ParsesTheRunnersOptionsAndRefusesMistakes) {
                                          {"--headless", "--data-dir", "d", "--seconds", "1", "--frames", "2"},
                                          {"--dt", "0"}, {"--tap", "Click@soon"}, {"--frames"}, {"--loud"}})
         EXPECT_FALSE(ParseCommandLine(bad, error)) << bad.back();
+}
+
+// Counts that do not fit their integers are refused with a message, not converted.
+TEST(CommandLine, RefusesCountsBeyondTheIntegerRange) {
+    const std::vector<std::vector<std::string>> refused = {
+        {"--frames", "1e300"},          {"--frames", "99999999999999999999"}, {"--frames", "-1"},
+        {"--frames", "2.5"},            {"--seed", "1e30"},                   {"--seed", "18446744073709551616"},
+        {"--seconds", "1e300"},         {"--seconds", "1", "--dt", "1e-300"}, {"--data-dir", ""}};
+    for (const auto& args : refused) {
+        std::string error;
+        EXPECT_FALSE(ParseCommandLine(args, error)) << args[1];
+        EXPECT_NE(error.find(args[0]), std::string::npos) << error;
+    }
+    std::string error;
+    auto o = ParseCommandLine({"--seed", "18446744073709551615", "--frames", "1000000000000000"}, error);
+    ASSERT_TRUE(o) << error;
+    EXPECT_EQ(*o->seed, 18446744073709551615u);
+    EXPECT_EQ(FrameCount(*o), 1000000000000000);
+}
+
+TEST_F(RunnerTest, ADataFolderThatCannotBeMadeEndsTheRunWithOneLine) {
+    std::ofstream(dir / "file") << "in the way";
+    const std::string cmd = std::string(HI_GAME_EXE) + " --headless --data-dir '" + (dir / "file" / "data").string() +
+                            "' --frames 1 > '" + (dir / "out.txt").string() + "' 2>&1";
+    const int status = std::system(cmd.c_str());
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 3);
+    std::ifstream in(dir / "out.txt");
+    std::string first, rest;
+    std::getline(in, first);
+    std::getline(in, rest, '\0');
+    EXPECT_NE(first.find("cannot create the data folder"), std::string::npos) << first;
+    EXPECT_EQ(rest, "");
 }
 
 }  // namespace

@@ -58,6 +58,11 @@ const Damage kDamages[] = {
          return Replace(g, "\"VUID\":\"E0PlayerData\",\"GOVUID\":\"E0PlayerDataNode\"", "\"VUID\":\"E9\",\"GOVUID\":\"E9N\"");
      }},
     {"NoNodeLine", [](const std::string& g) { return g.substr(g.find('\n') + 1); }},
+    {"DuplicateId", [](const std::string& g) {
+         return Replace(g, "\"VUID\":\"E0PlayerData\"", "\"VUID\":\"E0PlayerData\",\"VUID\":\"E7PlayerData\"");
+     }},
+    {"DuplicateField", [](const std::string& g) { return Replace(g, "\"clicks\":0,", "\"clicks\":0,\"clicks\":9,"); }},
+    {"NumberBeyondTheDoubleRange", [](const std::string& g) { return Replace(g, "\"boostCooldown\":0", "\"boostCooldown\":1e400"); }},
     {"DeepNesting", [](const std::string& g) {
          return Replace(g, "\"ad10k\":true", "\"ad10k\":" + std::string(100000, '[') + std::string(100000, ']'));
      }},
@@ -112,6 +117,8 @@ TEST_F(Robustness, ValuesThatCannotBeHeldKeepTheirCurrentValue) {
     bad = Replace(bad, "\"boostCooldown\":0", "\"boostCooldown\":1e300");
     bad = Replace(bad, "\"questAnswered\":[false,false,false,false,false]", "\"questAnswered\":[true]");
     bad = Replace(bad, "\"clicks\":0,", "");
+    bad = Replace(bad, "\"souls\":{\"mantissa\":1,\"exponent\":0}", "\"souls\":{\"mantissa\":1,\"exponent\":-9223372036854775808}");
+    bad = Replace(bad, "\"coinsClickValue\":", "\"coinsClickVaxue\":");
     ASSERT_NE(bad, good);
     files->WriteAllText(kComponents, bad);
     Launch next(files);
@@ -125,6 +132,9 @@ TEST_F(Robustness, ValuesThatCannotBeHeldKeepTheirCurrentValue) {
     EXPECT_EQ(next.data->questAnswered, (BoolArray{true, false, false, false, false}));
     EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "PlayerDataVaultizer.coins holds a value that cannot be restored"));
     EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "questAnswered was saved with 1 entries instead of 5"));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "PlayerDataVaultizer.souls holds a value that cannot be restored"));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning,
+                             "PlayerDataVaultizer E0PlayerData was saved without 2 of its fields (clicks, coinsClickValue)"));
     EXPECT_TRUE(files->FileExists(kComponents));
 }
 
