@@ -1,8 +1,9 @@
 // The companion's part of the scene: the Friend, its voice, the achievements, the story and the
 // Friend's help, with the achievement and diary screens and the Friend's screen explanations;
-// the daily reward.
+// the daily reward and the tap boost offer.
 #include "app/subsystem_builders.hpp"
 #include "companion/achiev_manager.hpp"
+#include "companion/ads_manager.hpp"
 #include "companion/daily_rewards.hpp"
 #include "companion/friend_help.hpp"
 #include "companion/friend_manager.hpp"
@@ -53,4 +54,8 @@ void BuildCompanion(SceneBuild& b) {
     daily.data = b.data;
     daily.rewardsDB = DailyRewardSystem::RewardsDatabase::Load(b.config.assetsDir / "daily_rewards.json");
     BuildDailyRewards(scene, *b.overlay, *game.sceneObjs, daily);
+
+    auto& ads = Manager<AdsManager>(scene, "AdsManager", kBeforeDriverQuit);
+    ads.data = b.data;
+    BuildTapBoostOffer(scene, *game.mainMenuGroup, *game.randSpawn.at(0)->parent(), ads);
 }

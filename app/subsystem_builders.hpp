@@ -32,6 +32,7 @@ enum StartOrder : int {
     kRecords = -100,
     kAudio = -50,
     kStartMenu = -10,
+    kBeforeDriverQuit = -5,  // quit work that the driver's quit save must see
     kDriver = 0,
     kManagers = 20,
 };

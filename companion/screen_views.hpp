@@ -12,3 +12,6 @@ class DailyRewards;
 // The daily reward's gift in the boy's room and its window on the canvas given.
 void BuildDailyRewards(engine::Scene& scene, engine::Node& canvas, engine::Node& room,
                        DailyRewardSystem::DailyRewards& daily);
+class AdsManager;
+// The tap boost offer's panel on the main screen, drawn just under the boost objects' layer.
+void BuildTapBoostOffer(engine::Scene& scene, engine::Node& mainScreen, engine::Node& boostLayer, AdsManager& ads);

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/game_session.hpp"
+#include "companion/ads_manager.hpp"
 #include "companion/friend_manager.hpp"
 #include "core/developer_switch.hpp"
 #include "core/idle_game.hpp"
@@ -68,6 +69,7 @@ protected:
         // The timed offers' popups would cover the screen in a long test; a test of them sets its own waits.
         scene().FindObjectOfType<RandomUpgrade>()->randCooldown = kOffersAway;
         scene().FindObjectOfType<PlayerRewardManager>()->randTime = kOffersAway;
+        scene().FindObjectOfType<AdsManager>()->rand = kOffersAway;
     }
     static constexpr float kOffersAway = 1e9f;
 
