@@ -43,6 +43,10 @@ protected:
             *alive = false;
         Restart();
         Frames(2);
+        // The tap offer's quit work cleared the two offers' seconds before the quit save, and the
+        // first frame ended the tap boost: off their new-game values again.
+        data().isDoubleSanityTap = true;
+        data().adTime = data().sanitySecAdCooldown = 30;
     }
     Records Snapshot() {
         Records r;
