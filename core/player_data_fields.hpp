@@ -82,7 +82,7 @@ inline constexpr NotResetTag NotReset{};
     X(int, fearUpgradeLevel2, 0) \
     X(int, fearUpgradeLevel3, 0) \
     X(int, fearUpgradeLevel4, 0) \
-    /* All 14 cards of monster-shop level 2, 3, 4, 5 bought. Reset by a new game only */ \
+    /* All 14 cards of monster-shop level 2, 3, 4, 5 bought. Reset by: awakening, new game */ \
     X(bool, completeMonsterShop02, false) \
     X(bool, completeMonsterShop03, false) \
     X(bool, completeMonsterShop04, false) \
@@ -200,13 +200,13 @@ inline constexpr NotResetTag NotReset{};
     X(int, achievBravery05, 0) \
     X(int, achievShadows04, 0) \
     X(int, achievEndGame, 0) \
-    /* Which random boost runs now: luck, bomb, grape, diamond, poison. Reset by a new game only */ \
+    /* Which random boost runs now: luck, bomb, grape, diamond, poison. Reset by: awakening, new game */ \
     X(bool, randBoostLuck, false) \
     X(bool, randomBoostBomb, false) \
     X(bool, randomBoostGrape, false) \
     X(bool, randomBoostDiamond, false) \
     X(bool, randomBoostPoison, false) \
-    /* Seconds since the running random boost began; it ends at 10. Reset by a new game only */ \
+    /* Seconds since the running random boost began; it ends at 10. Reset by: awakening, new game */ \
     X(float, boostCooldown, 0.0f) \
     /* Tap counter (main screen and both worlds). Reset by a new game only */ \
     X(int, clicks, 0) \
@@ -234,12 +234,12 @@ inline constexpr NotResetTag NotReset{};
     X(int, boyTapsAmount, 0) \
     /* Skills bought. Reset by a new game only */ \
     X(int, purchasedSkills, 0) \
-    /* Never read. Reset by a new game only */ \
+    /* Never read. Reset by: awakening, new game */ \
     X(bool, randBoostCollected, false) \
-    /* Index of the boss shown on the progress bar. Reset by a new game only */ \
+    /* Index of the boss shown on the progress bar. Reset by: awakening, new game */ \
     X(int, bossLevel, 0) \
     /* Per boss in boss order: first-start flag of the fight, set again when a lost fight is reset. Reset \
-       by a new game only */ \
+       by: awakening, new game */ \
     X(bool, lf_fstTime, true) \
     X(bool, sc_fstTime, true) \
     X(bool, witch_fstTime, true) \
@@ -257,7 +257,7 @@ inline constexpr NotResetTag NotReset{};
     X(double, questDamage, 1.0) \
     /* Tutorial marker, 0 or 1, that gates a boss-screen splash. Reset by a new game only */ \
     X(int, minigameCoins, 0) \
-    /* Never read in play. Reset by a new game only */ \
+    /* Never read in play. Reset by: awakening, new game */ \
     X(float, level01Health, 100.0f) \
     X(float, leve101TimeLeft, 120.0f) \
     X(float, shieldCampTimeLeft, 20.0f) \
@@ -294,15 +294,16 @@ inline constexpr NotResetTag NotReset{};
     X(bool, reapersStrengthIsBought, false) \
     X(bool, bloodyInstinctIsBought, false) \
     X(bool, carnivorousPlantIsBought, false) \
-    /* Critical-chance bonus of the blessing skill. Reset by a new game only */ \
+    /* Critical-chance bonus of the blessing skill. Reset by: awakening, new game */ \
     X(int, blessingBonus, 0) \
-    /* Counters fed by the scythe, hungry eyes and candle skills. Reset by a new game only */ \
+    /* Counters fed by the scythe, hungry eyes and candle skills. Reset by: awakening (scytheCount), new \
+       game */ \
     X(int, scytheCount, 0) \
     X(int, hungryEyesCount, 0) \
     X(int, candleCount, 0) \
-    /* Extra seconds for every boss fight (ghost skill). Reset by a new game only */ \
+    /* Extra seconds for every boss fight (ghost skill). Reset by: awakening, new game */ \
     X(float, timePerkLvl1, 0.0f) \
-    /* Never read in play. Reset by a new game only */ \
+    /* Never read in play. Reset by: awakening, new game */ \
     X(HugeNumber, dreadlingsDamagePerk, 0.0) \
     X(HugeNumber, dreadlingsDamagePerk2, 0.0) \
     /* Start-up screen: 0 title, 1 name entry, 2 game. Reset by a new game only */ \
@@ -319,14 +320,13 @@ inline constexpr NotResetTag NotReset{};
     X(int, randNumber, 0) \
     /* Open level tab of the monster shop, 0 to 4. Reset by: awakening, new game */ \
     X(int, monsterShopTabIndex, 0) \
-    /* The tap offer (x10 for 60 s) runs. Reset by a new game only */ \
+    /* The tap offer (x10 for 60 s) runs. Reset by: awakening, new game */ \
     X(bool, isDoubleSanityTap, false) \
-    /* Timers of the tap offer, in seconds. Reset by a new game only */ \
+    /* Timers of the tap offer, in seconds. Reset by: awakening, new game */ \
     X(float, adTime, 0.0f) \
     X(float, adCooldown, 0.0f) \
     /* Per monster-shop level 1 to 5: set whenever the level draws a card; skips bought (a skip costs 2 x \
-       2^skips); critical-chance bonus of the level's card 7. Reset by: awakening \
-       (monsterShop_CriticalChanceChapter01 .. monsterShop_CriticalChanceChapter05), new game */ \
+       2^skips); critical-chance bonus of the level's card 7. Reset by: awakening, new game */ \
     X(bool, monsterUpgradeLevel01_isFirstTime, true) \
     X(double, monsterSkip_Level01, 0.0) \
     X(int, monsterShop_CriticalChanceChapter01, 0) \
@@ -362,7 +362,7 @@ inline constexpr NotResetTag NotReset{};
     /* Level of the auto-clicker card (one tap every 11 - level seconds). Reset by: bravery, awakening, new \
        game */ \
     X(int, autoClickUpgradeLevel, 0) \
-    /* Never read in play. Reset by a new game only */ \
+    /* Never read in play. Reset by: awakening, new game */ \
     X(int, playerRewardLevel, 0) \
     /* Never read or written in play. Reset by a new game only */ \
     X(bool, reward01_isTrue, false) \
@@ -467,7 +467,7 @@ inline constexpr NotResetTag NotReset{};
     X(HugeNumber, lastBravery, 0.0) \
     /* The sanity-per-second offer (x10 for 60 s) runs. Reset by a new game only */ \
     X(bool, isDoubleSanitySec, false) \
-    /* Seconds left of that offer. Reset by a new game only */ \
+    /* Seconds left of that offer. Reset by: awakening, new game */ \
     X(float, sanitySecAdCooldown, 0.0f) \
     /* Random boss boosts per chapter boss Longfingers, Scarecrow, Morgana, Dracula, Edward Woods, Fate: \
        levels of boosts 1 to 5. Reset by: bravery (longfingersBoostLevel_01 .. edwardBoostLevel_05), \
@@ -707,7 +707,7 @@ inline constexpr NotResetTag NotReset{};
     X(int, reflex_masksUpgradeLevel, 0) \
     X(int, reflex_mirrorUpgradeLevel, 0) \
     X(int, reflex_hammerUpgradeLevel, 0) \
-    /* Levels of the two items of the Friend's fight shop. Reset by a new game only */ \
+    /* Levels of the two items of the Friend's fight shop. Reset by: awakening, new game */ \
     X(int, friend_madnessUpgradeLevel, 0) \
     X(int, friend_misfortuneUpgradeLevel, 0) \
     /* Bravery points, paid by the bravery prestige. Reset by a new game only */ \

@@ -91,3 +91,10 @@ std::vector<std::string_view> RecordRewrite::FieldNames() const {
     for (const Step& step : steps_) names.push_back(step.field->name);
     return names;
 }
+
+std::vector<std::string_view> RecordRewrite::ResetFieldNames() const {
+    std::vector<std::string_view> names;
+    for (const Step& step : steps_)
+        if (!std::holds_alternative<FieldRewrite::Add>(step.value)) names.push_back(step.field->name);
+    return names;
+}

@@ -41,6 +41,8 @@ public:
     void ApplyTo(PlayerData& record) const;
     // The fields it writes, in order.
     std::vector<std::string_view> FieldNames() const;
+    // The fields it resets: all it writes but the counters it adds to (they are kept).
+    std::vector<std::string_view> ResetFieldNames() const;
 
 private:
     struct Step {
