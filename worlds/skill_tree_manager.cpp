@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "core/idle_game.hpp"
+#include "core/notation.hpp"
 #include "core/player_data.hpp"
 #include "core/sound_manager.hpp"
 #include "engine/localization.hpp"
@@ -45,7 +45,7 @@ void SkillTreeManager::FillPanel(int index) {
     SetText(skillName, loc.Text(s.nameKey) + s.nameSuffix);
     SetText(skillText, loc.Text(s.textKey));
     if (skillImage) skillImage->sprite = s.sprite;
-    SetText(skillPrice, game->NotationMethod(static_cast<float>(s.price), "F2"));
+    SetText(skillPrice, scene().Get<Notation>().Format(static_cast<float>(s.price), "F2"));
     SetShown(purchasedObj, data->*s.flag);
     if (auto* button = buyButton ? buyButton->GetComponent<engine::Button>() : nullptr) button->interactable = Open(index);
 }
@@ -90,7 +90,7 @@ void SkillTreeManager::ShowTreeState() {
         if (s.parent >= 0) SetShown(filters[at], !(data->*Row(s.parent).flag));
         SetShown(ready[at], Open(i) && data->souls >= HugeNumber(s.price));
     }
-    SetText(soulsText, game->NotationMethod(data->souls, "F2"));
+    SetText(soulsText, scene().Get<Notation>().Format(data->souls, "F2"));
 }
 
 void SkillTreeManager::ScytheCount() {

@@ -11,7 +11,6 @@
 #include "worlds/skill_tree_skills.hpp"
 
 class PlayerData;
-class IdleGame;
 
 class SkillTreeManager : public engine::Component {
 public:
@@ -19,7 +18,6 @@ public:
 
     // Wired in the scene.
     PlayerData* data = nullptr;
-    IdleGame* game = nullptr;
     engine::Node* primeGroup = nullptr;        // the screen; the tree's marks follow the record only while it is open
     engine::Label* skillName = nullptr;
     engine::Label* skillText = nullptr;

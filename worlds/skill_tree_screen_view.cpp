@@ -200,7 +200,6 @@ engine::Node& BuildSkillTreeScreen(engine::Scene& scene, engine::Node& canvas, I
     engine::Node& screen = ui::Panel(scene, &canvas, "primeGroup", theme::kNight);
     screen.rect.Stretch();
     tree.primeGroup = &screen;
-    tree.game = &game;
     BuildTree(scene, screen, tree);
 
     engine::Node& souls = scene.CreateNode("souls", &screen);
