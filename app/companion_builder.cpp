@@ -25,7 +25,7 @@ void BuildCompanion(SceneBuild& b) {
     IdleGame& game = *b.game;
     auto& tweens = scene.tweens();
 
-    WithSource<FriendSoundManager>(scene, "FriendSoundManager");
+    WithSource<FriendSoundManager>(scene, "FriendSoundManager", kEffectsMixer);
     FriendManager& friendManager = *(b.friendManager = &Manager<FriendManager>(scene, "FriendManager"));
     friendManager.data = b.data;
     friendManager.gameData = b.gameData;

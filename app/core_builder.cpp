@@ -57,10 +57,12 @@ void BuildCore(SceneBuild& b) {
     data.Reset();  // a fresh install has no save: the scene's values are the new game's
     SaveSystem& gameData = *(b.gameData = &Manager<SaveSystem>(scene, "SaveSystem", kRecords));
 
-    SoundManager& sound = *(b.sound = &WithSource<SoundManager>(scene, "SoundManager"));
+    SoundManager& sound = *(b.sound = &WithSource<SoundManager>(scene, "SoundManager", kEffectsMixer));
     sound.data = &data;
-    MusicManager& music = *(b.music = &WithSource<MusicManager>(scene, "MusicManager"));
+    sound.audio_ = &scene.audio().Mixer(kEffectsMixer);
+    MusicManager& music = *(b.music = &WithSource<MusicManager>(scene, "MusicManager", kMusicMixer));
     music.data = &data;
+    music.audio_ = &scene.audio().Mixer(kMusicMixer);
 
     engine::Node& gameManager = scene.CreateNode("GameManager");
     gameManager.SetTag("GameManager");
@@ -77,6 +79,8 @@ void BuildCore(SceneBuild& b) {
     b.startMenu->data = &data;
     b.settings = &Manager<SettingsManager>(scene, "SettingsManager");
     b.settings->data = &data;
+    b.settings->sfxMixer = sound.audio_;
+    b.settings->musicMixer = music.audio_;
 
     // The screens in draw order: the ground, the main screen and the header (which FinishCore
     // moves over every screen), then each subsystem's screens.
@@ -99,4 +103,5 @@ void FinishCore(SceneBuild& b) {
     BuildOfflinePopup(scene, *b.overlay, *b.offline);
     BuildTransition(scene, game);
     BuildFrontDoor(scene, game, *b.canvas, *b.startMenu, *b.settings);
+    b.startMenu->mainmenuTheme->output = b.music->audio_;
 }

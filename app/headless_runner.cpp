@@ -88,7 +88,7 @@ int RunHeadless(const RunOptions& o, const std::filesystem::path& assetsDir) {
     Script script(o);
     bool nameTyped = !o.name;
     const long long frames = FrameCount(o);
-    std::vector<HeardSound> heard;
+    HeardSounds heard;
     for (long long i = 0; i < frames; ++i) {
         script.BeforeFrame(session);
         if (!nameTyped) nameTyped = TypeName(session, *o.name);
@@ -96,7 +96,7 @@ int RunHeadless(const RunOptions& o, const std::filesystem::path& assetsDir) {
         // No audio device: the model alone knows what plays; the dump lists what was started.
         for (const engine::AudioCommand& c : session.scene().audio().Drain())
             if (c.kind == engine::AudioCommand::Kind::Play || c.kind == engine::AudioCommand::Kind::PlayOneShot)
-                heard.push_back({session.elapsed(), c.clip, c.loop});
+                heard.Add({session.elapsed(), c.clip, c.loop});
     }
     if (!nameTyped) std::fprintf(stderr, "--name: this scene shows no name field\n");
     if (o.quit) session.Quit();

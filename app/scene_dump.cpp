@@ -5,7 +5,15 @@
 #include "engine/audio.hpp"
 #include "engine/widgets.hpp"
 
-std::string DumpScene(const engine::Scene& scene, const std::vector<HeardSound>& heard) {
+void HeardSounds::Add(HeardSound sound) {
+    if (last_.size() == kKept) {
+        last_.pop_front();
+        ++earlier_;
+    }
+    last_.push_back(std::move(sound));
+}
+
+std::string DumpScene(const engine::Scene& scene, const HeardSounds& heard) {
     nlohmann::ordered_json nodes = nlohmann::ordered_json::array();
     scene.ForEachNode([&](engine::Node& n) {
         nlohmann::ordered_json entry;
@@ -26,8 +34,15 @@ std::string DumpScene(const engine::Scene& scene, const std::vector<HeardSound>&
     out["frame"] = scene.time.frameCount;
     out["time"] = scene.time.time;
     out["nodes"] = std::move(nodes);
+    nlohmann::ordered_json mixers = nlohmann::ordered_json::object();
+    for (const auto& [name, mixer] : scene.audio().mixers()) {
+        float vol = 0;
+        if (mixer->GetFloat("vol", vol)) mixers[name] = {{"vol", vol}};
+    }
+    out["mixers"] = std::move(mixers);
     nlohmann::ordered_json sounds = nlohmann::ordered_json::array();
-    for (const HeardSound& h : heard) sounds.push_back({{"at", h.at}, {"clip", h.clip}, {"loop", h.loop}});
+    for (const HeardSound& h : heard.last()) sounds.push_back({{"at", h.at}, {"clip", h.clip}, {"loop", h.loop}});
     out["heard"] = std::move(sounds);
+    out["heardEarlier"] = heard.earlier();
     return out.dump(1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The scene as JSON, for scripts and tests: one entry per node in hierarchy order.
+#include <deque>
 #include <string>
-#include <vector>
 
 #include "engine/scene.hpp"
 
@@ -12,6 +12,21 @@ struct HeardSound {
     bool loop = false;
 };
 
+// The clips started during a run: the last kKept of them and how many came before, so that a
+// long run's record stays small.
+class HeardSounds {
+public:
+    static constexpr size_t kKept = 1000;
+    void Add(HeardSound sound);
+    const std::deque<HeardSound>& last() const { return last_; }
+    long long earlier() const { return earlier_; }
+
+private:
+    std::deque<HeardSound> last_;
+    long long earlier_ = 0;
+};
+
 // {"frame": N, "time": seconds, "nodes": [{"path", "name", "shown", "text"?, "interactable"?,
-// "audio"? {"clip", "playing", "mute", "volume"}}, ...], "heard": [{"at", "clip", "loop"}, ...]}
-std::string DumpScene(const engine::Scene& scene, const std::vector<HeardSound>& heard = {});
+// "audio"? {"clip", "playing", "mute", "volume"}}, ...], "mixers": {name: {"vol"}},
+// "heard": [{"at", "clip", "loop"}, ...], "heardEarlier": count}
+std::string DumpScene(const engine::Scene& scene, const HeardSounds& heard = {});

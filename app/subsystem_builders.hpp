@@ -77,11 +77,15 @@ T& Manager(engine::Scene& scene, const char* name, int order = kManagers) {
     return c;
 }
 
-// An audio manager on a node of its own that carries its audio source.
+// The two mixers: effects and music each have their own level.
+constexpr const char* kEffectsMixer = "effects";
+constexpr const char* kMusicMixer = "music";
+
+// An audio manager on a node of its own that carries its audio source, playing through a mixer.
 template <class T>
-T& WithSource(engine::Scene& scene, const char* name) {
+T& WithSource(engine::Scene& scene, const char* name, const char* mixer) {
     engine::Node& n = scene.CreateNode(name);
-    n.AddComponent<engine::AudioSource>();
+    n.AddComponent<engine::AudioSource>().output = &scene.audio().Mixer(mixer);
     T& c = n.AddComponent<T>();
     c.executionOrder = kAudio;
     return c;

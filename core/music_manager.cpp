@@ -61,7 +61,9 @@ void MusicManager::PlaySound(std::string_view clip) {
     if (const engine::AudioClip* c = Clip(clip)) audioSource->PlayOneShot(c);
 }
 
-void MusicManager::SetVolume(float vol) { scene().audio().SetFloat("vol", vol); }
+void MusicManager::SetVolume(float vol) {
+    if (audio_) audio_->SetFloat("vol", vol);
+}
 
 bool MusicManager::CurrentClipIs(std::string_view track) const {
     return audioSource->clip && audioSource->clip == Clip(track);

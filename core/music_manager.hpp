@@ -28,6 +28,7 @@ public:
     engine::Node* limbo = nullptr;
     engine::Node* arena = nullptr;
     engine::Slider* musicSlider = nullptr;
+    engine::AudioMixer* audio_ = nullptr;  // the music's mixer; its "vol" is the music's level
 
     // "stop" stops the source; a track name plays it once as a one-shot; other names do nothing.
     static void PlaySound(std::string_view clip);

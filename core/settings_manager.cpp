@@ -23,8 +23,8 @@ void SettingsManager::Start() {
     if (!saved.empty()) scene().Get<engine::Localization>().SetLanguage(saved);
     if (sfxSlider) sfxSlider->SetValueWithoutNotify(data->sfxVol);
     if (musicSlider) musicSlider->SetValueWithoutNotify(data->musicVol);
-    // One mixer serves both controls; the music's level is the one most heard.
-    if (musicSlider) scene().audio().SetFloat("vol", musicSlider->value());
+    if (sfxSlider && sfxMixer) sfxMixer->SetFloat("vol", sfxSlider->value());
+    if (musicSlider && musicMixer) musicMixer->SetFloat("vol", musicSlider->value());
 }
 
 void SettingsManager::Terms() { SetShown(termsTab, !data->termsAndPolityIsAgreed); }

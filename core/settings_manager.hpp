@@ -4,6 +4,7 @@
 // store page.
 #include <string>
 
+#include "engine/audio.hpp"
 #include "engine/widgets.hpp"
 
 class PlayerData;
@@ -21,9 +22,11 @@ public:
     bool tabIsOpenStart = false;
     engine::Node* settingsTabStartMenu = nullptr;
     engine::Node* creditsTab = nullptr;
-    // The two volume controls; both drive the mixer's one "vol".
+    // The two volume controls and the two mixers whose "vol" they drive.
     engine::Slider* sfxSlider = nullptr;
     engine::Slider* musicSlider = nullptr;
+    engine::AudioMixer* sfxMixer = nullptr;
+    engine::AudioMixer* musicMixer = nullptr;
 
     void Awake() override { Terms(); }
     // Runs after the driver has loaded the records: restores the language and the volumes.

@@ -12,7 +12,7 @@
 #include "engine/localization.hpp"
 
 namespace {
-// The mixer's "vol" is in decibels: -80 is silent, 0 full.
+// A mixer's "vol" is in decibels: -80 is silent, 0 full.
 constexpr float kSilentDb = -80;
 constexpr float kFullDb = 0;
 

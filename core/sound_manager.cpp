@@ -30,5 +30,5 @@ void SoundManager::PlaySound(std::string_view clip) {
 
 void SoundManager::SetVolume(float vol) {
     data->sfxVol = vol;
-    scene().audio().SetFloat("vol", data->sfxVol);
+    if (audio_) audio_->SetFloat("vol", data->sfxVol);
 }

@@ -24,6 +24,7 @@ public:
     };
 
     PlayerData* data = nullptr;
+    engine::AudioMixer* audio_ = nullptr;  // the effects' mixer; its "vol" is their level
 
     // Plays the effect of that name once; a name outside the table does nothing.
     static void PlaySound(std::string_view clip);

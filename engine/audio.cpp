@@ -16,9 +16,15 @@ void AudioSystem::Register(const std::string& name, float lengthSeconds) {
     clip->length = std::isfinite(lengthSeconds) ? std::max(0.0f, lengthSeconds) : clip->length;
 }
 
-bool AudioSystem::GetFloat(const std::string& parameter, float& value) const {
-    auto it = mixer_.find(parameter);
-    if (it == mixer_.end()) return false;
+AudioMixer& AudioSystem::Mixer(const std::string& name) {
+    auto& slot = mixers_[name];
+    if (!slot) slot = std::make_unique<AudioMixer>(name);
+    return *slot;
+}
+
+bool AudioMixer::GetFloat(const std::string& parameter, float& value) const {
+    auto it = parameters_.find(parameter);
+    if (it == parameters_.end()) return false;
     value = it->second;
     return true;
 }
@@ -33,7 +39,7 @@ void AudioSource::Play() {
     if (!clip) return;
     playing_ = true;
     time_ = 0;
-    scene().audio().Push({AudioCommand::Kind::Play, GetInstanceID(), clip->name, mute ? 0 : volume_, loop});
+    scene().audio().Push({AudioCommand::Kind::Play, GetInstanceID(), clip->name, mute ? 0 : volume_, loop, MixerName()});
 }
 
 void AudioSource::PlayDelayed(float seconds) {
@@ -46,7 +52,7 @@ void AudioSource::PlayDelayed(float seconds) {
 void AudioSource::PlayOneShot(const AudioClip* c, float volumeScale) {
     if (!c) return;
     float v = std::clamp(std::isnan(volumeScale) ? 0 : volumeScale, 0.0f, 1.0f) * (mute ? 0 : volume_);
-    scene().audio().Push({AudioCommand::Kind::PlayOneShot, GetInstanceID(), c->name, v, false});
+    scene().audio().Push({AudioCommand::Kind::PlayOneShot, GetInstanceID(), c->name, v, false, MixerName()});
     oneShotsLeft_.push_back(c->length);
 }
 

@@ -22,9 +22,24 @@ struct AudioCommand {
     std::string clip;
     float volume = 1;
     bool loop = false;
+    std::string mixer = {};  // the mixer the source plays through (plays only); empty: none
 };
 
-// Clip registry ("resources") plus the mixer and the command queue the front end drains.
+// A mixer that sources play through, with exposed parameters; "vol" is its level in decibels
+// (0 full, -80 or less silent) and starts at 0.
+class AudioMixer {
+public:
+    explicit AudioMixer(std::string name) : name_(std::move(name)) {}
+    const std::string& name() const { return name_; }
+    void SetFloat(const std::string& parameter, float value) { parameters_[parameter] = value; }
+    bool GetFloat(const std::string& parameter, float& value) const;
+
+private:
+    std::string name_;
+    std::map<std::string, float> parameters_{{"vol", 0.0f}};
+};
+
+// Clip registry ("resources") plus the mixers and the command queue the front end drains.
 class AudioSystem {
 public:
     // Loads a clip by name. Unknown names are registered on first use with a default length,
@@ -32,16 +47,16 @@ public:
     const AudioClip* Load(const std::string& name);
     void Register(const std::string& name, float lengthSeconds);
 
-    // The mixer's exposed parameters; "vol" is the master volume in decibels (0 full, -80 silent).
-    void SetFloat(const std::string& parameter, float value) { mixer_[parameter] = value; }
-    bool GetFloat(const std::string& parameter, float& value) const;
+    // The mixer of that name, made on first use; it lives as long as the audio system.
+    AudioMixer& Mixer(const std::string& name);
+    const std::map<std::string, std::unique_ptr<AudioMixer>, std::less<>>& mixers() const { return mixers_; }
 
     void Push(AudioCommand c) { commands_.push_back(std::move(c)); }
     std::vector<AudioCommand> Drain() { return std::exchange(commands_, {}); }
 
 private:
     std::map<std::string, std::unique_ptr<AudioClip>> clips_;
-    std::map<std::string, float> mixer_{{"vol", 0.0f}};
+    std::map<std::string, std::unique_ptr<AudioMixer>, std::less<>> mixers_;
     std::vector<AudioCommand> commands_;
 };
 
@@ -51,6 +66,7 @@ public:
     bool loop = false;
     bool playOnAwake = false;
     bool mute = false;
+    AudioMixer* output = nullptr;  // the mixer it plays through; none: straight out at full level
 
     float volume() const { return volume_; }
     void SetVolume(float v);  // clamped 0..1
@@ -67,6 +83,7 @@ public:
     void OnDestroy() override;  // the front end stops what it still plays
 
 private:
+    std::string MixerName() const { return output ? output->name() : std::string(); }
     float volume_ = 1;
     bool playing_ = false;
     float time_ = 0;

@@ -282,6 +282,7 @@ Scene::~Scene() {
 
 Tweens& Scene::tweens() { return impl_->tweens; }
 AudioSystem& Scene::audio() { return impl_->audio; }
+const AudioSystem& Scene::audio() const { return impl_->audio; }
 
 Node& Scene::CreateNode(std::string name, Node* parent) {
     std::unique_ptr<Node> owned(new Node(*this, std::move(name)));

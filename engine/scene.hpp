@@ -271,6 +271,7 @@ public:
     Input input;
     Tweens& tweens();
     AudioSystem& audio();
+    const AudioSystem& audio() const;
 
     // Services the composition root provides (settings store, localisation, random, clock ...).
     template <class T>

@@ -123,8 +123,26 @@ int AudioDevice::Start(Mix_Chunk* chunk, int loops) {
     return channel;
 }
 
-void AudioDevice::SetChannelVolume(int channel, float volume) {
+void AudioDevice::SetLevel(int channel, float level) {
+    ChannelUse& use = channels_[size_t(channel)];
+    use.level = level;
+    auto gain = mixerGain_.find(use.mixer);
+    float volume = level * (gain == mixerGain_.end() ? 1 : gain->second);
     Mix_Volume(channel, int(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)));
+}
+
+void AudioDevice::ApplyMixers(const AudioSystem& audio) {
+    for (const auto& [name, mixer] : audio.mixers()) {
+        float db = 0;
+        if (!mixer->GetFloat("vol", db)) continue;
+        float gain = DecibelsToGain(db);
+        auto [it, added] = mixerGain_.try_emplace(name, gain);
+        if (!added && it->second == gain) continue;
+        it->second = gain;
+        for (int ch = 0; ch < int(channels_.size()); ++ch)
+            if (channels_[size_t(ch)].sourceId != 0 && channels_[size_t(ch)].mixer == name && Mix_Playing(ch))
+                SetLevel(ch, channels_[size_t(ch)].level);
+    }
 }
 
 int AudioDevice::PlayingChannels(int sourceId) const {
@@ -134,14 +152,16 @@ int AudioDevice::PlayingChannels(int sourceId) const {
     return n;
 }
 
+float AudioDevice::Level(int sourceId) const {
+    for (int ch = 0; ch < int(channels_.size()); ++ch)
+        if (channels_[size_t(ch)].sourceId == sourceId && Mix_Playing(ch)) return float(Mix_Volume(ch, -1)) / MIX_MAX_VOLUME;
+    return 0;
+}
+
 void AudioDevice::Apply(AudioSystem& audio) {
     std::vector<AudioCommand> commands = audio.Drain();
     if (!open_) return;
-    float db = 0;
-    if (audio.GetFloat("vol", db) && db != masterDb_) {
-        masterDb_ = db;
-        Mix_MasterVolume(int(std::lround(DecibelsToGain(db) * MIX_MAX_VOLUME)));
-    }
+    ApplyMixers(audio);
     // Clips are made before anything starts, so that the sounds of one frame start together
     // (making a music track takes long enough for a short effect to end meanwhile).
     for (const AudioCommand& c : commands)
@@ -163,9 +183,9 @@ void AudioDevice::Apply(AudioSystem& audio) {
                 int ch = Start(chunk, own && c.loop ? -1 : 0);
                 if (ch < 0) break;
                 float sourceVolume = sourceVolume_.count(c.sourceId) ? sourceVolume_[c.sourceId] : 1;
-                channels_[size_t(ch)] = {c.sourceId, own || sourceVolume <= 0 ? 1 : c.volume / sourceVolume};
+                channels_[size_t(ch)] = {c.sourceId, own || sourceVolume <= 0 ? 1 : c.volume / sourceVolume, c.volume, c.mixer};
                 if (own) mainChannel_[c.sourceId] = ch;
-                SetChannelVolume(ch, c.volume);
+                SetLevel(ch, c.volume);
                 break;
             }
             case AudioCommand::Kind::Stop:
@@ -180,7 +200,7 @@ void AudioDevice::Apply(AudioSystem& audio) {
                 sourceVolume_[c.sourceId] = c.volume;
                 for (int ch = 0; ch < int(channels_.size()); ++ch)
                     if (channels_[size_t(ch)].sourceId == c.sourceId && Mix_Playing(ch))
-                        SetChannelVolume(ch, c.volume * channels_[size_t(ch)].scale);
+                        SetLevel(ch, c.volume * channels_[size_t(ch)].scale);
                 break;
         }
     }

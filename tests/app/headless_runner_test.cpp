@@ -11,6 +11,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/command_line.hpp"
+#include "app/scene_dump.hpp"
 
 namespace {
 
@@ -141,4 +142,17 @@ TEST_F(RunnerTest, ADataFolderThatCannotBeMadeEndsTheRunWithOneLine) {
     EXPECT_EQ(rest, "");
 }
 
+}  // namespace
+
+namespace {
+// A long run's record of sounds stays small: the latest ones and a count of the rest.
+TEST(HeardSounds, KeepTheLatestAndCountTheEarlierOnes) {
+    HeardSounds heard;
+    const long long total = HeardSounds::kKept + 5;
+    for (long long i = 0; i < total; ++i) heard.Add({static_cast<double>(i), "tap", false});
+    ASSERT_EQ(heard.last().size(), HeardSounds::kKept);
+    EXPECT_EQ(heard.earlier(), 5);
+    EXPECT_EQ(heard.last().front().at, 5);
+    EXPECT_EQ(heard.last().back().at, static_cast<double>(total - 1));
+}
 }  // namespace

@@ -205,22 +205,26 @@ TEST_F(FirstStart, TheLanguageSwitchChangesTheTextsAndIsRemembered) {
     EXPECT_EQ(text("PlayText"), "Abrir os olhos");
 }
 
-TEST_F(FirstStart, VolumesGoToTheMixerAndTheRecordAndComeBackAfterARestart) {
+TEST_F(FirstStart, VolumesGoToTheirMixersAndTheRecordAndComeBackAfterARestart) {
     EnterGame();
     game().ChangeTabs("config");
     Frames(1);
     auto& sfx = *node("sfxSlider").GetComponent<engine::Slider>();
     auto& music = *node("musicSlider").GetComponent<engine::Slider>();
     EXPECT_EQ(sfx.value(), 0);  // the new game's volume 1 is above the mixer's full 0 dB
-    float vol = 1;
+    auto level = [&](const char* mixer) {
+        float vol = 1;
+        EXPECT_TRUE(scene().audio().Mixer(mixer).GetFloat("vol", vol));
+        return vol;
+    };
     sfx.SetValue(-20);
-    ASSERT_TRUE(scene().audio().GetFloat("vol", vol));
-    EXPECT_EQ(vol, -20);
+    EXPECT_EQ(level("effects"), -20);
+    EXPECT_EQ(level("music"), 0) << "each slider drives its own mixer";
     EXPECT_EQ(data().sfxVol, -20);
     music.SetValue(-35);
     Frames(1);
-    scene().audio().GetFloat("vol", vol);
-    EXPECT_EQ(vol, -35);
+    EXPECT_EQ(level("music"), -35);
+    EXPECT_EQ(level("effects"), -20);
     EXPECT_EQ(data().musicVol, -35);
     // Dragging along the slider: its left end is silence.
     const engine::Rect r = node("musicSlider").WorldRect();
@@ -230,6 +234,11 @@ TEST_F(FirstStart, VolumesGoToTheMixerAndTheRecordAndComeBackAfterARestart) {
     Frames(1);
     EXPECT_LT(music.value(), -79);
 
+    const float musicLevel = music.value();
+    Restart();
+    Frames(1);
+    EXPECT_EQ(level("effects"), -20) << "both levels are saved with the record";
+    EXPECT_EQ(level("music"), musicLevel);
 }
 
 TEST(StorePage, AddressFromTheSettingsOrNothingForValuesThatAreNotAHostAndAnId) {

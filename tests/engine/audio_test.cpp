@@ -36,13 +36,32 @@ TEST_F(AudioTest, ClipsLoadByNameWithADefaultLength) {
     audio.Register("unheard", 3);
     EXPECT_FLOAT_EQ(a->length, 3) << "the registry keeps one clip per name";
 
+}
+
+TEST_F(AudioTest, EachMixerHasItsOwnLevelAndASourcePlaysThroughItsOwn) {
+    AudioMixer& music = audio.Mixer("music");
+    AudioMixer& effects = audio.Mixer("effects");
+    EXPECT_EQ(&audio.Mixer("music"), &music) << "one mixer per name";
     float vol = 1;
-    EXPECT_TRUE(audio.GetFloat("vol", vol));
-    EXPECT_FLOAT_EQ(vol, 0);
-    audio.SetFloat("vol", -80);
-    EXPECT_TRUE(audio.GetFloat("vol", vol));
+    EXPECT_TRUE(music.GetFloat("vol", vol));
+    EXPECT_FLOAT_EQ(vol, 0) << "full level at first";
+    music.SetFloat("vol", -80);
+    effects.SetFloat("vol", -12);
+    EXPECT_TRUE(music.GetFloat("vol", vol));
     EXPECT_FLOAT_EQ(vol, -80);
-    EXPECT_FALSE(audio.GetFloat("other", vol));
+    EXPECT_TRUE(effects.GetFloat("vol", vol));
+    EXPECT_FLOAT_EQ(vol, -12);
+    EXPECT_FALSE(music.GetFloat("other", vol));
+
+    source.clip = audio.Load("theme");
+    source.output = &music;
+    source.Play();
+    source.output = nullptr;
+    source.PlayOneShot(audio.Load("tap"));
+    const auto commands = audio.Drain();
+    ASSERT_EQ(commands.size(), 2u);
+    EXPECT_EQ(commands[0].mixer, "music");
+    EXPECT_EQ(commands[1].mixer, "") << "no mixer: straight out";
 }
 
 TEST_F(AudioTest, PlayingFollowsClipLengthsAndScaledTime) {

@@ -40,7 +40,6 @@ TEST(AudioDevice, OneShotsOverlapPlayReplacesStopEndsASource) {
     sdl::AudioDevice device;
     ASSERT_TRUE(device.open());
     AudioSystem audio;
-    audio.SetFloat("vol", -6);
     // Half-minute tracks as the one-shots: they still sound when checked on a busy machine.
     audio.Push({Kind::PlayOneShot, 7, "mainTheme02", 1, false});
     audio.Push({Kind::PlayOneShot, 7, "mainTheme03", 1, false});
@@ -56,6 +55,30 @@ TEST(AudioDevice, OneShotsOverlapPlayReplacesStopEndsASource) {
     EXPECT_EQ(device.PlayingChannels(7), 0);
     EXPECT_EQ(device.PlayingChannels(8), 1);
     EXPECT_TRUE(audio.Drain().empty());
+}
+
+// Each mixer's level reaches only what plays through it, and follows it while it plays.
+TEST(AudioDevice, EachMixerSetsTheLevelOfItsOwnSources) {
+    ScopedEnv env("SDL_AUDIODRIVER", "dummy");
+    sdl::AudioDevice device;
+    ASSERT_TRUE(device.open());
+    AudioSystem audio;
+    audio.Mixer("music").SetFloat("vol", -80);
+    audio.Mixer("effects").SetFloat("vol", 0);
+    audio.Push({Kind::Play, 8, "mainTheme01", 0.5f, true, "music"});
+    audio.Push({Kind::PlayOneShot, 7, "mainTheme02", 1, false, "effects"});
+    audio.Push({Kind::PlayOneShot, 9, "mainTheme03", 1, false, ""});
+    device.Apply(audio);
+    EXPECT_FLOAT_EQ(device.Level(8), 0) << "music silenced";
+    EXPECT_NEAR(device.Level(7), 1, 0.01);
+    EXPECT_NEAR(device.Level(9), 1, 0.01) << "no mixer: its own level";
+
+    audio.Mixer("music").SetFloat("vol", 0);
+    audio.Mixer("effects").SetFloat("vol", -6);
+    device.Apply(audio);
+    EXPECT_NEAR(device.Level(8), 0.5, 0.01);
+    EXPECT_NEAR(device.Level(7), 0.5, 0.01) << "-6 dB is about half";
+    EXPECT_NEAR(device.Level(9), 1, 0.01);
 }
 
 }  // namespace
