@@ -2,12 +2,27 @@
 // A name is in one subsystem's table only; the scene's books refuse a second row.
 #include "worlds/recipes.hpp"
 
+#include "engine/palette.hpp"
+
 namespace {
+using namespace engine::palette;
+using engine::GlyphSprite;
 using engine::Mode;
 using engine::Track;
 }  // namespace
 
-void AddWorldRecipes(engine::SpriteBook&, engine::SoundBook& sounds) {
+void AddWorldRecipes(engine::SpriteBook& sprites, engine::SoundBook& sounds) {
+    sprites.Add({
+        // The skill tree's own pictures, where no common one says the skill.
+        {"skillAngelEye", GlyphSprite(U'\u2609', kPale)},
+        {"skillBrain", GlyphSprite(U'\U0001F9E0', kLilac)},
+        {"skillKnife", GlyphSprite(U'\U0001F52A', kBone)},
+        {"skillDeadTree", GlyphSprite(U'\U0001F333', kBone)},
+        {"skillMoneyBag", GlyphSprite(U'\U0001F4B0', kEmber)},
+        {"skillBraveHeart", GlyphSprite(U'\u2764', kRust)},
+        {"skillDoor", GlyphSprite(U'\U0001F6AA', kLilac)},
+        {"skillFinger", GlyphSprite(U'\u261D', kBone)},
+    });
     sounds.Add({
         // Music, one dark piece per track.
         {"darkworldTheme", Track(46.2f, Mode::Phrygian, 30, 1.5f, 18)},
