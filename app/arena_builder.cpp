@@ -1,8 +1,12 @@
-// The arena's part of the scene: the arena and its item shop, with the arena's screen inside
-// the underworld hub.
+// The arena's part of the scene: the arena, its shop's rules, the rank, the monster levels,
+// the trophies and the inventory, with the arena's screen inside the underworld hub.
 #include "app/subsystem_builders.hpp"
 #include "arena/arena_manager.hpp"
 #include "arena/arena_shop_manager.hpp"
+#include "arena/bosses_level_up.hpp"
+#include "arena/bosses_reward.hpp"
+#include "arena/inventory_manager.hpp"
+#include "arena/rank_manager.hpp"
 #include "arena/screen_views.hpp"
 #include "core/idle_game.hpp"
 #include "core/music_manager.hpp"
@@ -10,11 +14,35 @@
 
 void BuildArena(SceneBuild& b) {
     engine::Scene& scene = b.scene;
-    auto& arenaShop = Manager<ArenaShopManager>(scene, "ArenaShopManager");
-    arenaShop.gameData = b.gameData;
-    b.game->arenaShop = &arenaShop;
     auto& arena = Manager<ArenaManager>(scene, "ArenaManager");
     b.music->arenaManager = &arena;
+    auto& arenaShop = Manager<ArenaShopManager>(scene, "ArenaShopManager");
+    arenaShop.data = b.data;
+    arenaShop.game = b.game;
+    arenaShop.gameData = b.gameData;
+    arenaShop.arenaManager = &arena;
+    b.game->arenaShop = &arenaShop;
 
-    BuildArenaScreen(scene, *b.underworld->arena, arena);
+    auto& rank = Manager<RankManager>(scene, "RankManager");
+    rank.game = b.game;
+    rank.gameData = b.gameData;
+    rank.under = b.underworld;
+    auto& levelUp = Manager<BossesLevelUp>(scene, "BossesLevelUp");
+    levelUp.game = b.game;
+    levelUp.gameData = b.gameData;
+    levelUp.data = b.data;
+    auto& reward = Manager<BossesReward>(scene, "BossesReward");
+    reward.data = b.data;
+    reward.gameData = b.gameData;
+    auto& inventory = Manager<InventoryManager>(scene, "InventoryManager");
+    inventory.gameData = b.gameData;
+    inventory.arenaManager = &arena;
+    inventory.shop = &arenaShop;
+
+    engine::Node& canvas = *b.underworld->arena;
+    BuildArenaScreen(scene, canvas, arena);
+    BuildRankHeader(scene, canvas, rank);
+    BuildInventoryTab(scene, canvas, inventory);
+    BuildTrophyList(scene, canvas, reward);
+    BuildMonsterLevels(scene, canvas, levelUp);
 }

@@ -1,14 +1,30 @@
 #include "arena/arena_shop_manager.hpp"
 
+#include "core/idle_game.hpp"
 #include "core/save_system.hpp"
+#include "engine/localization.hpp"
 
-namespace {
-HugeNumber Power(double base, double growth, int level) {
-    return HugeNumber(base) * HugeNumber::Pow(HugeNumber(growth), level);
+using arena::ArenaItems;
+using arena::PowerText;
+
+HugeNumber ArenaShopManager::GetCost(int index) const {
+    if (index < 0 || index >= arena::kItemCount) return 0;
+    return arena::ItemCost(*gameData, index);
 }
-}  // namespace
 
-HugeNumber ArenaShopManager::daggerPower() const { return Power(1e16, 1.465, gameData->daggerLevel); }
-HugeNumber ArenaShopManager::candlePower() const { return Power(1e20, 1.665, gameData->candleLevel); }
-HugeNumber ArenaShopManager::stonePower() const { return Power(0.1, 1.12, gameData->stoneLevel); }
-HugeNumber ArenaShopManager::robePower() const { return Power(0.25, 1.11, gameData->robeLevel); }
+std::string ArenaShopManager::PowerText(int index) const {
+    const arena::ArenaItem& item = ArenaItems().at(static_cast<size_t>(index));
+    const auto& tr = scene().Get<engine::Localization>();
+    const HugeNumber power = arena::ItemPower(*gameData, index);
+    const std::string key = tr.Text(item.textKey);
+    switch (item.text) {
+        case PowerText::A: return "+" + game->NotationMethod(power, "F2") + " " + key;
+        case PowerText::B: return "+" + game->NotationMethod(power * 100, "F2") + "% " + key;
+        case PowerText::C:
+            return "+" + game->NotationMethod(power * 100, "F2") + "% " + tr.Text("arenaPoints") + " " + key;
+        case PowerText::D: return "+" + game->NotationMethod(power, "F4") + "s " + key;
+        case PowerText::E: return "+" + game->NotationMethod(power, "F2") + "s " + key;
+        case PowerText::F: return key + " " + game->NotationMethod(power * 100, "F2") + "%";
+    }
+    return {};
+}

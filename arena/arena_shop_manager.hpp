@@ -1,17 +1,44 @@
 #pragma once
-// The arena item shop: the four item powers that the income formulas read. The shop itself
-// comes with the arena.
+// The arena shop's rules: the price and the power of every arena item, read afresh from the
+// second record on each call, and the damage they and the trophies deal in the arena. Nothing
+// here is state: a purchase or a level shows at the next read.
+#include <string>
+
+#include "arena/arena_item_catalogue.hpp"
 #include "engine/huge_number.hpp"
 #include "engine/scene.hpp"
 
+class ArenaManager;
+class IdleGame;
+class PlayerData;
 class SaveSystem;
 
 class ArenaShopManager : public engine::Component {
 public:
+    // Wired in the scene.
+    PlayerData* data = nullptr;
+    IdleGame* game = nullptr;
     SaveSystem* gameData = nullptr;
+    ArenaManager* arenaManager = nullptr;
 
-    HugeNumber daggerPower() const;  // 1e16 × 1.465^daggerLevel
-    HugeNumber candlePower() const;  // 1e20 × 1.665^candleLevel
-    HugeNumber stonePower() const;   // 0.1 × 1.12^stoneLevel
-    HugeNumber robePower() const;    // 0.25 × 1.11^robeLevel
+    // The price of the next unit and the power per unit of each item, by name
+    // (woodSwordCost(), scythePower(), ...).
+#define HI_ITEM_PROPERTIES(name, cost, ...)                                        \
+    HugeNumber cost() const { return arena::ItemCost(*gameData, arena::item::name); } \
+    HugeNumber name##Power() const { return arena::ItemPower(*gameData, arena::item::name); }
+    HI_ARENA_ITEMS(HI_ITEM_PROPERTIES)
+#undef HI_ITEM_PROPERTIES
+
+    // The price of the next unit of item index; 0 outside 0..35.
+    HugeNumber GetCost(int index) const;
+    // The item's power line in the current language, e.g. "+10.00 tap damage".
+    std::string PowerText(int index) const;
+
+    // The tap damage from items and trophies.
+    HugeNumber TotalDamageValue() const;
+    // The damage of one tap: TotalDamageValue with the necklace's growth over the run's blocks
+    // of five kills, and the developer's endless damage.
+    HugeNumber DamageManager() const;
+    // The damage per second from the scythes, the crows and the trophies.
+    HugeNumber DamagePerSecond() const;
 };

@@ -1,8 +1,28 @@
 #pragma once
-// Builders of the arena's screens, each beside its manager.
+// Builders of the arena's screens, each beside its manager. The pages build inside the arena's
+// canvas of the underworld hub, below the rank band and above the arena's tabs.
 #include "engine/scene.hpp"
 
 class ArenaManager;
+class RankManager;
+class InventoryManager;
+class BossesReward;
+class BossesLevelUp;
+
+namespace arena {
+// The game's header and the rank band sit above the arena's pages, its tabs below them.
+inline constexpr float kRankTop = 240;
+inline constexpr float kArenaTop = 440;
+inline constexpr float kArenaBottom = 1680;
+}  // namespace arena
 
 // The arena's screen inside the underworld hub's arena canvas.
 void BuildArenaScreen(engine::Scene& scene, engine::Node& arenaCanvas, ArenaManager& arena);
+// The rank band: the card picture and title, the bar to the next rank, the two balances.
+void BuildRankHeader(engine::Scene& scene, engine::Node& arena, RankManager& rank);
+// The inventory: every item with the count owned; an owned one tells what it does.
+engine::Node& BuildInventoryTab(engine::Scene& scene, engine::Node& arena, InventoryManager& inventory);
+// The trophy list of the twelve Dreadlings.
+engine::Node& BuildTrophyList(engine::Scene& scene, engine::Node& arena, BossesReward& reward);
+// The twelve monsters' level list.
+engine::Node& BuildMonsterLevels(engine::Scene& scene, engine::Node& arena, BossesLevelUp& levelUp);

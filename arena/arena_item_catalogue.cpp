@@ -1,0 +1,36 @@
+#include "arena/arena_item_catalogue.hpp"
+
+#include "core/save_system.hpp"
+
+namespace arena {
+
+const std::array<ArenaItem, kItemCount>& ArenaItems() {
+#define HI_ITEM_ROW(name, cost, priceBase, priceGrowth, powerBase, powerGrowth, use, text, key, sprite) \
+    ArenaItem{#name,        &SaveSystem::name, &SaveSystem::name##Level, priceBase, priceGrowth, powerBase,     \
+              powerGrowth, ItemUse::use,      PowerText::text,          key,       sprite,      #name "Name"},
+    static const std::array<ArenaItem, kItemCount> items = {{HI_ARENA_ITEMS(HI_ITEM_ROW)}};
+#undef HI_ITEM_ROW
+    return items;
+}
+
+HugeNumber ItemCost(const SaveSystem& record, int i) {
+    const ArenaItem& item = ArenaItems()[static_cast<size_t>(i)];
+    return HugeNumber(item.priceBase) * HugeNumber::Pow(HugeNumber(item.priceGrowth), record.*item.count);
+}
+
+HugeNumber ItemPowerAt(int i, int level) {
+    const ArenaItem& item = ArenaItems()[static_cast<size_t>(i)];
+    if (i == item::lostGrimoire) {
+        // A single-precision product widened before the double base is added: level 1 gives
+        // 0.004000000094994903, as the saved games have always shown it.
+        const float perLevel = static_cast<float>(level) * 0.002f;
+        return HugeNumber(static_cast<double>(perLevel) + item.powerBase);
+    }
+    return HugeNumber(item.powerBase) * HugeNumber::Pow(HugeNumber(item.powerGrowth), level);
+}
+
+HugeNumber ItemPower(const SaveSystem& record, int i) {
+    return ItemPowerAt(i, record.*ArenaItems()[static_cast<size_t>(i)].level);
+}
+
+}  // namespace arena

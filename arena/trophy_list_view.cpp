@@ -1,0 +1,77 @@
+// The trophy list: one row per Dreadling with its trophy, what it does, and the claim button
+// or the claimed mark; a lock cover lies over the row until the boss is beaten.
+#include <fmt/format.h>
+
+#include "arena/arena_view_kit.hpp"
+#include "arena/bosses_reward.hpp"
+#include "arena/screen_views.hpp"
+#include "engine/localization.hpp"
+
+using namespace arena::view;
+
+namespace {
+
+constexpr float kRow = 124, kGap = 10;
+
+// "×2 tap damage   ×0.2 per second", rewritten when the language changes.
+class TrophyEffectText : public engine::Component {
+public:
+    double tapFactor = 1, perSecondFactor = 1;
+    void Update() override {
+        const auto& tr = scene().Get<engine::Localization>();
+        if (tr.LanguageName() == language_) return;
+        language_ = tr.LanguageName();
+        node().GetComponent<engine::Label>()->text = fmt::format("\u00d7{:g} {}  \u00d7{:g} {}", tapFactor,
+                                                                 tr.Text("trophyTap"), perSecondFactor,
+                                                                 tr.Text("trophyPerSecond"));
+    }
+
+private:
+    std::string language_;
+};
+
+}  // namespace
+
+engine::Node& BuildTrophyList(engine::Scene& scene, engine::Node& arena, BossesReward& reward) {
+    engine::Node& screen = Page(scene, arena, "historyScreen", "trophiesTitle");
+    const float height = arena::kArenaBottom - arena::kArenaTop - 100;
+    engine::Node& list = ScrollList(scene, &screen, {0, 100, engine::kCanvasWidth, height},
+                                    arena::kTrophyCount * (kRow + kGap));
+
+    for (int i = 0; i < arena::kTrophyCount; ++i) {
+        const arena::Trophy& t = arena::Trophies()[static_cast<size_t>(i)];
+        const size_t k = static_cast<size_t>(i);
+        engine::Node& row = Box(scene, &list, std::string(t.nameKey), {40, static_cast<float>(i) * (kRow + kGap), 1000, kRow},
+                                theme::kPanel);
+        Picture(scene, &row, "picture", std::string(t.sprite), {16, 12, 100, 100}, theme::kCandle);
+        Line(scene, &row, "name", {136, 10, 630, 58}, theme::kTextSize, theme::kPaleText, engine::TextAlign::Left,
+             std::string(t.nameKey));
+        auto& effect = Line(scene, &row, "effect", {136, 70, 630, 44}, theme::kSmallSize * 0.9f, theme::kDimText,
+                            engine::TextAlign::Left)
+                           .node()
+                           .AddComponent<TrophyEffectText>();
+        effect.tapFactor = t.tapFactor;
+        effect.perSecondFactor = t.perSecondFactor;
+
+        engine::Button& claim = ButtonAt(scene, &row, "Buy(" + std::to_string(i) + ")", {780, 24, 200, 76},
+                                         [&reward, i] { reward.Buy(i); }, theme::kBloodRed);
+        Line(scene, &claim.node(), "caption", {0, 0, 200, 76}, theme::kTextSize, theme::kPaleText,
+             engine::TextAlign::Center, "claimTrophy");
+        reward.claim[k] = &claim.node();
+        engine::Node& claimed = Empty(scene, &row, "claimed", {760, 24, 220, 76});
+        Picture(scene, &claimed, "check", "check", {0, 16, 44, 44}, theme::kCandle);
+        Line(scene, &claimed, "caption", {50, 0, 170, 76}, theme::kSmallSize, theme::kCandle, engine::TextAlign::Left,
+             "claimedTrophy");
+        claimed.SetActive(false);
+        reward.claimed[k] = &claimed;
+
+        // Over everything in the row, catching its taps.
+        engine::Node& cover = Box(scene, &row, "blockObj", {0, 0, 1000, kRow}, {0.03f, 0.025f, 0.04f, 0.98f});
+        cover.GetComponent<engine::Image>()->raycastTarget = true;
+        Picture(scene, &cover, "lock", "lock", {30, 22, 80, 80}, theme::kDimText);
+        Line(scene, &cover, "caption", {136, 0, 840, kRow}, theme::kSmallSize, theme::kDimText, engine::TextAlign::Left,
+             "trophyLocked");
+        reward.blockObj[k] = &cover;
+    }
+    return screen;
+}
