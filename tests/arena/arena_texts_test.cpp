@@ -7,6 +7,11 @@
 #include <set>
 #include <string>
 
+#include "arena/arena_item_catalogue.hpp"
+#include "arena/boss_trophies.hpp"
+#include "arena/bosses_level_up.hpp"
+#include "engine/localization.hpp"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -37,6 +42,20 @@ TEST(ArenaTexts, EveryKeyInBothLanguagesAndInNoOtherArea) {
             for (const auto& [key, text] : Table(file.path()))
                 EXPECT_FALSE(english.count(key)) << key << " is also in " << file.path();
         }
+    }
+}
+
+// The tables' names and texts may live in another area's file, but each has its text.
+TEST(ArenaTexts, EveryNameTheTablesShowIsTranslated) {
+    for (const char* language : {"English", "Portuguese"}) {
+        engine::Localization tr(kLang, language);
+        auto has = [&](std::string_view key) { EXPECT_FALSE(tr.Text(key).empty()) << language << ": " << key; };
+        for (const auto& item : arena::ArenaItems()) {
+            has(item.nameKey);
+            has(item.textKey);
+        }
+        for (const auto& monster : arena::ArenaMonsters()) has(monster.nameKey);
+        for (const auto& trophy : arena::Trophies()) has(trophy.nameKey);
     }
 }
 
