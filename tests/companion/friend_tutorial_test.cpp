@@ -1,12 +1,16 @@
 // The Friend's tutorial: a new player led by taps alone, the chains the skip button's growing
 // listener list makes, the guards, the voice and the skip lock.
 #include <algorithm>
+#include <set>
+#include <tuple>
 
 #include "../app/game_fixture.hpp"
 #include "companion/friend_manager.hpp"
 #include "companion/friend_sound_manager.hpp"
 #include "companion/tutorial_steps.hpp"
 #include "core/screen_table.hpp"
+#include "engine/recipe_book.hpp"
+#include "engine/sprite_recipes.hpp"
 
 namespace {
 
@@ -248,6 +252,24 @@ TEST_F(FriendTutorial, TheTypedNameIsShownEscaped) {
     f.ChangeTutorialProgress(72);  // the boy's last line calls the Friend by name
     EXPECT_NE(f.dialogue.find(engine::EscapeRichText("<b>Kit</b>")), std::string::npos) << f.dialogue;
     EXPECT_EQ(f.dialogue.find("<b>"), std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+// Every portrait the states name is drawn, and no two speakers or moods share a picture.
+TEST_F(FriendTutorial, EachPortraitIsItsOwnPicture) {
+    const auto& book = scene().Get<engine::SpriteBook>();
+    std::set<std::pair<char32_t, std::tuple<float, float, float>>> looks;
+    for (const std::string& name : friendManager().friendSprite) {
+        const engine::SpriteRecipe* r = book.Find(name);
+        ASSERT_NE(r, nullptr) << name;
+        EXPECT_TRUE(looks.insert({r->glyph, {r->tint.r, r->tint.g, r->tint.b}}).second) << name << " looks like another";
+    }
+    friendManager().ChangeTutorialProgress(28);  // a Dreadling's last words
+    EXPECT_EQ(node("friendImage").GetComponent<engine::Image>()->sprite, "friendPortrait15");
+    EXPECT_TRUE(shown("whiteFilter"));
 }
 
 }  // namespace
