@@ -63,7 +63,7 @@ struct ArenaItem {
     X(fateClock,          fateClockCost,          3300,    1.3,   0.1,        1.05,  BattleSeconds,    E, "battleSeconds",        "clock") \
     X(dollHead,           dollHeadCost,           10500,   1.3,   0.15,       1.16,  KillBonus,        C, "scaryExplanation",     "skull") \
     X(evilPumpkin,        evilPumpkinCost,        13750,   1.4,   0.15,       1.17,  KillBonus,        C, "legendaryExplanation", "pumpkin") \
-    X(hydraTooth,         hydraToothCost,         16000,   1.25,  20000,      1.37,  FlatTapDamage,    A, "MythicDamagePower",    "snake") \
+    X(hydraTooth,         hydraToothCost,         16000,   1.25,  20000,      1.37,  FlatTapDamage,    A, "MythicDamagePower",    "itemTooth") \
     X(swordOfDisorder,    swordOfDisorderCost,    25000,   1.28,  35000,      1.4,   FlatTapDamage,    A, "MythicDamagePower",    "pentagram") \
     X(silenceMask,        silenceMaskCost,        30000,   1.42,  0.2,        1.19,  KillBonus,        C, "hellishExplanation",   "eyes") \
     X(mirror,             mirrorCost,             45000,   1.47,  0.2,        1.22,  KillBonus,        C, "allExplanation",       "diamond") \
@@ -71,18 +71,18 @@ struct ArenaItem {
     X(lightSword,         lightSwordCost,         125000,  1.31,  165000,     1.425, FlatTapDamage,    A, "MythicDamagePower",    "sparkles") \
     X(feather,            featherCost,            70000,   1.18,  0.35,       1.19,  PercentTapDamage, B, "MythicDamagePower",    "leaf") \
     X(stone,              stoneCost,              100000,  1.2,   0.1,        1.12,  Sanity,           B, "sanityPerTap",         "urn") \
-    X(robe,               robeCost,               130000,  1.2,   0.25,       1.11,  Sanity,           B, "sanityPerSecond",      "bat") \
-    X(ring,               ringCost,               155500,  1.33,  777000,     1.465, FlatTapDamage,    A, "MythicDamagePower",    "ring") \
+    X(robe,               robeCost,               130000,  1.2,   0.25,       1.11,  Sanity,           B, "sanityPerSecond",      "itemRobe") \
+    X(ring,               ringCost,               155500,  1.33,  777000,     1.465, FlatTapDamage,    A, "MythicDamagePower",    "itemRing") \
     X(dagger,             daggerCost,             4000,    1.4,   1e16,       1.465, Sanity,           A, "sanityTapSec",         "dagger") \
     X(horrorTales,        horrorTalesCost,        312500,  1.35,  12850000,   1.475, FlatTapDamage,    A, "MythicDamagePower",    "scroll") \
-    X(axe,                axeCost,                535000,  1.2,   1,          1.23,  PercentTapDamage, B, "MythicDamagePower",    "skullBones") \
+    X(axe,                axeCost,                535000,  1.2,   1,          1.23,  PercentTapDamage, B, "MythicDamagePower",    "itemAxe") \
     X(sickle,             sickleCost,             672500,  1.37,  155550000,  1.55,  FlatTapDamage,    A, "MythicDamagePower",    "sheaf") \
-    X(knife,              knifeCost,              850000,  1.22,  30,         1.26,  PercentTapDamage, B, "MythicDamagePower",    "web") \
+    X(knife,              knifeCost,              850000,  1.22,  30,         1.26,  PercentTapDamage, B, "MythicDamagePower",    "itemKnife") \
     X(dreadlingsPotion,   dreadlingPotionCost,    1025000, 1.39,  9.555e10,   1.7,   FlatTapDamage,    A, "MythicDamagePower",    "potion") \
-    X(chain,              chainCost,              1400000, 1.41,  1.5e14,     1.87,  FlatTapDamage,    A, "MythicDamagePower",    "lock") \
+    X(chain,              chainCost,              1400000, 1.41,  1.5e14,     1.87,  FlatTapDamage,    A, "MythicDamagePower",    "itemChain") \
     X(candle,             candleCost,             850000,  1.42,  1e20,       1.665, Sanity,           A, "sanityTapSec",         "candle") \
-    X(arrow,              arrowCost,              2500000, 1.435, 7.5e15,     2.15,  FlatTapDamage,    A, "MythicDamagePower",    "arrowUp") \
-    X(boot,               bootCost,               5000000, 1.455, 2.85e18,    2.35,  FlatTapDamage,    A, "MythicDamagePower",    "wolf")
+    X(arrow,              arrowCost,              2500000, 1.435, 7.5e15,     2.15,  FlatTapDamage,    A, "MythicDamagePower",    "itemArrow") \
+    X(boot,               bootCost,               5000000, 1.455, 2.85e18,    2.35,  FlatTapDamage,    A, "MythicDamagePower",    "itemBoot")
 // clang-format on
 
 inline constexpr int kItemCount = 36;

@@ -8,8 +8,9 @@ using namespace arena::view;
 
 void BuildRankHeader(engine::Scene& scene, engine::Node& arena, RankManager& rank) {
     engine::Node& band = Box(scene, &arena, "rankHeader", {30, arena::kRankTop, 1020, 180}, theme::kPanel);
-    rank.rankSprite = {"diamond", "skullBones", "heart", "clover", "witch", "knight", "vampire", "mask"};
-    rank.rankImage = &Picture(scene, &band, "rankImage", rank.rankSprite[0], {20, 20, 140, 140}, theme::kBloodRed);
+    rank.rankSprite = {"rankDiamonds", "rankSpades", "rankHearts", "rankClubs",
+                       "rankQueen",    "rankJack",   "rankKing",   "rankJoker"};
+    rank.rankImage = &Picture(scene, &band, "rankImage", rank.rankSprite[0], {20, 20, 140, 140}, engine::Color::White());
     rank.rankText = &Line(scene, &band, "rankText", {180, 14, 440, 76}, theme::kTextSize * 1.1f, theme::kPaleText,
                           engine::TextAlign::Left);
     rank.rankText->font = engine::FontFace::Display;

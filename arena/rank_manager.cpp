@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "arena/label_text.hpp"
 #include "core/idle_game.hpp"
 #include "core/save_system.hpp"
 #include "core/smooth_bar.hpp"
@@ -58,13 +59,11 @@ void RankManager::Update() {
 void RankManager::ChangeRankPoints() { gameData->rank = arena::RankOf(gameData->bloodPoints); }
 
 void RankManager::ChangeRankUI() {
-    if (arenaPointsText)
-        arenaPointsText->text = Utilities::Monospace(game->NotationMethod(gameData->arenaPoints, "F2"), true);
-    if (bloodPointsText)
-        bloodPointsText->text = Utilities::Monospace(game->NotationMethod(gameData->bloodPoints, "F2"), true);
+    arena::SetText(arenaPointsText, Utilities::Monospace(game->NotationMethod(gameData->arenaPoints, "F2"), true));
+    arena::SetText(bloodPointsText, Utilities::Monospace(game->NotationMethod(gameData->bloodPoints, "F2"), true));
     RankBarManager();
     const int rank = std::clamp(gameData->rank, 0, arena::kTopRank);
-    if (rankText) rankText->text = RankTitle(rank);
+    arena::SetText(rankText, RankTitle(rank));
     if (rankImage) rankImage->sprite = rankSprite[static_cast<size_t>(LookOf(rank).sprite)];
 }
 
@@ -74,9 +73,8 @@ void RankManager::RankBarManager() {
     const bool top = rank == arena::kTopRank;
     const HugeNumber low = t[static_cast<size_t>(rank)];
     const HugeNumber high = t[static_cast<size_t>(top ? rank : rank + 1)];
-    if (barText)
-        barText->text = Utilities::Monospace(game->NotationMethod(gameData->bloodPoints, "F2"), true) + " / " +
-                        Utilities::Monospace(game->NotationMethod(high, "F2"), true);
+    arena::SetText(barText, Utilities::Monospace(game->NotationMethod(gameData->bloodPoints, "F2"), true) + " / " +
+                                Utilities::Monospace(game->NotationMethod(high, "F2"), true));
     if (rankBar) rankBar->SetValue(top ? HugeNumber(1) : (gameData->bloodPoints - low) / (high - low));
 }
 
