@@ -1,11 +1,13 @@
 // The bosses' part of the scene: the boss screen and the boss fights, with the fight canvas.
 #include "app/subsystem_builders.hpp"
 #include "bosses/boss_fight_manager.hpp"
+#include "bosses/hit_effects.hpp"
 #include "bosses/boss_screen_manager.hpp"
 #include "bosses/screen_views.hpp"
 #include "core/idle_game.hpp"
 #include "core/music_manager.hpp"
 #include "core/player_data.hpp"
+#include "core/save_system.hpp"
 #include "core/screen_table.hpp"
 
 void BuildBosses(SceneBuild& b) {
@@ -17,8 +19,13 @@ void BuildBosses(SceneBuild& b) {
     BossFightManager& bossFight = *(b.bossFight = &Manager<BossFightManager>(scene, "BossFightManager"));
     bossFight.game = &game;
     bossFight.bossScreen = &bossScreen;
+    bossFight.data = &data;
+    bossFight.gameData = b.gameData;
+    bossFight.upgrade = b.upgrades;
     bossFight.header = game.header;
     bossFight.backHeader = game.backHeader;
+    bossFight.mainGroup = game.mainMenuGroup;
+    bossFight.characterObj = game.sceneObjs;
     game.bossFight = &bossFight;
     b.music->bossFight = &bossFight;
 
@@ -33,5 +40,20 @@ void BuildBosses(SceneBuild& b) {
     });
     screens.OnLeave("boss", [&bossScreen] { bossScreen.CloseSplashArt(); });
 
+    bossFight.bossScreenGroup = &bossRoom;
     BuildBossFightScreen(scene, *b.fightCanvas, bossFight);
+    // The two fights with their own music.
+    for (auto [source, clip] : {std::pair{&BossFightManager::longfingersMusic, "longfingersTheme"},
+                                std::pair{&BossFightManager::morganaMusic, "morganaTheme"}}) {
+        auto& music = scene.CreateNode(clip, &bossFight.node()).AddComponent<engine::AudioSource>();
+        music.clip = scene.audio().Load(clip);
+        music.loop = true;
+        bossFight.*source = &music;
+    }
+    // The four hit effects a tap picks from.
+    for (size_t i = 0; i < bossFight.attackVFX.size(); ++i) {
+        auto& vfx = scene.CreateNode("attackVFX" + std::to_string(i), &bossFight.node()).AddComponent<AttackVFX>();
+        vfx.attackPrefab = HitEffectPrefab(static_cast<int>(i));
+        bossFight.attackVFX[i] = &vfx;
+    }
 }

@@ -2,6 +2,7 @@
 // Friend's help, with the achievement and diary screens and the Friend's screen explanations;
 // the daily reward and the tap boost offer.
 #include "app/subsystem_builders.hpp"
+#include "bosses/boss_fight_manager.hpp"
 #include "companion/achiev_manager.hpp"
 #include "companion/ads_manager.hpp"
 #include "companion/daily_rewards.hpp"
@@ -32,6 +33,7 @@ void BuildCompanion(SceneBuild& b) {
     friendManager.game = &game;
     friendManager.fight = b.bossFight;
     game.friend_ = &friendManager;
+    b.bossFight->friendManager = &friendManager;
     b.startMenu->friend_ = &friendManager;
     game.achievements = &Manager<AchievManager>(scene, "AchievManager");
     auto& story = Manager<StoryManager>(scene, "StoryManager");

@@ -1,8 +1,246 @@
 #include "bosses/boss_fight_manager.hpp"
 
+#include <cmath>
+#include <fmt/format.h>
+
 #include "bosses/boss_screen_manager.hpp"
+#include "core/audio_fade_script.hpp"
 #include "core/idle_game.hpp"
+#include "core/player_data.hpp"
+#include "core/save_system.hpp"
 #include "core/sound_manager.hpp"
+#include "engine/math.hpp"
+#include "engine/tween.hpp"
+#include "progression/upgrade_manager.hpp"
+
+namespace {
+
+constexpr int kSilenceSkillHits = 50;  // taps that end Silence's time skill
+constexpr float kSilenceTimeScale = 2;
+
+// The main shop's seconds per time-boost level of the first three bosses.
+constexpr float UpgradeManager::*kTimeBoostPowers[] = {&UpgradeManager::lfTimeBoostPower,
+                                                       &UpgradeManager::scTimeBoostPower,
+                                                       &UpgradeManager::witchTimeBoostPower};
+
+}  // namespace
+
+void BossFightManager::Update() {
+    const float dt = scene().time.deltaTime;
+    if (Shown(bossScreenGroup) || Shown(bossFightsCanvas)) {
+        for (const BossRow& boss : kBosses) Status(boss);
+        for (const BossRow& boss : kBosses) Cooldown(boss);
+        for (const BossRow& boss : kBosses) GroupControl(boss);
+    }
+    fearPerSecond = fearPerSecond + HugeNumber(static_cast<float>(data->fearUpgradeLevel4) * 0.1f * dt);
+    if (Shown(mainGroup) || Shown(bossScreenGroup)) {
+        SetShown(header, true);
+        SetShown(backHeader, true);
+        SetShown(bossHeader, false);
+    }
+    // The fight music belongs to the fights: it ends when they close.
+    if (!Shown(bossFightsCanvas))
+        for (engine::AudioSource* music : {longfingersMusic, morganaMusic})
+            if (music && music->isPlaying()) music->Stop();
+}
+
+// --- Status: the health bar and the way into the death -------------------------------------
+
+void BossFightManager::Status(const BossRow& boss) {
+    if (!(data->*boss.alive)) return;
+    BossFightScene& s = SceneOf(boss);
+    const float dt = scene().time.deltaTime;
+    const float health = data->*boss.health;
+    if (engine::Slider* bar = s.healthSlider) {
+        float& velocity = currentVelocity[static_cast<size_t>(boss.index())];
+        const float smoothed = engine::SmoothDamp(bar->value(), health, velocity, 10 * dt, dt);
+        bar->maxValue = FullHealth(boss, *data);
+        bar->SetValue(smoothed);
+    }
+    // Dracula shows his second face from half his health on.
+    if (boss.id == Boss::Dracula && health <= boss.fullHealth / 2 && s.anim) s.anim->SetBool("Idle2", true);
+    DeathStep(boss);
+}
+
+// --- Time-out: the attempt starts again -----------------------------------------------------
+
+float BossFightManager::AttemptTime(const BossRow& boss) const {
+    float seconds = data->timePerkLvl1 + boss.baseTime;
+    if (boss.timeBoostLevel && upgrade)
+        seconds += upgrade->*kTimeBoostPowers[boss.index()] * static_cast<float>(data->*boss.timeBoostLevel);
+    return seconds;
+}
+
+void BossFightManager::Cooldown(const BossRow& boss) {
+    BossFightScene& s = SceneOf(boss);
+    if (data->*boss.timeLeft > 0) {
+        SetShown(s.cooldownPanel, false);
+        return;
+    }
+    if (boss.id != Boss::Friend) data->*boss.firstTime = true;
+    if (boss.transFlag) data->*boss.transFlag = false;
+    // Silence's skill ends with the attempt; it would double the time again at once otherwise.
+    if (boss.id == Boss::Silence) data->silenceIsAttacking = false;
+    scene().time.timeScale = 1;
+    gameData->isDreadlingDamageAd = false;
+
+    if (boss.id == Boss::Reflex) {
+        scene().tweens().Restart("finalFight");
+        scene().tweens().Play("finalFight");
+    }
+    data->nightCoins = HugeNumber(0.0);
+    if (boss.hits) data->*boss.hits = 0;
+    SetShown(s.cooldownPanel, false);
+    SetShown(s.bossObj, true);
+    data->*boss.inCooldown = false;
+    data->*boss.cooldown = 0;
+    data->*boss.maxTime = data->*boss.timeLeft = AttemptTime(boss);
+    data->*boss.health = FullHealth(boss, *data);
+    if (boss.recoveredHealth) data->*boss.recoveredHealth = 0;
+    if (boss.damage) data->*boss.damage = HugeNumber(0.0);
+    if (!boss.keepsItems)
+        for (int PlayerData::*level : boss.items)
+            if (level) data->*level = 0;
+}
+
+// --- Control: attacks, countdown and what the fight shows ----------------------------------
+
+void BossFightManager::GroupControl(const BossRow& boss) {
+    // The Friend's fight runs from the final dialogue on, whether its canvas is open or not.
+    if (boss.id == Boss::Friend) {
+        if (data->reflexIsAlive || !data->dialogueFinished) return;
+    } else if (!Shown(SceneOf(boss).group)) {
+        return;
+    }
+    switch (boss.controlOrder) {
+        case ControlOrder::AttackFirst:
+            AttackTimer(boss);
+            Countdown(boss);
+            Visibility(boss);
+            Clamp(boss);
+            break;
+        case ControlOrder::HeaderFirst:
+            Visibility(boss);
+            Clamp(boss);
+            AttackTimer(boss);
+            Countdown(boss);
+            break;
+        case ControlOrder::Standard:
+            Visibility(boss);
+            AttackTimer(boss);
+            Countdown(boss);
+            if (boss.id == Boss::Silence) SilenceSkill();
+            Clamp(boss);
+            break;
+    }
+}
+
+void BossFightManager::Visibility(const BossRow& boss) {
+    BossFightScene& s = SceneOf(boss);
+    SetShown(header, false);
+    SetShown(backHeader, false);
+    const bool inCooldown = data->*boss.inCooldown;
+    const bool present = data->*boss.alive && !inCooldown;
+    SetShown(s.bossObj, present);
+    SetShown(s.attackButton, present);
+    bool showHeader = false;
+    switch (boss.header) {
+        case FightHeader::Always: showHeader = true; break;
+        case FightHeader::OutOfCooldown: showHeader = !inCooldown; break;
+        case FightHeader::OutOfCooldownAndSeen: showHeader = !inCooldown && !(data->*boss.firstTime); break;
+        case FightHeader::Never: break;
+    }
+    if (showHeader) SetShown(bossHeader, true);
+}
+
+bool BossFightManager::MayAttack(const BossRow& boss) const {
+    switch (boss.attackGate) {
+        case AttackGate::CooldownAndAlive: return !(data->*boss.inCooldown) && data->*boss.alive;
+        case AttackGate::Cooldown: return !(data->*boss.inCooldown);
+        case AttackGate::Health: return data->*boss.health > kAttackHealthFloor;
+    }
+    return false;
+}
+
+void BossFightManager::AttackTimer(const BossRow& boss) {
+    attackCd += scene().time.deltaTime;
+    if (attackCd < boss.attackInterval) return;
+    if (!MayAttack(boss)) {
+        // Dracula never attacks late: a weak Dracula lets the moment pass.
+        if (boss.id == Boss::Dracula) attackCd = 0;
+        return;
+    }
+    BossFightScene& s = SceneOf(boss);
+    bool& mode = attackMode[static_cast<size_t>(boss.index())];
+    if (boss.hasMode) mode = !mode;
+    auto trigger = [&] {
+        if (s.anim) s.anim->SetTrigger("isAttacking");
+    };
+    if (boss.triggerFirst) {
+        trigger();
+        StartSequence(Overlay(boss));
+    } else {
+        StartSequence(Overlay(boss));
+        if (boss.id == Boss::Silence) data->silenceIsAttacking = true;
+        trigger();
+    }
+    if (boss.regenNeedsItemZero < 0 || data->*boss.items[static_cast<size_t>(boss.regenNeedsItemZero)] == 0)
+        StartSequence(Regen(boss));
+    if (boss.hasMode) SetShown(s.modeText, mode);
+    attackCd = 0;
+}
+
+void BossFightManager::Countdown(const BossRow& boss) {
+    float& left = data->*boss.timeLeft;
+    if (left <= 0) return;
+    if (data->*boss.health > 0) left -= scene().time.deltaTime;
+    StatusPlayerBar(boss);
+}
+
+void BossFightManager::SilenceSkill() {
+    if (data->silenceIsAttacking) {
+        if (engine::Animator* anim = SceneOf(Roster(Boss::Silence)).anim) anim->SetTrigger("isAttacking");
+        SetShown(silenceTimeSkillObj, true);
+        scene().time.timeScale = kSilenceTimeScale;
+    }
+    if (data->silenceHits >= kSilenceSkillHits) {
+        SetShown(silenceTimeSkillObj, false);
+        data->silenceIsAttacking = false;
+        scene().time.timeScale = 1;
+        data->silenceHits = 1;
+    }
+}
+
+void BossFightManager::Clamp(const BossRow& boss) {
+    if (data->*boss.timeLeft >= data->*boss.maxTime) data->*boss.timeLeft = data->*boss.maxTime;
+}
+
+void BossFightManager::StatusPlayerBar(const BossRow& boss) {
+    BossFightScene& s = SceneOf(boss);
+    const float dt = scene().time.deltaTime;
+    if (engine::Slider* bar = s.timeSlider) {
+        float& velocity = timeCurrentVelocity[static_cast<size_t>(boss.index())];
+        const float smoothed = engine::SmoothDamp(bar->value(), data->*boss.timeLeft, velocity, 10 * dt, dt);
+        bar->maxValue = data->*boss.maxTime;
+        bar->SetValue(smoothed);
+    }
+    UpdateTimer(data->*boss.timeLeft, s.timerText);
+}
+
+std::string BossFightManager::TimerText(float currentTime) {
+    const float t = currentTime + 1;
+    const float minutes = std::floor(t / 60);
+    const float seconds = std::floor(std::fmod(t, 60.0f));
+    return fmt::format("{:02.0f} : {:02.0f}", minutes, seconds);
+}
+
+void BossFightManager::UpdateTimer(float currentTime, engine::Label* timerText) {
+    if (!timerText) return;
+    std::string text = TimerText(currentTime);
+    if (timerText->text != text) timerText->text = std::move(text);
+}
+
+// --- Entering and leaving ------------------------------------------------------------------
 
 void BossFightManager::ReturnButton(const std::string& bossKey) {
     game->DisableAll();
@@ -13,4 +251,44 @@ void BossFightManager::ReturnButton(const std::string& bossKey) {
     SetShown(bossFightsCanvas, true);
     SoundManager::PlaySound("worldTransition");
     openBoss = FindBoss(bossKey);
+    if (openBoss) {
+        engine::AudioSource* music = openBoss->id == Boss::Longfingers ? longfingersMusic
+                                     : openBoss->id == Boss::Witch     ? morganaMusic
+                                                                       : nullptr;
+        if (music) StartSequence(AudioFadeScript::FadeIn(*music, 1));
+        SetShown(SceneOf(*openBoss).group, true);
+        SetShown(header, false);
+        if (openBoss->id == Boss::Silence)
+            scene().time.timeScale =
+                data->silenceIsAttacking && data->silenceHits < kSilenceSkillHits ? kSilenceTimeScale : 1;
+    }
+    SetShown(bossHeader, true);
+}
+
+void BossFightManager::BackButton(const std::string& bossKey) {
+    game->DisableAll();
+    SetShown(header, true);
+    SetShown(backHeader, true);
+    SetShown(mainGroup, true);
+    SetShown(bossFightsCanvas, false);
+    BackToMainScreen();
+    if (const BossRow* boss = FindBoss(bossKey)) {
+        SetShown(SceneOf(*boss).group, false);
+        if (boss->id == Boss::Silence) scene().time.timeScale = 1;
+    }
+    SetShown(characterObj, true);
+    SetShown(bossHeader, false);
+}
+
+void BossFightManager::DisableAllBoss() {
+    for (BossFightScene& s : fights) SetShown(s.group, false);
+}
+
+// The main screen settles back to its size and its diary glows again.
+void BossFightManager::BackToMainScreen() {
+    if (mainGroup) {
+        scene().tweens().KillTweensOn(*mainGroup);
+        scene().tweens().ScaleTo(*mainGroup, {1, 1, 1}, 0.2f, engine::Ease::OutCirc, 0.05f);
+    }
+    scene().tweens().Play("mainDiary");
 }

@@ -1,25 +1,118 @@
 #pragma once
-// The boss fights: the fight canvas and the call that opens a fight. The thirteen fights
-// themselves come with the boss fights subsystem.
+// The thirteen boss fights, run by one component over the boss roster: each frame, while the
+// boss screen or the fight canvas is open, every boss's status (health bar, death), time-out
+// (reset of the attempt) and control (attacks, countdown, visibility) steps, in roster order.
+// The fight state lives in the player record; what is here starts afresh with every launch.
+#include <array>
 #include <string>
 
 #include "bosses/boss_roster.hpp"
-#include "engine/scene.hpp"
+#include "engine/animator.hpp"
+#include "engine/audio.hpp"
+#include "engine/huge_number.hpp"
+#include "engine/sequence.hpp"
+#include "engine/widgets.hpp"
 
 class IdleGame;
 class BossScreenManager;
+class UpgradeManager;
+class SaveSystem;
 class SkillTreeManager;
+class FriendManager;
+class HealthRegenPopup;
+class AttackVFX;
+
+// The scene pieces of one fight.
+struct BossFightScene {
+    engine::Node* group = nullptr;      // the fight's canvas
+    engine::Node* bossObj = nullptr;    // the boss figure
+    engine::Node* attackButton = nullptr;
+    engine::Slider* healthSlider = nullptr;
+    engine::Slider* timeSlider = nullptr;
+    engine::Label* timerText = nullptr;
+    engine::Node* cooldownPanel = nullptr;  // nullptr for the Friend
+    engine::Label* cooldownText = nullptr;
+    engine::Animator* anim = nullptr;
+    engine::Node* target = nullptr;     // parent of the damage numbers
+    engine::Node* modeText = nullptr;   // the attack mode's text; nullptr: no mode
+};
 
 class BossFightManager : public engine::Component {
 public:
+    // Wired in the scene.
     IdleGame* game = nullptr;
     BossScreenManager* bossScreen = nullptr;
-    SkillTreeManager* skillTree = nullptr;  // a death pays its souls through its popup
-    engine::Node* bossFightsCanvas = nullptr;  // shown exactly while a fight is open
+    PlayerData* data = nullptr;
+    SaveSystem* gameData = nullptr;
+    UpgradeManager* upgrade = nullptr;
+    SkillTreeManager* skillTree = nullptr;
+    FriendManager* friendManager = nullptr;
+    engine::Node* bossScreenGroup = nullptr;   // the boss screen
+    engine::Node* bossFightsCanvas = nullptr;  // holds the thirteen fights
     engine::Node* header = nullptr;
     engine::Node* backHeader = nullptr;
+    engine::Node* bossHeader = nullptr;  // the fight header
+    engine::Node* mainGroup = nullptr;   // the main screen
+    engine::Node* characterObj = nullptr;
+    engine::Node* silenceTimeSkillObj = nullptr;
+    engine::Node* lfPopupSpawn = nullptr;  // where every regeneration popup appears
+    engine::Prefab healthPopup;            // the regeneration popup (a HealthRegenPopup)
+    engine::AudioSource* longfingersMusic = nullptr;
+    engine::AudioSource* morganaMusic = nullptr;
+    std::array<AttackVFX*, 4> attackVFX{};
+    std::array<BossFightScene, kBossCount> fights{};
 
-    // Opens the fight of the boss with that key ("longfingers" ... "friend").
+    // Transient fight state.
+    float attackCd = 0;  // the one attack timer of every boss; it carries over between fights
+    std::array<bool, kBossCount> animStarted{};   // the death animation has played
+    std::array<bool, kBossCount> attackMode{};    // fury, sick, curse, defense: toggled by each attack
+    std::array<float, kBossCount> currentVelocity{};      // of the health bars
+    std::array<float, kBossCount> timeCurrentVelocity{};  // of the time bars
+    HugeNumber fearPerSecond{0.0};  // a tap damage term that grows every frame with the fourth fear upgrade
+
+    void Update() override;
+
+    // Opens the fight of the boss with that key ("longfingers" ... "friend"); an unknown key
+    // still closes every screen and opens the empty fight canvas.
     void ReturnButton(const std::string& bossKey);
+    // Leaves a fight for the main screen.
+    void BackButton(const std::string& bossKey);
+    // Hides every fight canvas.
+    void DisableAllBoss();
     const BossRow* openBoss = nullptr;  // the fight last opened; nullptr before any or for an unknown key
+
+    // The per-boss steps of one frame.
+    void Status(const BossRow& boss);
+    void Cooldown(const BossRow& boss);
+    void GroupControl(const BossRow& boss);
+    void StatusPlayerBar(const BossRow& boss);
+
+    // The time of an attempt, with the time perk and, for the first three, the time boost.
+    float AttemptTime(const BossRow& boss) const;
+    // "02 : 00" for 119.2 seconds left: the seconds left, plus one, as minutes and seconds.
+    static void UpdateTimer(float currentTime, engine::Label* timerText);
+    static std::string TimerText(float currentTime);
+    // Shows one "+amount" popup at the shared spawn point.
+    void GenerateHealthRegenText(float regenValue);
+
+    // The sequences each attack and death starts.
+    engine::Sequence Overlay(const BossRow& boss);
+    engine::Sequence Regen(const BossRow& boss);
+    engine::Sequence Transmutation(const BossRow& boss);  // the Witch and Dracula; nothing starts it
+    engine::Sequence Death(const BossRow& boss);
+
+private:
+    BossFightScene& SceneOf(const BossRow& boss) { return fights[static_cast<size_t>(boss.index())]; }
+    void Visibility(const BossRow& boss);
+    void AttackTimer(const BossRow& boss);
+    void Countdown(const BossRow& boss);
+    void SilenceSkill();
+    void Clamp(const BossRow& boss);
+    bool MayAttack(const BossRow& boss) const;
+    void DeathStep(const BossRow& boss);
+    void Payout(const BossRow& boss);
+    void BackToMainScreen();
+    bool RegenHolds(const BossRow& boss) const;
+
+    std::array<bool, kBossCount> dying_{};  // its death sequence runs; one per death
 };

@@ -1,13 +1,262 @@
-// The fight canvas: until the boss fights fill it, the fight's title only.
+// The fight canvas: the fight header, the regeneration popups' spawn point and, for each of
+// the thirteen bosses, its fight: the boss drawn large over its own gloom, its health and time
+// bars, the timer, its attack mode's text, the cooldown panel, the attack flash and the way back.
+#include <fmt/format.h>
+
+#include "bosses/boss_figure.hpp"
 #include "bosses/boss_fight_manager.hpp"
+#include "bosses/hit_effects.hpp"
 #include "bosses/screen_views.hpp"
 #include "core/ui_kit.hpp"
+#include "engine/tween.hpp"
+
+namespace {
+
+using engine::Color;
+
+// One glyph of a boss's figure, placed in the figure's 700 × 700 box.
+struct Glyph {
+    const char* sprite;
+    engine::Vec2 at;  // centre, fractions of the box
+    float size;
+    Color tint;
+    bool mirrored = false;
+};
+
+// How each boss looks: its gloom, its body and what lurks around it.
+struct Look {
+    Color gloom;
+    Glyph body;
+    std::array<Glyph, 3> accents;
+};
+
+constexpr Color kBone{0.82f, 0.78f, 0.7f, 1}, kBlood{0.6f, 0.1f, 0.12f, 1}, kEmber{0.85f, 0.45f, 0.2f, 1},
+    kLilac{0.55f, 0.4f, 0.7f, 1}, kMoss{0.4f, 0.52f, 0.32f, 1}, kAsh{0.45f, 0.42f, 0.45f, 1},
+    kGlow{0.95f, 0.25f, 0.2f, 1}, kNone{0, 0, 0, 0};
+
+// clang-format off
+const Look kLooks[kBossCount] = {
+    {{0.06f, 0.03f, 0.04f, 1}, {"hand", {0.5f, 0.55f}, 620, kBone},
+     {{{"eyes", {0.5f, 0.18f}, 160, kGlow}, {"hand", {0.18f, 0.7f}, 260, kAsh, true}, {"web", {0.85f, 0.15f}, 160, kAsh}}}},
+    {{0.07f, 0.05f, 0.02f, 1}, {"sheaf", {0.5f, 0.66f}, 520, kEmber},
+     {{{"pumpkin", {0.5f, 0.26f}, 300, {0.75f, 0.3f, 0.12f, 1}}, {"crow", {0.82f, 0.38f}, 170, kAsh}, {"moon", {0.14f, 0.12f}, 140, kBone}}}},
+    {{0.05f, 0.03f, 0.08f, 1}, {"witch", {0.5f, 0.52f}, 600, kLilac},
+     {{{"crystalBall", {0.2f, 0.75f}, 180, {0.5f, 0.7f, 0.6f, 1}}, {"moon", {0.82f, 0.14f}, 170, kBone}, {"potion", {0.84f, 0.78f}, 150, kMoss}}}},
+    {{0.07f, 0.01f, 0.02f, 1}, {"vampire", {0.5f, 0.55f}, 600, kBlood},
+     {{{"bat", {0.17f, 0.2f}, 170, kLilac}, {"bat", {0.83f, 0.24f}, 150, kLilac, true}, {"coffin", {0.5f, 0.92f}, 160, kAsh}}}},
+    {{0.03f, 0.05f, 0.03f, 1}, {"zombie", {0.5f, 0.55f}, 580, kMoss},
+     {{{"tree", {0.13f, 0.4f}, 300, {0.2f, 0.3f, 0.18f, 1}}, {"tree", {0.87f, 0.45f}, 260, {0.2f, 0.3f, 0.18f, 1}, true}, {"dagger", {0.74f, 0.78f}, 140, kBone}}}},
+    {{0.04f, 0.04f, 0.06f, 1}, {"eye", {0.5f, 0.42f}, 520, {0.75f, 0.2f, 0.2f, 1}},
+     {{{"hourglass", {0.5f, 0.85f}, 200, kBone}, {"clock", {0.15f, 0.2f}, 150, kAsh}, {"clock", {0.85f, 0.2f}, 150, kAsh}}}},
+    {{0.06f, 0.03f, 0.06f, 1}, {"skull", {0.5f, 0.48f}, 520, kBone},
+     {{{"dagger", {0.8f, 0.72f}, 200, kBlood}, {"wiltedRose", {0.2f, 0.76f}, 180, kBlood}, {"spider", {0.5f, 0.1f}, 120, kLilac}}}},
+    {{0.04f, 0.03f, 0.05f, 1}, {"cat", {0.5f, 0.56f}, 620, {0.3f, 0.26f, 0.34f, 1}},
+     {{{"eyes", {0.52f, 0.32f}, 150, {0.9f, 0.8f, 0.2f, 1}}, {"rat", {0.16f, 0.86f}, 120, kAsh}, {"moon", {0.84f, 0.12f}, 130, kBone}}}},
+    {{0.02f, 0.05f, 0.04f, 1}, {"snake", {0.5f, 0.5f}, 480, kMoss},
+     {{{"snake", {0.2f, 0.32f}, 300, {0.3f, 0.45f, 0.3f, 1}, true}, {"snake", {0.8f, 0.32f}, 300, {0.3f, 0.45f, 0.3f, 1}}, {"wiltedRose", {0.5f, 0.9f}, 140, kBlood}}}},
+    {{0.08f, 0.02f, 0.01f, 1}, {"knight", {0.5f, 0.52f}, 560, {0.5f, 0.45f, 0.42f, 1}},
+     {{{"fire", {0.18f, 0.8f}, 200, kEmber}, {"fire", {0.82f, 0.8f}, 200, kEmber}, {"swords", {0.5f, 0.12f}, 160, kBone}}}},
+    {{0.03f, 0.03f, 0.04f, 1}, {"mask", {0.5f, 0.48f}, 540, {0.86f, 0.84f, 0.8f, 1}},
+     {{{"mute", {0.2f, 0.18f}, 140, kAsh}, {"mute", {0.8f, 0.18f}, 140, kAsh, true}, {"candle", {0.5f, 0.9f}, 140, kEmber}}}},
+    {{0.03f, 0.04f, 0.07f, 1}, {"imp", {0.34f, 0.5f}, 440, {0.55f, 0.6f, 0.75f, 1}},
+     {{{"imp", {0.66f, 0.5f}, 440, {0.3f, 0.34f, 0.45f, 0.55f}, true}, {"gem", {0.5f, 0.12f}, 130, kLilac}, {"gem", {0.5f, 0.9f}, 110, kLilac}}}},
+    {{0.05f, 0.02f, 0.07f, 1}, {"ghost", {0.5f, 0.52f}, 640, {0.46f, 0.34f, 0.6f, 1}},
+     {{{"eyes", {0.5f, 0.36f}, 170, kGlow}, {"pentagram", {0.14f, 0.86f}, 130, kBlood}, {"pentagram", {0.86f, 0.86f}, 130, kBlood}}}},
+};
+// clang-format on
+
+// The node names of a fight's scene pieces: the first three bosses have their own.
+struct Names {
+    std::string group, obj, attackButton, slider, timeSlider, timerText, cooldownPanel, cooldownTimer, anim, target;
+};
+Names NamesOf(const BossRow& boss) {
+    switch (boss.id) {
+        case Boss::Longfingers:
+            return {"bossGroup", "longFingersObj", "attackButton", "lfSlider", "lfTimeSlider", "lfTimerText",
+                    "cooldownPanel", "lfCooldownTimer", "longFingers", "canvasObj"};
+        case Boss::Scarecrow:
+            return {"scarecrowGroup", "scarecrowObj", "attackButton_sc", "scSlider", "scTimeSlider", "scTimerText",
+                    "scCooldownPanel", "scCooldownTimer", "scarecrow", "scarecrowTarget"};
+        case Boss::Witch:
+            return {"witchGroup", "witchObj", "attackButton_witch", "witchSlider", "witchTimeSlider", "witchTimerText",
+                    "witchCooldownPanel", "witchCooldownTimer", "witchAnim", "witchTarget"};
+        default: {
+            const std::string k(boss.key);
+            return {k + "Group", k + "Obj", k + "AttackButton", k + "Slider", k + "TimeSlider", k + "TimerText",
+                    k + "CooldownPanel", k + "CooldownTimer", k + "Anim", k + "Target"};
+        }
+    }
+}
+
+// The mode texts' node names.
+const char* ModeTextName(Boss boss) {
+    switch (boss) {
+        case Boss::Longfingers: return "furyModeText";
+        case Boss::Scarecrow: return "sickModeText";
+        case Boss::Witch: return "curseModeText";
+        case Boss::Edward: return "defenseModeText";
+        case Boss::Sabrina: return "sabrinaDefenseModeText";
+        case Boss::Meow: return "meowDefenseModeText";
+        default: return "";
+    }
+}
+
+// A bar that a manager moves: the fill follows the slider's value.
+engine::Slider& Bar(engine::Scene& scene, engine::Node& parent, const std::string& name, engine::Vec2 at,
+                    engine::Vec2 size, Color fillColor) {
+    ui::Panel(scene, &parent, name + "Track", theme::kPanel, size.y / 2).rect.Place(at, size);
+    engine::Node& barNode = scene.CreateNode(name, &parent);
+    barNode.rect.Place(at, size);
+    auto& slider = barNode.AddComponent<engine::Slider>();
+    slider.interactable = false;
+    engine::Node& fill = ui::Panel(scene, &barNode, "fill", fillColor, size.y / 2);
+    fill.rect.Stretch();
+    auto& image = *fill.GetComponent<engine::Image>();
+    image.fillMethod = engine::FillMethod::Horizontal;
+    slider.onValueChanged = [&slider, &image](float) { image.SetFillAmount(slider.normalizedValue()); };
+    engine::Node& frame = ui::Panel(scene, &barNode, "frame", Color::Clear(), size.y / 2);
+    frame.rect.Stretch();
+    auto& frameImage = *frame.GetComponent<engine::Image>();
+    frameImage.outline = true;
+    frameImage.outlineColor = theme::kPanelEdge;
+    return slider;
+}
+
+engine::Image& GlyphImage(engine::Scene& scene, engine::Node& parent, const std::string& name, const Glyph& g) {
+    engine::Node& n = scene.CreateNode(name, &parent);
+    n.rect.Place(g.at, {g.size, g.size});
+    n.rect.pivot = {0.5f, 0.5f};
+    if (g.mirrored) n.localScale = {-1, 1, 1};
+    auto& image = n.AddComponent<engine::Image>();
+    image.sprite = g.sprite;
+    image.color = g.tint;
+    return image;
+}
+
+void BuildFight(engine::Scene& scene, engine::Node& canvas, BossFightManager& fights, const BossRow& boss) {
+    const Names names = NamesOf(boss);
+    const Look& look = kLooks[boss.index()];
+    BossFightScene& s = fights.fights[static_cast<size_t>(boss.index())];
+
+    engine::Node& group = ui::Panel(scene, &canvas, names.group, look.gloom);
+    group.rect.Stretch();
+    s.group = &group;
+    ui::At(ui::Caption(scene, &group, "bossName", std::string(boss.key) + "Name", theme::kTitleSize, theme::kBloodRed,
+                       engine::FontFace::Display).node(), {0.5f, 0.15f}, {1000, 120});
+
+    // The attack flash: a red veil that the attack's tweens raise and let fall.
+    engine::Node& veil = ui::Panel(scene, &group, "attackVeil", {0.5f, 0.02f, 0.04f, 0});
+    veil.rect.Stretch();
+    const std::string stem(boss.tweenStem);
+    auto& tweens = scene.tweens();
+    tweens.Add(ui::IdTween(stem + "Attack", veil, engine::TweenKind::Alpha, {0, 0, 0}, {0.45f, 0, 0}, 0.25f));
+    tweens.Add(ui::IdTween(stem + "Restart", veil, engine::TweenKind::Alpha, {0.45f, 0, 0}, {0, 0, 0}, 0.5f));
+
+    // The boss itself; pressing it is the attack (the taps come with the fight's shop).
+    engine::Node& obj = scene.CreateNode(names.obj, &group);
+    obj.rect.Place({0.5f, 0.45f}, {700, 700});
+    s.bossObj = &obj;
+    s.anim = &obj.AddComponent<engine::Animator>();
+    auto& figure = obj.AddComponent<BossFigure>();
+    for (size_t k = 0; k < look.accents.size(); ++k) GlyphImage(scene, obj, fmt::format("lurker{}", k), look.accents[k]);
+    figure.body = &GlyphImage(scene, obj, "body", look.body);
+    figure.tint = look.body.tint;
+    engine::Node& animNode = scene.CreateNode(names.anim, &obj);  // the animator's name in the scene
+    animNode.rect.Stretch();
+    engine::Node& target = scene.CreateNode(names.target, &obj);
+    target.rect.Place({0.5f, 0.4f}, {10, 10});
+    target.SetTag("target");
+    s.target = &target;
+    engine::Node& attack = scene.CreateNode(names.attackButton, &group);
+    attack.rect.Place({0.5f, 0.45f}, {700, 700});
+    auto& hitArea = attack.AddComponent<engine::Image>();
+    hitArea.color = Color::Clear();
+    hitArea.raycastTarget = true;
+    attack.AddComponent<engine::Button>();
+    s.attackButton = &attack;
+
+    s.healthSlider = &Bar(scene, group, names.slider, {0.5f, 0.235f}, {900, 56}, theme::kBloodRed);
+    s.timeSlider = &Bar(scene, group, names.timeSlider, {0.5f, 0.79f}, {900, 36}, theme::kCandle);
+    s.timerText = &ui::Text(scene, &group, names.timerText, "", theme::kValueSize, theme::kPaleText, engine::FontFace::Mono);
+    ui::At(s.timerText->node(), {0.5f, 0.835f}, {600, 90});
+
+    if (boss.hasMode) {
+        engine::Label& mode = ui::Caption(scene, &group, ModeTextName(boss.id), std::string(boss.modeText), theme::kValueSize,
+                                          {0.85f, 0.25f, 0.25f, 1}, engine::FontFace::Display);
+        ui::At(mode.node(), {0.5f, 0.72f}, {900, 100});
+        mode.node().SetActive(false);
+        s.modeText = &mode.node();
+    }
+    if (boss.id == Boss::Silence) {
+        engine::Label& skill = ui::Caption(scene, &group, "silenceTimeSkillObj", "silenceTimeSkill", theme::kTextSize,
+                                           theme::kCandle, engine::FontFace::Display);
+        ui::At(skill.node(), {0.5f, 0.295f}, {960, 90});
+        skill.node().SetActive(false);
+        fights.silenceTimeSkillObj = &skill.node();
+    }
+    if (boss.id != Boss::Friend) {
+        engine::Node& panel = ui::Panel(scene, &group, names.cooldownPanel, theme::kPanel, theme::kCorner);
+        panel.rect.Place({0.5f, 0.45f}, {800, 300});
+        s.cooldownText = &ui::Text(scene, &panel, names.cooldownTimer, "", theme::kValueSize);
+        s.cooldownText->node().rect.Stretch();
+        panel.SetActive(false);
+        s.cooldownPanel = &panel;
+    }
+    // Room under the timer for the fight's shop tabs.
+    scene.CreateNode("tabs", &group).rect.Place({0.5f, 0.885f}, {1000, 90});
+    const std::string key(boss.key);
+    engine::Button& back =
+        ui::MakeButton(scene, &group, "BackButton(" + key + ")", [&fights, key] { fights.BackButton(key); });
+    ui::At(back.node(), {0.5f, 0.955f}, {520, 110});
+    ui::At(ui::Caption(scene, &back.node(), "label", "flee").node(), {0.5f, 0.5f}, {500, 100});
+    group.SetActive(false);
+}
+
+// The floating "+amount" of a regeneration: it rises and fades in its second.
+engine::Node& HealthPopupPrefab(engine::Scene& scene, engine::Node* parent) {
+    engine::Node& n = scene.CreateNode("healthPopup", parent);
+    n.rect.Place({0.5f, 0.5f}, {600, 90});
+    n.AddComponent<HealthRegenPopup>();
+    engine::Label& text = ui::Text(scene, &n, "text", "", theme::kPopupSize, {0.5f, 0.75f, 0.45f, 1}, engine::FontFace::Mono);
+    text.node().rect.Stretch();
+    engine::TweenSpec rise = ui::IdTween("regenLf", n, engine::TweenKind::Move, {0, 0, 0}, {0, -160, 0}, 1.0f);
+    rise.fromCurrent = true;
+    scene.tweens().Add(rise);
+    return n;
+}
+
+}  // namespace
+
+engine::Prefab HitEffectPrefab(int variant) {
+    static constexpr const char* kMarks[] = {"drop", "sparkles", "brokenHeart", "lightning"};
+    const char* mark = kMarks[static_cast<size_t>(variant) % std::size(kMarks)];
+    return [mark](engine::Scene& scene, engine::Node* parent) -> engine::Node& {
+        engine::Node& n = scene.CreateNode("hit", parent);
+        n.rect.Place({0.5f, 0.5f}, {220, 220});
+        auto& image = n.AddComponent<engine::Image>();
+        image.sprite = mark;
+        image.color = {0.8f, 0.15f, 0.15f, 0.9f};
+        scene.tweens().ScaleFromTo(n, {0.4f, 0.4f, 1}, {1.3f, 1.3f, 1}, 0.3f, engine::Ease::OutQuad);
+        return n;
+    };
+}
 
 void BuildBossFightScreen(engine::Scene& scene, engine::Node& canvas, BossFightManager& fights) {
+    if (!scene.HasTag("target")) scene.AddTag("target");
     engine::Node& screen = ui::Panel(scene, &canvas, "bossFightsCanvas", theme::kNight);
     screen.rect.Stretch();
-    ui::At(ui::Caption(scene, &screen, "title", "bossFight", theme::kTitleSize, theme::kBloodRed, engine::FontFace::Display)
-        .node(), {0.5f, 0.45f}, {960, 160});
-    screen.SetActive(false);
     fights.bossFightsCanvas = &screen;
+    for (const BossRow& boss : kBosses) BuildFight(scene, screen, fights, boss);
+
+    engine::Node& header = ui::Panel(scene, &screen, "bossHeader", theme::kPanel);
+    ui::DockBar(header.rect, true, 150);
+    ui::At(ui::Caption(scene, &header, "title", "bossFight", theme::kTextSize, theme::kDimText, engine::FontFace::Display)
+               .node(), {0.5f, 0.5f}, {1000, 120});
+    fights.bossHeader = &header;
+
+    engine::Node& spawn = scene.CreateNode("lfPopupSpawn", &screen);
+    spawn.rect.Place({0.5f, 0.3f}, {10, 10});
+    fights.lfPopupSpawn = &spawn;
+    fights.healthPopup = HealthPopupPrefab;
+    screen.SetActive(false);
 }

@@ -33,12 +33,11 @@ enum class ControlOrder {
     Standard,     // V A C K
 };
 
-// How the souls of a death reach the player and whether the fight canvas closes.
+// How the souls of a death reach the player.
 enum class Payout {
-    Popup,               // the souls popup, the fight canvas hidden
-    PopupCanvasOpen,     // the souls popup, the fight canvas left as it is (Silence)
-    Direct,              // added quietly, the companion step after the save (Reflex)
-    DirectFinal,         // the same, then the fight canvas hidden and the end tweens rewound (the Friend)
+    Popup,        // the souls popup, before the companion's line
+    Direct,       // added quietly; the companion's line comes after the save (Reflex)
+    DirectFinal,  // the same, and the end of the game rewinds (the Friend)
 };
 
 struct BossRow {
@@ -254,7 +253,7 @@ inline constexpr std::array<BossRow, kBossCount> kTable = {{
      AttackGate::Health, false, "", false, 0, -1, ControlOrder::Standard, FightHeader::OutOfCooldownAndSeen,
      2.5e12f, 1e5f, 2, 0, false,
      false, nullptr,
-     2, 15, Payout::PopupCanvasOpen, false, 62, false,
+     2, 15, Payout::Popup, false, 62, false,
      1e62, 0, ""},
     {Boss::Reflex, "reflex", "reflex", "reflex",
      &P::reflexIsAlive, &P::reflexHealth, &P::reflexMaxTime, &P::reflexTimeLeft, &P::reflexInCooldown,

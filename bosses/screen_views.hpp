@@ -8,3 +8,5 @@ class BossFightManager;
 
 engine::Node& BuildBossScreen(engine::Scene& scene, engine::Node& canvas, IdleGame& game, BossScreenManager& bossScreen);
 void BuildBossFightScreen(engine::Scene& scene, engine::Node& canvas, BossFightManager& fights);
+// The effect a hit spawner shows: one of four marks of a blow.
+engine::Prefab HitEffectPrefab(int variant);
