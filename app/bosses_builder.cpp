@@ -42,6 +42,8 @@ void BuildBosses(SceneBuild& b) {
 
     bossFight.bossScreenGroup = &bossRoom;
     BuildBossFightScreen(scene, *b.fightCanvas, bossFight);
+    // Every screen change closes Longfingers's fight.
+    screens.CloseWithScreens(bossFight.fights[static_cast<size_t>(Boss::Longfingers)].group);
     // The two fights with their own music.
     for (auto [source, clip] : {std::pair{&BossFightManager::longfingersMusic, "longfingersTheme"},
                                 std::pair{&BossFightManager::morganaMusic, "morganaTheme"}}) {

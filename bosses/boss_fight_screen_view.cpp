@@ -65,7 +65,7 @@ const Look kLooks[kBossCount] = {
 };
 // clang-format on
 
-// The node names of a fight's scene pieces: the first three bosses have their own.
+// The node names of a fight's scene pieces: the first three bosses and the Friend have their own.
 struct Names {
     std::string group, obj, attackButton, slider, timeSlider, timerText, cooldownPanel, cooldownTimer, anim, target;
 };
@@ -80,6 +80,9 @@ Names NamesOf(const BossRow& boss) {
         case Boss::Witch:
             return {"witchGroup", "witchObj", "attackButton_witch", "witchSlider", "witchTimeSlider", "witchTimerText",
                     "witchCooldownPanel", "witchCooldownTimer", "witchAnim", "witchTarget"};
+        case Boss::Friend:  // "friendGroup" is the Friend's dialogue panel
+            return {"friendFightGroup", "friendObj", "friendAttackButton", "friendSlider", "friendTimeSlider",
+                    "friendTimerText", "", "", "friendAnim", "friendTarget"};
         default: {
             const std::string k(boss.key);
             return {k + "Group", k + "Obj", k + "AttackButton", k + "Slider", k + "TimeSlider", k + "TimerText",

@@ -50,7 +50,7 @@ void BuildOverlays(engine::Scene& scene, engine::Node& canvas, IdleGame& game) {
     game.shadow = &shadow;
     // Panels that close with every screen change; their subsystems fill them.
     ScreenTable& screens = scene.Get<ScreenTable>();
-    for (const char* name : {"bossGroup", "rewardTabGroup", "minigame01"}) {
+    for (const char* name : {"rewardTabGroup", "minigame01"}) {
         engine::Node& n = scene.CreateNode(name, &canvas);
         n.SetActive(false);
         screens.CloseWithScreens(&n);

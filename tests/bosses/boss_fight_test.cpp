@@ -13,6 +13,12 @@ namespace {
 
 class BossFight : public GameFixture {
 protected:
+    // The Friend at rest, so that no dialogue changes the screen during a fight.
+    void SetUp() override {
+        GameFixture::SetUp();
+        data().inTutorial = false;
+        data().tutorialProgress = 8;
+    }
     BossFightManager& fights() { return *scene().FindObjectOfType<BossFightManager>(); }
     BossFightScene& fight(Boss b) { return fights().fights[static_cast<size_t>(b)]; }
     // Opens a fight as the boss screen's fight button does.
@@ -83,7 +89,6 @@ TEST(BossBars, SmoothTowardsTheirTargetCriticallyDamped) {
 // A fight from opening to the payout: the timer, the attacks, the regeneration, the time-out
 // and the death.
 TEST_F(BossFight, LongfingersFromOpeningToHisDeath) {
-    data().coinsCollected = HugeNumber(2e7);
     Open(Boss::Longfingers);
     EXPECT_TRUE(shown("bossGroup"));
     EXPECT_TRUE(shown("longFingersObj"));
