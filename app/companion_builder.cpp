@@ -1,10 +1,12 @@
 // The companion's part of the scene: the Friend, its voice, the achievements, the story and the
 // Friend's help, with the achievement and diary screens and the Friend's screen explanations;
-// the daily reward and the tap boost offer.
+// the daily reward, the tap boost offer and the rewarded video.
 #include "app/subsystem_builders.hpp"
 #include "bosses/boss_fight_manager.hpp"
 #include "companion/achiev_manager.hpp"
+#include "companion/ads_local_service.hpp"
 #include "companion/ads_manager.hpp"
+#include "companion/reward_boss_ad.hpp"
 #include "companion/daily_rewards.hpp"
 #include "companion/friend_help.hpp"
 #include "companion/friend_manager.hpp"
@@ -60,4 +62,18 @@ void BuildCompanion(SceneBuild& b) {
     auto& ads = Manager<AdsManager>(scene, "AdsManager", kBeforeDriverQuit);
     ads.data = b.data;
     BuildTapBoostOffer(scene, *game.mainMenuGroup, *game.randSpawn.at(0)->parent(), ads);
+
+    // The rewarded video: the service's stand-in, the components that start it, and the offer
+    // on the Dreadlings' screen. The service comes first so it is awake before they call it.
+    auto& service = Manager<LocalAdsService>(scene, "LocalAdsService", kBeforeDriverQuit);
+    BuildLocalAdsService(scene, service);
+    Manager<AdsInitializer_>(scene, "AdsInitializer_").ads = &service;
+    Manager<Script_AdManager>(scene, "Script_AdManager").ads = &service;
+    auto& rewardBoss = Manager<RewardBossAd>(scene, "RewardBossAd");
+    rewardBoss.ads = &service;
+    rewardBoss.game = &game;
+    rewardBoss.boss = b.bossFight;
+    rewardBoss.data = b.data;
+    rewardBoss.upgrade = b.upgrades;
+    BuildRewardBossOffer(scene, *screens.Canvas("boss"), rewardBoss);
 }

@@ -15,3 +15,9 @@ void BuildDailyRewards(engine::Scene& scene, engine::Node& canvas, engine::Node&
 class AdsManager;
 // The tap boost offer's panel on the main screen, drawn just under the boost objects' layer.
 void BuildTapBoostOffer(engine::Scene& scene, engine::Node& mainScreen, engine::Node& boostLayer, AdsManager& ads);
+class RewardBossAd;
+class LocalAdsService;
+// The rewarded video's offer on the Dreadlings' screen.
+void BuildRewardBossOffer(engine::Scene& scene, engine::Node& bossScreen, RewardBossAd& offer);
+// The stand-in advertising service's tape panel, on a canvas of its own over everything.
+void BuildLocalAdsService(engine::Scene& scene, LocalAdsService& service);
