@@ -3,6 +3,7 @@
 // screens; and, last of all, what lies over every subsystem's screens.
 #include "app/subsystem_builders.hpp"
 #include "core/economy_views.hpp"
+#include "core/file_notice.hpp"
 #include "core/front_door.hpp"
 #include "core/front_door_views.hpp"
 #include "core/idle_game.hpp"
@@ -104,4 +105,8 @@ void FinishCore(SceneBuild& b) {
     BuildTransition(scene, game);
     BuildFrontDoor(scene, game, *b.canvas, *b.startMenu, *b.settings);
     b.startMenu->mainmenuTheme->output = b.music->audio_;
+    FileNotice& notice = Manager<FileNotice>(scene, "FileNotice");
+    notice.mainScreen = game.mainMenuGroup;
+    notice.coveringScreens = {b.startMenu->tutorialGroup, b.startMenu->startGroup};
+    BuildFileNotice(scene, notice);
 }

@@ -3,6 +3,7 @@
 #include "engine/scene.hpp"
 
 class IdleGame;
+class FileNotice;
 
 // The header over every screen: sanity and per second, or the bravery values.
 void BuildHeader(engine::Scene& scene, engine::Node& canvas, IdleGame& game);
@@ -14,3 +15,5 @@ void BuildTransition(engine::Scene& scene, IdleGame& game);
 void BuildOverlays(engine::Scene& scene, engine::Node& canvas, IdleGame& game);
 // The events screen (the settings screen is among the front door's, core/front_door_views.hpp).
 engine::Node& BuildEventsScreen(engine::Scene& scene, engine::Node& canvas, IdleGame& game);
+// The notice of save files that could not be used, over the main screen.
+void BuildFileNotice(engine::Scene& scene, FileNotice& notice);

@@ -251,6 +251,11 @@ void DataFolder::Note(FileTrouble trouble) const {
     if (troubles_.size() < kMaxTroubles) troubles_.push_back(std::move(trouble));
 }
 
+std::size_t DataFolder::TroubleCount() const {
+    std::lock_guard lock(troublesMutex_);
+    return troubles_.size();
+}
+
 std::vector<FileTrouble> DataFolder::Troubles() const {
     std::lock_guard lock(troublesMutex_);
     return troubles_;

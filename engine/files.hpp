@@ -82,6 +82,7 @@ public:
     void NoteUnreadable(std::string_view path) const;
     // The files set aside or left unread since the start, oldest first (a bounded list).
     std::vector<FileTrouble> Troubles() const;
+    std::size_t TroubleCount() const;
 
 private:
     void WriteAtomically(std::string_view path, const char* data, std::size_t size) const;

@@ -83,7 +83,7 @@ bool Settings::Save() const {
         return false;
     }
     Json object = Json::object();
-    for (const auto& [key, value] : values_) std::visit([&](const auto& v) { object[key] = v; }, value);
+    for (const auto& entry : values_) std::visit([&](const auto& v) { object[entry.first] = v; }, entry.second);
     try {
         folder_->WriteAllText(fileName_, WriteJson(object));
         return true;

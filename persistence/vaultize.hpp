@@ -6,6 +6,7 @@
 //
 // Passes run one at a time: a save or load asked for while one runs waits in a queue, and a
 // save asked for while the same save already waits there joins it.
+#include <any>
 #include <chrono>
 #include <condition_variable>
 #include <coroutine>
@@ -25,6 +26,7 @@
 
 #include "engine/files.hpp"
 #include "engine/scene.hpp"
+#include "engine/scene_loading.hpp"
 #include "persistence/id_table.hpp"
 #include "persistence/settings.hpp"
 #include "persistence/task.hpp"
@@ -73,6 +75,14 @@ struct LineTuple {
     std::string json;
 };
 
+// A method called by handle, on a target with arguments. One that InvokeAsync awaits returns a
+// Task<std::any> in its result.
+using MethodHandle = std::function<std::any(void* target, const std::vector<std::any>& arguments)>;
+// Calls the method, awaits the task it returns and completes with that task's result, wherever
+// the task completes. No result, or a task without a result, fails; any other kind of result
+// fails with std::bad_any_cast.
+Task<std::any> InvokeAsync(const MethodHandle& method, void* target, const std::vector<std::any>& arguments);
+
 class Vaultize {
 public:
     using LogSink = std::function<void(LogKind, const std::string&)>;
@@ -93,6 +103,14 @@ public:
     Task<> LoadGlobal(GlobalObject& object);
     std::vector<std::string> GetLevelNames();
     std::string GetLastSavedScenePath(const std::string& sceneGroupName);
+    // Starts loading the scene last saved for the scene group (or the group's first scene)
+    // through the scene's SceneLoader; lastSavedScenePath receives its asset path. It loads no
+    // saved objects itself.
+    std::shared_ptr<engine::AsyncOperation> LoadSceneGroup(const std::string& sceneGroupName, std::string& lastSavedScenePath,
+                                                           engine::LoadSceneMode mode = engine::LoadSceneMode::Single);
+    // Waits frame by frame until the operation is done and completes with it; at once when it
+    // already is, in either mode.
+    Task<std::shared_ptr<engine::AsyncOperation>> WaitUntilDone(std::shared_ptr<engine::AsyncOperation> operation);
 
     // Main-thread pump: resumes passes waiting for a frame or for a finished work item. The
     // Vaultize node's component calls it once per frame.

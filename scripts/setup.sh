@@ -8,6 +8,7 @@ packages=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   fonts-dejavu-core fonts-symbola fonts-noto-color-emoji
   xvfb xauth xdotool
+  clang libclang-rt-14-dev  # libFuzzer, for the loaders' fuzz targets (scripts/fuzz.sh)
 )
 # Node.js is only for the benchmark comparison; a machine may carry its own, so take Debian's only when none is there.
 command -v npm >/dev/null 2>&1 || packages+=(nodejs npm)

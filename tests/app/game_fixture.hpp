@@ -47,6 +47,8 @@ protected:
         session_ = std::make_unique<GameSession>(
             GameConfig{dataDir_, std::filesystem::path(HI_SOURCE_DIR) / "assets", kSeed}, kDt);
     }
+    // Ends the run as a killed process ends (nothing saved); Launch() starts the next.
+    void Kill() { session_.reset(); }
     // Quits (which saves) and launches again on the same data folder.
     void Restart() {
         session_->Quit();

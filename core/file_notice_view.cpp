@@ -1,0 +1,31 @@
+// The notice of save files that could not be used: a small card low over the main screen, the
+// message and the button that puts it away, on a canvas of its own over the Friend's panel.
+// The screen around it stays usable.
+#include "core/file_notice.hpp"
+#include "core/screen_views.hpp"
+#include "core/ui_kit.hpp"
+
+namespace {
+constexpr int kNoticeCanvasOrder = 24;  // over the screens and the Friend, under the title's popups
+}  // namespace
+
+void BuildFileNotice(engine::Scene& scene, FileNotice& notice) {
+    engine::Node& canvas = scene.CreateNode("FileNoticeCanvas");
+    canvas.AddComponent<engine::Canvas>().sortingOrder = kNoticeCanvasOrder;
+    canvas.rect.Stretch();
+    engine::Node& card = ui::Panel(scene, &canvas, "fileNotice", theme::kPanel, theme::kCorner);
+    card.rect.Place({0.5f, 0.72f}, {960, 560});
+    card.GetComponent<engine::Image>()->outline = true;
+    card.GetComponent<engine::Image>()->outlineColor = theme::kPanelEdge;
+    notice.fileNotice = &card;
+
+    ui::Caption(scene, &card, "title", "fileNoticeTitle", theme::kTextSize, theme::kCandle).node().rect.Place({0.5f, 0.11f}, {900, 80});
+    engine::Label& text = ui::Text(scene, &card, "fileNoticeText", "", theme::kSmallSize);
+    text.node().rect.Place({0.5f, 0.5f}, {900, 320});
+    notice.fileNoticeText = &text;
+
+    engine::Button& close = ui::MakeButton(scene, &card, "DismissFileNotice", [&notice] { notice.DismissFileNotice(); });
+    close.node().rect.Place({0.5f, 0.88f}, {420, 96});
+    ui::Caption(scene, &close.node(), "caption", "fileNoticeClose", theme::kTextSize).node().rect.Stretch();
+    card.SetActive(false);
+}
