@@ -8,7 +8,6 @@
 //    and numbers that do not fit, for outside input.
 #include <cstdint>
 #include <optional>
-#include <set>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -29,23 +28,37 @@ inline constexpr int kMaxJsonDepth = 64;
 // counts would be a guess). A UTF-8 byte-order mark in front is accepted.
 template <class J>
 std::optional<J> ReadJsonAs(std::string_view text, std::string& error) {
-    using Event = typename J::parse_event_t;
-    std::vector<std::set<std::string, std::less<>>> openObjects;  // member names so far, per open object
-    auto check = [&](int depth, Event event, J& parsed) {
-        if (event == Event::object_start || event == Event::array_start) {
-            if (depth >= kMaxJsonDepth) throw std::runtime_error("nested deeper than " + std::to_string(kMaxJsonDepth) + " levels");
-            if (event == Event::object_start) openObjects.emplace_back();
-        } else if (event == Event::object_end) {
-            openObjects.pop_back();
-        } else if (event == Event::key) {
-            const auto& name = parsed.template get_ref<const typename J::string_t&>();
-            if (!openObjects.back().insert(name).second)
-                throw std::runtime_error("the member \"" + name + "\" is given twice");
+    // The library's own tree builder, counting levels and member names on the way.
+    struct Builder : nlohmann::detail::json_sax_dom_parser<J> {
+        using Base = nlohmann::detail::json_sax_dom_parser<J>;
+        using Base::Base;
+        int depth = 0;
+        std::size_t names = 0;
+        void Enter() {
+            if (++depth > kMaxJsonDepth) throw std::runtime_error("nested deeper than " + std::to_string(kMaxJsonDepth) + " levels");
         }
-        return true;
+        bool start_object(std::size_t n) { return Enter(), Base::start_object(n); }
+        bool start_array(std::size_t n) { return Enter(), Base::start_array(n); }
+        bool end_object() { return --depth, Base::end_object(); }
+        bool end_array() { return --depth, Base::end_array(); }
+        bool key(typename J::string_t& name) { return ++names, Base::key(name); }
     };
     try {
-        return J::parse(text, check);
+        J value;
+        Builder builder(value);
+        J::sax_parse(text, &builder);
+        // A name given twice leaves one member: the tree then holds fewer than were read.
+        std::size_t members = 0;
+        std::vector<const J*> open{&value};
+        while (!open.empty()) {
+            const J* at = open.back();
+            open.pop_back();
+            if (at->is_object()) members += at->size();
+            if (at->is_structured())
+                for (const J& child : *at) open.push_back(&child);
+        }
+        if (members != builder.names) throw std::runtime_error("a member name is given twice in one object");
+        return value;
     } catch (const std::exception& e) {
         error = e.what();
         return std::nullopt;
