@@ -16,7 +16,7 @@
 
 namespace {
 
-constexpr int kFriendCanvasOrder = 22;  // over the screens and their transitions, under the title's popups
+constexpr int kFriendCanvasOrder = 8;  // over the screens and the fights, under the popups a player answers first
 constexpr engine::Color kVeil{0.01f, 0.005f, 0.015f, 0.8f};
 constexpr engine::Color kClear{0, 0, 0, 0};
 constexpr engine::Color kGlow{0.9f, 0.72f, 0.45f, 1};
