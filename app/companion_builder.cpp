@@ -4,6 +4,7 @@
 #include "app/subsystem_builders.hpp"
 #include "bosses/boss_fight_manager.hpp"
 #include "companion/achiev_manager.hpp"
+#include "companion/ad_reward_mw.hpp"
 #include "companion/ads_local_service.hpp"
 #include "companion/ads_manager.hpp"
 #include "companion/reward_boss_ad.hpp"
@@ -22,6 +23,7 @@
 #include "core/start_menu_manager.hpp"
 #include "engine/tween.hpp"
 #include "progression/game_progress_manager.hpp"
+#include "worlds/underworld_manager.hpp"
 
 void BuildCompanion(SceneBuild& b) {
     engine::Scene& scene = b.scene;
@@ -62,6 +64,11 @@ void BuildCompanion(SceneBuild& b) {
     auto& ads = Manager<AdsManager>(scene, "AdsManager", kBeforeDriverQuit);
     ads.data = b.data;
     BuildTapBoostOffer(scene, *game.mainMenuGroup, *game.randSpawn.at(0)->parent(), ads);
+    auto& clickPower = Manager<AdRewardMW>(scene, "AdRewardMW");
+    clickPower.game = &game;
+    clickPower.gameData = b.gameData;
+    clickPower.data = b.data;
+    BuildMonsterWorldOffer(scene, *b.underworld->monsterWorld, clickPower);
 
     // The rewarded video: the service's stand-in, the components that start it, and the offer
     // on the Dreadlings' screen. The service comes first so it is awake before they call it.

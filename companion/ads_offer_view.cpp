@@ -1,5 +1,6 @@
-// The tap boost offer's panel: in the room's lower band between the tap area and the per-tap
+// The timed offers' panels. The tap boost offer's: in the room's lower band between the tap area and the per-tap
 // text, under the boost objects (which take their taps) and over the rest of the main screen.
+#include "companion/ad_reward_mw.hpp"
 #include "companion/ads_manager.hpp"
 #include "companion/screen_views.hpp"
 #include "core/ui_kit.hpp"
@@ -38,4 +39,18 @@ void BuildTapBoostOffer(engine::Scene& scene, engine::Node& mainScreen, engine::
     ui::Caption(scene, &take.node(), "GetBoostText", "tapOfferTake", theme::kSmallSize).node().rect.Stretch();
     ads.adButton_NoAd = &take.node();
     panel.SetActive(false);
+}
+
+void BuildMonsterWorldOffer(engine::Scene& scene, engine::Node& monsterWorld, AdRewardMW& offer) {
+    engine::Node& tab = ui::Panel(scene, &monsterWorld, "clickPowerTab", theme::kPanel, theme::kCorner);
+    ui::At(tab, {0.5f, 0.5f}, {860, 460});
+    tab.GetComponent<engine::Image>()->raycastTarget = true;
+    ui::At(ui::Caption(scene, &tab, "clickPowerText", "clickPowerOffer", theme::kTextSize).node(), {0.5f, 0.35f},
+           {780, 200});
+    engine::Button& close = ui::MakeButton(scene, &tab, "ClosePopup", [&offer] { offer.ClosePopup(); });
+    ui::At(close.node(), {0.5f, 0.8f}, {420, 110});
+    ui::Caption(scene, &close.node(), "closeText", "rewardClose", theme::kTextSize).node().rect.Stretch();
+    offer.tab = &tab;
+    offer.btn = &close;
+    tab.SetActive(false);
 }

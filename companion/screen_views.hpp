@@ -21,3 +21,6 @@ class LocalAdsService;
 void BuildRewardBossOffer(engine::Scene& scene, engine::Node& bossScreen, RewardBossAd& offer);
 // The stand-in advertising service's tape panel, on a canvas of its own over everything.
 void BuildLocalAdsService(engine::Scene& scene, LocalAdsService& service);
+class AdRewardMW;
+// The Monster World's click-power tab, closed (nothing opens it).
+void BuildMonsterWorldOffer(engine::Scene& scene, engine::Node& monsterWorld, AdRewardMW& offer);

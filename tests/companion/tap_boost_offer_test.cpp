@@ -1,7 +1,10 @@
 #include "companion/ads_manager.hpp"
 
+#include <chrono>
 #include <set>
+#include <thread>
 
+#include "companion/ad_reward_mw.hpp"
 #include "tests/app/game_fixture.hpp"
 
 namespace {
@@ -99,6 +102,34 @@ TEST_F(TapBoostOffer, AQuitEndsARunningBoostButKeepsTheWait) {
     EXPECT_FALSE(data().isDoubleSanitySec);
     EXPECT_FALSE(shown("adObj_NoAd"));
     EXPECT_NEAR(data().adCooldown, 42, 0.1);
+}
+
+}  // namespace
+
+namespace {
+
+// The second record's file appears (its write may finish off the main thread).
+bool Written(const std::filesystem::path& file) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!std::filesystem::exists(file) && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    return std::filesystem::exists(file);
+}
+
+TEST_F(TapBoostOffer, TheMonsterWorldsOfferNeverOpensByItselfAndItsHandlersSaveTheSecondRecord) {
+    auto& offer = *scene().FindObjectOfType<AdRewardMW>();
+    EXPECT_GE(offer.randTime, 80);
+    EXPECT_LE(offer.randTime, 149);
+    Seconds(200);
+    EXPECT_FALSE(offer.tab->activeSelf());
+    std::filesystem::remove(dataDir() / "SaveFile");
+    offer.OpenPopup();
+    EXPECT_TRUE(offer.tab->activeSelf());
+    EXPECT_TRUE(Written(dataDir() / "SaveFile"));
+    std::filesystem::remove(dataDir() / "SaveFile");
+    offer.ClosePopup();
+    EXPECT_FALSE(offer.tab->activeSelf());
+    EXPECT_TRUE(Written(dataDir() / "SaveFile"));
 }
 
 }  // namespace
