@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/game_session.hpp"
+#include "core/idle_game.hpp"
 #include "core/player_data.hpp"
 
 namespace {
@@ -30,6 +31,21 @@ void BM_GameFrame(benchmark::State& state) {
     for (auto _ : state) session.Frames(1);
 }
 BENCHMARK(BM_GameFrame)->Unit(benchmark::kMicrosecond);
+
+// The same frame with a screen open whose manager follows the record every frame.
+void BM_GameFrameOnScreen(benchmark::State& state, const char* screen) {
+    GameSession session(Config(), 1.0 / 144);
+    session.Frames(2);
+    PlayerData& data = *session.parts().data;
+    data.coins = 3.5e42;
+    data.coinsCollected = 7e45;
+    data.souls = 1e6;
+    session.parts().game->ChangeTabs(screen);
+    session.Frames(200);
+    for (auto _ : state) session.Frames(1);
+}
+BENCHMARK_CAPTURE(BM_GameFrameOnScreen, skillTree, "prime")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_GameFrameOnScreen, monsterShop, "monster")->Unit(benchmark::kMicrosecond);
 
 void BM_StartUpToFirstFrame(benchmark::State& state) {
     for (auto _ : state) {
