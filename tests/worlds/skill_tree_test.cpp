@@ -108,6 +108,20 @@ TEST_F(SkillTree, PurchaseEffects) {
     EXPECT_EQ(data().purchasedSkills, 4);
 }
 
+TEST_F(SkillTree, ZoomTradesTheInfoPanelForTheWholeTree) {
+    const float scale = node("tree").localScale.x;
+    Tap("Zoom");
+    Seconds(1);
+    EXPECT_TRUE(tree().isZoom);
+    EXPECT_FALSE(shown("skillTab"));
+    EXPECT_GT(node("tree").localScale.x, scale);
+    Tap("Zoom");
+    Seconds(1);
+    EXPECT_FALSE(tree().isZoom);
+    EXPECT_TRUE(shown("skillTab"));
+    EXPECT_EQ(node("tree").localScale.x, scale);
+}
+
 TEST_F(SkillTree, TickCounters) {
     SkillTreeManager& t = tree();
     for (int i = 0; i < 40; ++i) t.ScytheCount();  // before any purchase: nothing counts
