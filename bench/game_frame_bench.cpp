@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/game_session.hpp"
+#include "bosses/boss_fight_manager.hpp"
 #include "core/idle_game.hpp"
 #include "core/player_data.hpp"
 
@@ -46,6 +47,29 @@ void BM_GameFrameOnScreen(benchmark::State& state, const char* screen) {
 }
 BENCHMARK_CAPTURE(BM_GameFrameOnScreen, skillTree, "prime")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_GameFrameOnScreen, monsterShop, "monster")->Unit(benchmark::kMicrosecond);
+
+// A frame with a fight open: every boss's status, time-out and control step runs over the
+// roster, the Friend's fight included (Reflex dead, the final dialogue done).
+void BM_BossFightFrame(benchmark::State& state) {
+    GameSession session(Config(), 1.0 / 144);
+    session.Frames(2);
+    PlayerData& data = *session.parts().data;
+    data.coins = 3.5e42;
+    data.coinsCollected = 7e45;
+    data.reflexIsAlive = false;
+    data.dialogueFinished = true;
+    data.inTutorial = false;
+    data.tutorialProgress = 8;
+    auto& fights = *session.scene().FindObjectOfType<BossFightManager>();
+    fights.ReturnButton("hydra");
+    session.Frames(1);
+    for (auto _ : state) {
+        // Keep the attempt running: a time-out would only reset it.
+        data.hydraTimeLeft = data.friendTimeLeft = 100;
+        session.Frames(1);
+    }
+}
+BENCHMARK(BM_BossFightFrame)->Unit(benchmark::kMicrosecond);
 
 void BM_StartUpToFirstFrame(benchmark::State& state) {
     for (auto _ : state) {

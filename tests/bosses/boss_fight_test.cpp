@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "bosses/hit_effects.hpp"
 #include "core/rate_manager.hpp"
 #include "engine/math.hpp"
 #include "progression/upgrade_manager.hpp"
@@ -267,4 +268,28 @@ TEST_F(BossFight, BackButtonLeavesForTheMainScreenAndTheFightResumes) {
     Seconds(2);
     Open(Boss::Dracula);
     EXPECT_NEAR(timeLeft(Boss::Dracula), left - kDt, 0.05);
+}
+
+TEST_F(BossFight, HitEffectsShowOneAtATimeOnTheTaggedTarget) {
+    Open(Boss::Meow);
+    AttackVFX& vfx = *fights().attackVFX[0];
+    vfx.PlayAttackVFX();
+    engine::Node* first = vfx.currentAttackVFX;
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->parent(), fight(Boss::Meow).target);
+    vfx.PlayAttackVFX();
+    EXPECT_FALSE(scene().IsAlive(first));
+    engine::Node* second = vfx.currentAttackVFX;
+    Seconds(0.2);
+    EXPECT_TRUE(scene().IsAlive(second));
+    Seconds(0.2);
+    EXPECT_FALSE(scene().IsAlive(second));
+
+    // With no target on screen the effect stays at the spawner, and still goes.
+    Tap("BackButton(meow)");
+    vfx.PlayAttackVFX();
+    EXPECT_EQ(vfx.currentAttackVFX->parent(), nullptr);
+    second = vfx.currentAttackVFX;
+    Seconds(0.4);
+    EXPECT_FALSE(scene().IsAlive(second));
 }
