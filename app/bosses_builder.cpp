@@ -19,6 +19,8 @@ void BuildBosses(SceneBuild& b) {
     BossFightManager& bossFight = *(b.bossFight = &Manager<BossFightManager>(scene, "BossFightManager"));
     bossFight.game = &game;
     bossFight.bossScreen = &bossScreen;
+    bossScreen.data = &data;
+    bossScreen.bossFight = &bossFight;
     bossFight.data = &data;
     bossFight.gameData = b.gameData;
     bossFight.upgrade = b.upgrades;
