@@ -9,6 +9,7 @@ const char* const kUsage =
     "usage: game [--data-dir DIR] [--seed N] [--clock-ahead SECONDS]\n"
     "       game --headless --data-dir DIR [--seconds S | --frames N] [--dt 0.0166667]\n"
     "            [--tap NODE[@SECONDS]]... [--key KEY[@SECONDS]]... [--name NAME]\n"
+    "            [--scroll VIEW:PIXELS[@SECONDS]]...\n"
     "            [--dump-scene FILE] [--screenshot FILE.png] [--quit] [--seed N]\n"
     "            [--clock-ahead SECONDS]\n"
     "  --clock-ahead runs the game's clock ahead of the system's, as if the player had\n"
@@ -53,6 +54,22 @@ TimedAction ParseTimed(const std::string& text, const std::string& option) {
     return a;
 }
 
+// "VIEW:PIXELS[@SECONDS]"; the pixels may be negative (back up).
+TimedScroll ParseScroll(const std::string& text) {
+    const TimedAction timed = ParseTimed(text, "--scroll");
+    const size_t colon = timed.what.rfind(':');
+    TimedScroll s{timed.what.substr(0, colon), 0, timed.at};
+    size_t used = 0;
+    try {
+        if (colon != std::string::npos) s.pixels = std::stod(timed.what.substr(colon + 1), &used);
+    } catch (const std::exception&) {
+        used = 0;
+    }
+    if (s.view.empty() || used == 0 || used != timed.what.size() - colon - 1 || !std::isfinite(s.pixels))
+        throw std::invalid_argument("--scroll needs VIEW:PIXELS, not '" + text + "'");
+    return s;
+}
+
 }  // namespace
 
 std::optional<RunOptions> ParseCommandLine(const std::vector<std::string>& args, std::string& error) {
@@ -78,6 +95,7 @@ std::optional<RunOptions> ParseCommandLine(const std::vector<std::string>& args,
                 if (o.dt <= 0 || o.dt > 1) throw std::invalid_argument("--dt must lie in (0, 1]");
             } else if (a == "--tap") o.taps.push_back(ParseTimed(value(), a));
             else if (a == "--key") o.keys.push_back(ParseTimed(value(), a));
+            else if (a == "--scroll") o.scrolls.push_back(ParseScroll(value()));
             else if (a == "--name") o.name = value();
             else if (a == "--dump-scene") o.dumpScene = value();
             else if (a == "--screenshot") o.screenshot = value();

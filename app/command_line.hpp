@@ -12,6 +12,13 @@ struct TimedAction {
     double at = 0;     // seconds into the run
 };
 
+// Scrolls a view by canvas pixels (positive shows what lies further down) at a moment of the run.
+struct TimedScroll {
+    std::string view;  // the scroll view's node name or path, or a node inside it
+    double pixels = 0;
+    double at = 0;
+};
+
 struct RunOptions {
     bool headless = false;
     std::optional<std::filesystem::path> dataDir;
@@ -20,6 +27,7 @@ struct RunOptions {
     double dt = 1.0 / 60.0;
     std::vector<TimedAction> taps;
     std::vector<TimedAction> keys;
+    std::vector<TimedScroll> scrolls;
     std::optional<std::string> name;
     std::optional<std::filesystem::path> dumpScene;
     std::optional<std::filesystem::path> screenshot;

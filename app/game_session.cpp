@@ -15,24 +15,20 @@ void GameSession::Frames(long long n) {
 
 void GameSession::Seconds(double s) { Frames(static_cast<long long>(std::llround(s / dt_))); }
 
-namespace {
-
-// The node a tap means: by path, or by name; names repeat across screens (every popup has its
-// "GetBoost"), and the one the player can see is the one a tap is for.
-engine::Node* TapTarget(const engine::Scene& scene, const std::string& node) {
-    engine::Node* n = scene.Find(node);
+// By path, or by name; names repeat across screens (every popup has its "GetBoost"), and the one
+// the player can see is the one a tap is for.
+engine::Node* GameSession::TapTarget(const std::string& node) const {
+    engine::Node* n = scene_->Find(node);
     if (!n || n->activeInHierarchy()) return n;
     engine::Node* shown = nullptr;
-    scene.ForEachNode([&](engine::Node& each) {
+    scene_->ForEachNode([&](engine::Node& each) {
         if (!shown && each.name == node && each.activeInHierarchy()) shown = &each;
     });
     return shown ? shown : n;
 }
 
-}  // namespace
-
 bool GameSession::PointerDownOn(const std::string& node) {
-    engine::Node* n = TapTarget(*scene_, node);
+    engine::Node* n = TapTarget(node);
     if (!n) return false;
     pointer_ = n->Center();
     scene_->input.PointerDown(pointer_);

@@ -27,6 +27,8 @@ public:
     // The application-quit callbacks (they save).
     void Quit() { scene_->Quit(); }
 
+    // The node a tap on that name or path means: of several with one name, a shown one.
+    engine::Node* TapTarget(const std::string& node) const;
     // Input for the next frame only.
     bool PointerDownOn(const std::string& node);
     void PointerUp();

@@ -14,11 +14,32 @@
 
 namespace {
 
-// Feeds the scripted taps and keys into the frames they are due in. A tap presses in one frame
-// and releases in the next; taps due together follow one another.
+bool Within(const engine::Node* n, const engine::Node& ancestor) {
+    for (; n; n = n->parent())
+        if (n == &ancestor) return true;
+    return false;
+}
+
+// Why a player could not reach the node where it is now; empty when they could. A player
+// reaches a shown node whose middle lies inside every view that clips it, with nothing else
+// on top there (the node itself, a part of it or what it is part of takes the press).
+std::string Unreachable(const engine::Scene& scene, const engine::Node& n) {
+    if (!n.activeInHierarchy()) return "it is not shown";
+    const engine::Vec2 p = n.Center();
+    for (const engine::Node* a = n.parent(); a; a = a->parent())
+        if (a->GetComponent<engine::ScrollView>() && !a->WorldRect().Contains(p))
+            return "it is scrolled out of its view '" + a->Path() + "' (--scroll it into sight)";
+    const engine::Node* hit = engine::HitTest(scene, p);
+    if (hit && !Within(hit, n) && !Within(&n, *hit)) return "'" + hit->Path() + "' covers it";
+    return {};
+}
+
+// Feeds the scripted taps, scrolls and keys into the frames they are due in. A tap presses in
+// one frame and releases in the next; taps due together follow one another. A tap or scroll of
+// something a player could not reach is refused with a message.
 class Script {
 public:
-    explicit Script(const RunOptions& o) : keys_(o.keys.begin(), o.keys.end()) {
+    explicit Script(const RunOptions& o) : keys_(o.keys.begin(), o.keys.end()), scrolls_(o.scrolls) {
         std::vector<TimedAction> taps = o.taps;
         std::stable_sort(taps.begin(), taps.end(), [](auto& a, auto& b) { return a.at < b.at; });
         taps_.assign(taps.begin(), taps.end());
@@ -34,10 +55,15 @@ public:
         } else if (!taps_.empty() && taps_.front().at <= s.elapsed() + 1e-9) {
             const std::string node = taps_.front().what;
             taps_.pop_front();
-            if (s.PointerDownOn(node))
-                pressing_ = true;
-            else
-                std::fprintf(stderr, "--tap: no node '%s' at %.3f s\n", node.c_str(), s.elapsed());
+            Tap(s, node);
+        }
+        for (auto it = scrolls_.begin(); it != scrolls_.end();) {
+            if (it->at > s.elapsed() + 1e-9) {
+                ++it;
+                continue;
+            }
+            Scroll(s, *it);
+            it = scrolls_.erase(it);
         }
         for (auto it = keys_.begin(); it != keys_.end();) {
             if (it->at > s.elapsed() + 1e-9) {
@@ -56,8 +82,37 @@ public:
     }
 
 private:
+    void Tap(GameSession& s, const std::string& node) {
+        const engine::Node* n = s.TapTarget(node);
+        if (!n) {
+            std::fprintf(stderr, "--tap: no node '%s' at %.3f s\n", node.c_str(), s.elapsed());
+            return;
+        }
+        if (std::string why = Unreachable(s.scene(), *n); !why.empty()) {
+            std::fprintf(stderr, "--tap: '%s' not pressed at %.3f s: %s\n", node.c_str(), s.elapsed(), why.c_str());
+            return;
+        }
+        pressing_ = s.PointerDownOn(node);
+    }
+    // The mouse wheel turned over the middle of the view, as a player scrolls it.
+    static void Scroll(GameSession& s, const TimedScroll& scroll) {
+        const engine::Node* n = s.TapTarget(scroll.view);
+        const engine::Node* view = n;
+        while (view && !view->GetComponent<engine::ScrollView>()) view = view->parent();
+        if (!view) {
+            std::fprintf(stderr, "--scroll: no scroll view '%s' at %.3f s\n", scroll.view.c_str(), s.elapsed());
+            return;
+        }
+        if (std::string why = Unreachable(s.scene(), *view); !why.empty()) {
+            std::fprintf(stderr, "--scroll: '%s' not scrolled at %.3f s: %s\n", scroll.view.c_str(), s.elapsed(), why.c_str());
+            return;
+        }
+        s.scene().input.Wheel(view->Center(), {0, static_cast<float>(-scroll.pixels / engine::kWheelNotchPixels)});
+    }
+
     std::deque<TimedAction> taps_;
     std::vector<TimedAction> keys_;
+    std::vector<TimedScroll> scrolls_;
     std::vector<engine::Key> keysDown_;
     bool pressing_ = false;
 };

@@ -70,7 +70,13 @@ void Input::PointerUp(Vec2 p) {
     }
 }
 
+void Input::Wheel(Vec2 at, Vec2 notches) {
+    wheelAt_ = at;
+    wheel_ = wheel_ + notches;
+}
+
 void Input::EndFrame() {
+    wheel_ = {};
     down_.clear();
     up_.clear();
     mouseDown_ = mouseUp_ = false;

@@ -40,6 +40,9 @@ public:
     bool GetMouseButtonDown() const { return mouseDown_; }
     bool GetMouseButton() const { return mouseHeld_; }
     bool GetMouseButtonUp() const { return mouseUp_; }
+    // The mouse wheel this frame, in notches (y up: away from the player) and where it turned.
+    Vec2 mouseScrollDelta() const { return wheel_; }
+    Vec2 wheelPosition() const { return wheelAt_; }
     const std::string& typedText() const { return typed_; }  // UTF-8 typed this frame
 
     bool multiTouchEnabled = true;
@@ -52,6 +55,7 @@ public:
     void PointerMove(Vec2 p);
     void PointerUp(Vec2 p);
     void Type(const std::string& utf8) { typed_ += utf8; }
+    void Wheel(Vec2 at, Vec2 notches);  // adds up within a frame
     // Ends a frame: clears the went-down/went-up flags and typed text, drops ended touches and
     // turns Began/Moved into Stationary.
     void EndFrame();
@@ -60,6 +64,7 @@ private:
     std::set<Key> down_, held_, up_;
     std::vector<Touch> touches_;
     Vec2 mouse_;
+    Vec2 wheel_, wheelAt_;
     bool mouseDown_ = false, mouseHeld_ = false, mouseUp_ = false;
     std::string typed_;
 };

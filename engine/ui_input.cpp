@@ -144,6 +144,11 @@ void ProcessUiInput(Scene& scene) {
         ui.pressedButton = ui.draggedView = 0;
     }
 
+    // The wheel scrolls the view under it, as a drag upwards would for a wheel turned towards the player.
+    if (float notches = in.mouseScrollDelta().y; notches != 0)
+        if (ScrollView* sv = EnclosingScrollView(HitTest(scene, in.wheelPosition())); sv && GroupsAllowInput(sv->node()))
+            sv->ScrollBy(-notches * kWheelNotchPixels);
+
     FeedKeyboard(scene);
 }
 

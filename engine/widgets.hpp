@@ -117,6 +117,9 @@ private:
     float value_ = 0;
 };
 
+// Canvas pixels one notch of the mouse wheel scrolls a view by.
+constexpr float kWheelNotchPixels = 120;
+
 class ScrollView : public Component {
 public:
     Node* content = nullptr;  // child whose height exceeds the view; it is shifted, the view clips

@@ -62,6 +62,12 @@ bool EventFeeder::Feed(const SDL_Event& e, Input& input, const Viewport& view, V
             }
             break;
         case SDL_TEXTINPUT: input.Type(e.text.text); break;
+        case SDL_MOUSEWHEEL: {
+            if (e.wheel.which == SDL_TOUCH_MOUSEID) break;
+            const float flip = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
+            input.Wheel(canvas(float(e.wheel.mouseX), float(e.wheel.mouseY)), {flip * e.wheel.preciseX, flip * e.wheel.preciseY});
+            break;
+        }
         default: break;
     }
     return true;

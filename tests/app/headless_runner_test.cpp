@@ -89,10 +89,43 @@ TEST_F(RunnerTest, TheScreenshotIsAPicture) {
     EXPECT_EQ(std::string(magic + 1, 3), "PNG");
 }
 
+// A tap reaches only what a player could press: not a button under a panel, not a row scrolled
+// out of its view until the view is scrolled to it.
+TEST_F(RunnerTest, TapsOfCoveredOrScrolledAwayNodesAreRefusedUntilScrolledIntoSight) {
+    const std::string dump = " --dump-scene '" + (dir / "scene.json").string() + "'";
+    auto output = [&] {
+        std::ifstream in(dir / "out.txt");
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    auto heard = [&](const std::string& clip) {
+        const auto dump = Dump();
+        for (const auto& h : dump["heard"])
+            if (h["clip"] == clip) return true;
+        return false;
+    };
+    ASSERT_EQ(Run("--tap OpenSettingsStartMenu --frames 5" + dump), 0);
+    EXPECT_NE(output().find("'OpenSettingsStartMenu' not pressed at 0.000 s: 'StartCanvas/tutorialGroup/termsTab' covers it"),
+              std::string::npos) << output();
+    EXPECT_EQ((*Entry(Dump(), "StartCanvas/tutorialGroup/termsTab"))["shown"], true);
+
+    const std::string shop = kFirstStart + " --tap 'ChangeTabs(upgrade)@0.5' --tap BuyCrit@0.8 --seconds 1" + dump;
+    ASSERT_EQ(Run(shop), 0);
+    EXPECT_NE(output().find("'BuyCrit' not pressed at 0.800 s: it is scrolled out of its view 'MainCanvas/upgradeGroup/scrollRect'"),
+              std::string::npos) << output();
+    EXPECT_FALSE(heard("negative"));
+
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    ASSERT_EQ(Run(shop + " --scroll scrollRect:3000@0.7"), 0);
+    EXPECT_EQ(output().find("not pressed"), std::string::npos) << output();
+    EXPECT_TRUE(heard("negative")) << "pressed: too poor to buy";
+}
+
 TEST(CommandLine, ParsesTheRunnersOptionsAndRefusesMistakes) {
     std::string error;
     auto o = ParseCommandLine({"--headless", "--data-dir", "d", "--seconds", "2", "--dt", "0.02", "--tap", "Click@1.5",
-                               "--tap", "ChangeTabs(main)", "--key", "R@0.25", "--seed", "7", "--quit"},
+                               "--tap", "ChangeTabs(main)", "--key", "R@0.25", "--seed", "7", "--quit", "--scroll",
+                               "content:-250.5@1"},
                               error);
     ASSERT_TRUE(o) << error;
     EXPECT_EQ(FrameCount(*o), 100);
@@ -103,9 +136,15 @@ TEST(CommandLine, ParsesTheRunnersOptionsAndRefusesMistakes) {
     EXPECT_EQ(o->keys[0].what, "R");
     EXPECT_EQ(*o->seed, 7u);
     EXPECT_TRUE(o->quit);
+    ASSERT_EQ(o->scrolls.size(), 1u);
+    EXPECT_EQ(o->scrolls[0].view, "content");
+    EXPECT_EQ(o->scrolls[0].pixels, -250.5);
+    EXPECT_EQ(o->scrolls[0].at, 1);
     for (std::vector<std::string> bad : {std::vector<std::string>{"--headless"},
                                          {"--headless", "--data-dir", "d", "--seconds", "1", "--frames", "2"},
-                                         {"--dt", "0"}, {"--tap", "Click@soon"}, {"--frames"}, {"--loud"}})
+                                         {"--dt", "0"}, {"--tap", "Click@soon"}, {"--frames"}, {"--loud"},
+                                         {"--scroll", "content"}, {"--scroll", ":40"}, {"--scroll", "content:far"},
+                                         {"--scroll", "content:40x"}})
         EXPECT_FALSE(ParseCommandLine(bad, error)) << bad.back();
 }
 

@@ -246,6 +246,35 @@ TEST_F(WidgetsTest, DraggingAScrollViewScrollsAndCancelsTheClick) {
     EXPECT_EQ(HitTest(scene, {250, 1450}), nullptr) << "content outside the view is clipped";
 }
 
+// The wheel scrolls the view under the pointer, over its rows too, and leaves other views alone.
+TEST_F(WidgetsTest, TheMouseWheelScrollsTheViewUnderIt) {
+    Node& view = Box("view", {0, 0, 500, 1000});
+    auto& sv = view.AddComponent<ScrollView>();
+    Node& content = Box("content", {0, 0, 500, 3000}, &view);
+    sv.content = &content;
+    int clicks = 0;
+    AddButton("row", {0, 0, 500, 100}, clicks, &content);
+    Node& other = Box("other", {500, 0, 500, 1000});
+    auto& otherView = other.AddComponent<ScrollView>();
+    otherView.content = &Box("otherContent", {0, 0, 500, 3000}, &other);
+
+    scene.input.Wheel({250, 50}, {0, -5});  // five notches towards the player, over a row
+    scene.Tick(kFrame);
+    EXPECT_FLOAT_EQ(content.WorldRect().y, -600);
+    EXPECT_FLOAT_EQ(otherView.verticalNormalizedPosition(), 1);
+    EXPECT_EQ(clicks, 0);
+    scene.Tick(kFrame);
+    EXPECT_FLOAT_EQ(content.WorldRect().y, -600) << "a turn counts in its own frame only";
+    scene.input.Wheel({250, 500}, {0, 2});
+    scene.input.Wheel({250, 500}, {0, 100});  // past the top: it stops there
+    scene.Tick(kFrame);
+    EXPECT_FLOAT_EQ(sv.verticalNormalizedPosition(), 1);
+    scene.input.Wheel({1200, 500}, {0, -5});  // beside every view
+    scene.Tick(kFrame);
+    EXPECT_FLOAT_EQ(sv.verticalNormalizedPosition(), 1);
+    EXPECT_FLOAT_EQ(otherView.verticalNormalizedPosition(), 1);
+}
+
 TEST(DrawOrder, CanvasesBySortingOrderThenCreation) {
     Scene scene;
     Node& ui = scene.CreateNode("UI");

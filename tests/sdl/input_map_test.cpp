@@ -60,6 +60,17 @@ TEST(InputMap, PointerArrivesInCanvasPixels) {
     feeder.Feed(text, input, view, window);
     EXPECT_EQ(input.typedText(), "Ana");
 
+    SDL_Event wheel{};
+    wheel.type = SDL_MOUSEWHEEL;
+    wheel.wheel.preciseY = -2;
+    wheel.wheel.mouseX = 230 + 100, wheel.wheel.mouseY = 50;
+    feeder.Feed(wheel, input, view, window);
+    EXPECT_EQ(input.mouseScrollDelta(), (Vec2{0, -2}));
+    EXPECT_EQ(input.wheelPosition(), (Vec2{200, 100}));
+    wheel.wheel.direction = SDL_MOUSEWHEEL_FLIPPED;  // "natural" scrolling: the same way on screen
+    feeder.Feed(wheel, input, view, window);
+    EXPECT_EQ(input.mouseScrollDelta(), (Vec2{0, 0}));
+
     SDL_Event quit{};
     quit.type = SDL_QUIT;
     EXPECT_FALSE(feeder.Feed(quit, input, view, window));
