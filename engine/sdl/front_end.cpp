@@ -39,7 +39,12 @@ FrontEnd::FrontEnd(const WindowOptions& options) : session_(false) {
                                options.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window_) throw StartupError(std::string("cannot open a window: ") + SDL_GetError(), kExitNoWindow);
     if (!options.softwareRenderer) sdlRenderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
-    if (!sdlRenderer_) sdlRenderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    if (!sdlRenderer_) {
+        // Drawn in memory, the frame goes straight to the window: by default SDL would pass it
+        // through a texture of a (here itself software) GL renderer, at a third more per frame.
+        SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
+        sdlRenderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    }
     if (!sdlRenderer_) {
         std::string why = SDL_GetError();
         SDL_DestroyWindow(window_);
@@ -124,8 +129,14 @@ bool FrontEnd::Frame(Scene& scene, float dt) {
 
     scene.Tick(dt > 0 ? dt : std::min(measured, 0.25f));  // a stall does not become one giant step
     audio_->Apply(scene.audio());
-    renderer_->Draw(scene);
-    SDL_RenderPresent(sdlRenderer_);
+    // Nobody sees a minimised or hidden window: the frame runs, the drawing waits.
+    if (!(SDL_GetWindowFlags(window_) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN))) {
+        const Uint64 drawStart = SDL_GetPerformanceCounter();
+        renderer_->Draw(scene);
+        SDL_RenderPresent(sdlRenderer_);
+        lastDrawSeconds_ = double(SDL_GetPerformanceCounter() - drawStart) / frequency;
+        ++framesDrawn_;
+    }
     if (scene.quitRequested()) {
         Close(scene);
         return false;

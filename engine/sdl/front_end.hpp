@@ -49,6 +49,11 @@ public:
     // callbacks) once; false from then on. A lost display connection runs it before exiting.
     bool Frame(Scene& scene, float dt = 0);
 
+    // Frames drawn so far: none while the window is minimised or hidden.
+    long long framesDrawn() const { return framesDrawn_; }
+    // Seconds the last drawn frame spent drawing (the scene and the present), for benchmarks.
+    double lastDrawSeconds() const { return lastDrawSeconds_; }
+
     // Where a canvas point is on the desktop, e.g. to click it from outside.
     Vec2 CanvasToScreen(Vec2 canvas) const;
     SDL_Window* window() const { return window_; }
@@ -69,6 +74,8 @@ private:
     EventFeeder feeder_;
     std::vector<SDL_Event> pending_;  // events held over to the next frame
     Uint64 lastFrame_ = 0;
+    long long framesDrawn_ = 0;
+    double lastDrawSeconds_ = 0;
     bool lengthsRegistered_ = false;
     bool closed_ = false;
     void (*previousHangUp_)(int) = SIG_ERR;

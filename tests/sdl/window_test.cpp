@@ -125,6 +125,27 @@ TEST(SdlWindow, WindowDestroyedFromOutsideClosesInsideXvfb) {
     SUCCEED();
 }
 
+// A hidden (or minimised) window is not drawn; its frames still run.
+TEST(SdlWindow, AHiddenWindowIsNotDrawnInsideXvfb) {
+    if (!std::getenv(kChildFlag)) GTEST_SKIP() << "runs inside the virtual display started by OpensUnderXvfb";
+    Scene scene;
+    Watcher& watcher = sdl_test::MakeCanvas(scene).AddComponent<Watcher>();
+    sdl::WindowOptions options;
+    options.softwareRenderer = true;
+    sdl::FrontEnd frontEnd(options);
+    ASSERT_TRUE(frontEnd.Frame(scene));
+    EXPECT_EQ(frontEnd.framesDrawn(), 1);
+    SDL_HideWindow(frontEnd.window());
+    const long long ticks = scene.time.frameCount;
+    for (int i = 0; i < 5; ++i) ASSERT_TRUE(frontEnd.Frame(scene));
+    EXPECT_EQ(frontEnd.framesDrawn(), 1);
+    EXPECT_EQ(scene.time.frameCount, ticks + 5) << "the game goes on";
+    SDL_ShowWindow(frontEnd.window());
+    ASSERT_TRUE(frontEnd.Frame(scene));
+    EXPECT_EQ(frontEnd.framesDrawn(), 2);
+    EXPECT_FALSE(watcher.quitCalled);
+}
+
 // Closing the terminal the game was started from (SIGHUP) closes it the same way.
 TEST(SdlWindow, HangUpClosesInsideXvfb) {
     if (!std::getenv(kChildFlag)) GTEST_SKIP() << "runs inside the virtual display started by OpensUnderXvfb";
@@ -166,7 +187,7 @@ TEST(SdlWindow, OpensUnderXvfb) {
     int status = 0;
     std::string out = Capture(command, status);
     EXPECT_EQ(status, 0) << out;
-    EXPECT_NE(out.find("[  PASSED  ] 3 tests"), std::string::npos) << out;
+    EXPECT_NE(out.find("[  PASSED  ] 4 tests"), std::string::npos) << out;
     EXPECT_EQ(out.find("X Error"), std::string::npos) << out;
 }
 
