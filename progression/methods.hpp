@@ -4,6 +4,7 @@
 // Callers pass r > 1 and b > 0; the balance and the level are read and written in place, and
 // sounds, saving and the upgrade's effect are the caller's.
 #include "engine/huge_number.hpp"
+#include "engine/widgets.hpp"
 
 struct Methods {
     // The price of n levels bought from level k.
@@ -23,4 +24,12 @@ struct Methods {
     // The same, never carrying k past limit; a level already at or past the limit buys nothing.
     static void BuyMaxLimit(HugeNumber& c, HugeNumber b, HugeNumber r, int& k, int limit);
     static void BuyMaxLimit(double& c, double b, double r, int& k, int limit);
+
+    // Shows a canvas group (opaque, interactable, catching the pointer) or hides it (transparent,
+    // neither interactable nor catching the pointer).
+    static void CanvasGroupChanger(bool isTrue, engine::CanvasGroup& group) {
+        group.alpha = isTrue ? 1.0f : 0.0f;
+        group.interactable = isTrue;
+        group.blocksRaycasts = isTrue;
+    }
 };

@@ -12,6 +12,7 @@
 #include "core/singleton.hpp"
 #include "core/smooth_bar.hpp"
 #include "core/sound_manager.hpp"
+#include "core/target_size.hpp"
 #include "core/utilities.hpp"
 #include "tests/app/game_fixture.hpp"
 
@@ -121,6 +122,29 @@ TEST_F(PiecesTest, SmoothBarEasesTowardsAClampedTarget) {
 }  // namespace
 
 namespace {
+
+// The camera shows the whole sprite: its height on a screen wider than the sprite, else its width.
+TEST_F(PiecesTest, TargetSizeFitsTheMainCameraToTheSprite) {
+    Frames(1);
+    struct Case {
+        int screenW, screenH;
+        float spriteW, spriteH, halfHeight;
+    } cases[] = {{2000, 1000, 20, 10, 5}, {1000, 2000, 20, 10, 20}, {1080, 1920, 10, 10, 5 * 1920.0f / 1080}, {3000, 1000, 10, 10, 5}};
+    for (const Case& c : cases) {
+        scene().Get<engine::Platform>().SetScreenSize(c.screenW, c.screenH);
+        auto& camera = scene().CreateNode("camera").AddComponent<engine::Camera>();
+        engine::Node& sprite = scene().CreateNode("sprite", &node("mainMenuGroup"));
+        sprite.rect.Place({0, 0}, {c.spriteW, c.spriteH});
+        auto& fit = scene().CreateNode("fit").AddComponent<TargetSize>();
+        fit.targetSize = &sprite.AddComponent<engine::Image>();
+        Frames(1);
+        EXPECT_FLOAT_EQ(camera.orthographicSize, c.halfHeight) << c.screenW << "x" << c.screenH;
+        scene().Destroy(camera.node());
+        scene().Destroy(sprite);
+        scene().Destroy(fit.node());
+        Frames(1);
+    }
+}
 
 TEST_F(PiecesTest, SafeAreaFilterFitsTheRectangleToTheSafeArea) {
     Frames(1);

@@ -82,3 +82,20 @@ TEST(AffordableCount, NeverCarriesALevelPastTheLargestInt) {
 }
 
 }  // namespace
+
+// Hidden, a group is see-through and lets the pointer pass; shown, all three come back.
+TEST(Methods, CanvasGroupChangerHidesAndShowsAGroup) {
+    engine::Scene scene;
+    engine::Node& panel = scene.CreateNode("panel");
+    auto& group = panel.AddComponent<engine::CanvasGroup>();
+    Methods::CanvasGroupChanger(false, group);
+    EXPECT_EQ(group.alpha, 0);
+    EXPECT_FALSE(group.interactable);
+    EXPECT_FALSE(group.blocksRaycasts);
+    EXPECT_FALSE(engine::GroupsAllowInput(panel));
+    Methods::CanvasGroupChanger(true, group);
+    EXPECT_EQ(group.alpha, 1);
+    EXPECT_TRUE(group.interactable);
+    EXPECT_TRUE(group.blocksRaycasts);
+    EXPECT_TRUE(engine::GroupsAllowInput(panel));
+}
