@@ -1,5 +1,6 @@
 // The game: in a window by default, or headless for tests and scripts (see --help).
 #include <cstdio>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -41,6 +42,9 @@ int main(int argc, char** argv) {
     } catch (const engine::FileError& e) {
         // The data folder itself is unusable (a file in its place, no permission): nothing can be kept.
         std::fprintf(stderr, "game: %s\n", e.what());
+        return kDataFolderUnusable;
+    } catch (const std::filesystem::filesystem_error& e) {
+        std::fprintf(stderr, "game: the data folder cannot be used: %s\n", e.what());
         return kDataFolderUnusable;
     }
 }

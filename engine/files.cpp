@@ -32,7 +32,7 @@ void SyncFolder(const fs::path& folder) {
 DataFolder::DataFolder(fs::path root) : root_(std::move(root)) {
     std::error_code ec;
     fs::create_directories(root_, ec);
-    if (ec || !fs::is_directory(root_))
+    if (ec || !fs::is_directory(root_, ec))
         Fail("cannot create the data folder", root_.string(), ec ? ec.message() : "a file is in the way");
     canonicalRoot_ = fs::canonical(root_, ec);
     if (ec) Fail("cannot find the data folder", root_.string(), ec.message());
