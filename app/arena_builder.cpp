@@ -10,6 +10,7 @@
 #include "arena/screen_views.hpp"
 #include "core/idle_game.hpp"
 #include "core/music_manager.hpp"
+#include "core/screen_table.hpp"
 #include "worlds/underworld_manager.hpp"
 
 void BuildArena(SceneBuild& b) {
@@ -45,4 +46,9 @@ void BuildArena(SceneBuild& b) {
     BuildInventoryTab(scene, canvas, inventory);
     BuildTrophyList(scene, canvas, reward);
     BuildMonsterLevels(scene, canvas, levelUp);
+    // The counts and the trophy locks as the arena opens.
+    b.screens->OnOpen("arena", [&inventory, &reward] {
+        inventory.ArrayManager();
+        reward.UIManager();
+    });
 }

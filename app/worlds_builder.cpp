@@ -8,6 +8,7 @@
 #include "engine/tween.hpp"
 #include "worlds/monster_shop_manager.hpp"
 #include "worlds/screen_views.hpp"
+#include "worlds/side_world.hpp"
 #include "worlds/skill_tree_manager.hpp"
 #include "worlds/underworld_manager.hpp"
 
@@ -38,6 +39,36 @@ void BuildWorlds(SceneBuild& b) {
     });
     screens.OnLeave("under", [&game] { SetShown(game.postP, true); });
     screens.OnOpen("main", [&monsterShop] { monsterShop.CloseShop(); });
+
+    // The two side worlds, one clicker over two tables, and the arena's screen beside the hub;
+    // the hub opens them.
+    auto world = [&](const SideWorldTable& table, const char* name) -> SideWorld& {
+        SideWorld& w = Manager<SideWorld>(scene, name);
+        w.table = &table;
+        w.game = &game;
+        w.data = b.data;
+        w.gameData = b.gameData;
+        w.boss = b.bossFight;
+        w.underworld = &underworld;
+        screens.Add({.id = table.id, .canvas = &BuildSideWorldScreen(scene, *b.canvas, w), .title = table.nameKey,
+                     .header = kNoHeader, .scaleIn = false});
+        return w;
+    };
+    SideWorld& dark = world(kDarkWorld, "DarkWorldManager");
+    SideWorld& monster = world(kMonsterWorld, "MonsterWorld");
+    // A world opens on its tap page.
+    for (SideWorld* w : {&dark, &monster})
+        screens.OnOpen(w->table->id, [w] {
+            SetShown(w->upgradeGroup, false);
+            SetShown(w->mainGroup, true);
+        });
+    underworld.darkWorld = dark.canvas;
+    underworld.monsterWorld = monster.canvas;
+    engine::Node& arena = scene.CreateNode("arena", b.canvas);
+    arena.rect.Stretch();
+    arena.SetActive(false);
+    underworld.arena = &arena;
+    screens.Add({.id = "arena", .canvas = &arena, .title = "arenaWorld", .header = kNoHeader});
 
     screens.Add({.id = "monster", .canvas = &BuildMonsterShopScreen(scene, *b.canvas, game, monsterShop),
                  .title = "monsterShop"});

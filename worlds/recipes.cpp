@@ -22,6 +22,20 @@ void AddWorldRecipes(engine::SpriteBook& sprites, engine::SoundBook& sounds) {
         {"skillBraveHeart", GlyphSprite(U'\u2764', kRust)},
         {"skillDoor", GlyphSprite(U'\U0001F6AA', kLilac)},
         {"skillFinger", GlyphSprite(U'\u261D', kBone)},
+        // The side worlds: their skies, tap targets and upgrades, and the hub's ways.
+        {"darkWorldSky", GlyphSprite(U'\U0001F311', kBruise)},
+        {"darkWorldTarget", GlyphSprite(U'\U0001F441', kLilac)},
+        {"monsterWorldSky", GlyphSprite(U'\U0001F525', kBlood)},
+        {"monsterWorldHands", GlyphSprite(U'\U0001F450', kRust)},
+        {"angelWings", GlyphSprite(U'\U0001F54A', kPale)},
+        {"guillotine", GlyphSprite(U'\U0001F52A', kBone)},
+        {"witchGallows", GlyphSprite(U'\u2620', kEmber)},
+        {"sloth", GlyphSprite(U'\U0001F4A4', kLilac)},
+        {"envy", GlyphSprite(U'\U0001F40D', kMoss)},
+        {"gluttony", GlyphSprite(U'\U0001F356', kRust)},
+        {"wrath", GlyphSprite(U'\U0001F4A2', kBlood)},
+        {"limboWay", GlyphSprite(U'\U0001F56F', kEmber)},
+        {"arenaWay", GlyphSprite(U'\u2694', kBone)},
     });
     sounds.Add({
         // Music, one dark piece per track.

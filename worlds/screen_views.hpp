@@ -6,9 +6,12 @@ class IdleGame;
 class UnderworldManager;
 class MonsterShopManager;
 class SkillTreeManager;
+class SideWorld;
 
-// The underworld hub with the canvases of its side worlds and of the arena inside it.
+// The underworld hub; the side worlds and the arena have screens of their own beside it.
 void BuildUnderworldScreen(engine::Scene& scene, engine::Node& canvas, IdleGame& game, UnderworldManager& underworld);
+// A side world's screen over its table.
+engine::Node& BuildSideWorldScreen(engine::Scene& scene, engine::Node& canvas, SideWorld& world);
 engine::Node& BuildMonsterShopScreen(engine::Scene& scene, engine::Node& canvas, IdleGame& game, MonsterShopManager& shop);
 engine::Node& BuildSkillTreeScreen(engine::Scene& scene, engine::Node& canvas, IdleGame& game, SkillTreeManager& tree);
 // The souls a boss death pays, over every screen.
