@@ -46,7 +46,7 @@ void BuildTapPage(engine::Scene& scene, engine::Node& screen, SideWorld& world, 
     world.perTapText = &Line(scene, &page, "perTapText", {0.5f, 0.71f}, {900, 130}, theme::kTextSize, theme::kPaleText);
     if (world.table->wrathUpgrade >= 0) {
         ui::Caption(scene, &page, "dreadlingDamageCaption", "damageInDreadlings", theme::kSmallSize, theme::kDimText)
-            .node().rect.Place({0.5f, 0}, {900, 50}, {0, 1440});
+            .node().rect.Place({0.5f, 0}, {900, 50}, {0, 1400});
         world.damageText =
             &Line(scene, &page, "dreadlingDamageText", {0.5f, 0.78f}, {900, 70}, theme::kValueSize, look.accent);
     }

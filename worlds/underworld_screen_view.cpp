@@ -56,16 +56,19 @@ void BuildUnderworldScreen(engine::Scene& scene, engine::Node& canvas, IdleGame&
     // The two boosts, side by side.
     auto boost = [&](const char* name, const char* captionKey, float side, engine::Color color) -> engine::Label& {
         engine::Node& box = ui::Panel(scene, &limbo, std::string(name) + "Box", theme::kPanel, theme::kCorner);
-        box.rect.Place({side, 0}, {470, 220}, {side == 0 ? 40.f : -40.f, theme::kHeaderHeight + 450});
+        box.rect.Place({side, 0}, {470, 230}, {side == 0 ? 40.f : -40.f, theme::kHeaderHeight + 450});
         ui::Caption(scene, &box, "caption", captionKey, theme::kSmallSize, theme::kDimText)
             .node().rect.Place({0.5f, 0}, {440, 60}, {0, 12});
-        return Value(scene, box, name, {0.5f, 0.64f}, {440, 140}, theme::kTextSize, color);
+        return Value(scene, box, name, {0.5f, 0.64f}, {440, 150}, theme::kSmallSize, color);
     };
     underworld.limbo_to_darkText = &boost("limbo_to_darkText", "darkWorldBoost", 0, kDarkAccent);
     underworld.limbo_to_monsterText = &boost("limbo_to_monsterText", "monsterWorldBoost", 1, kFearAccent);
 
     // The way to the next world.
-    engine::Node& groove = ui::Panel(scene, &limbo, "progressSlider", {0.05f, 0.035f, 0.05f, 1}, 20);
+    engine::Node& groove = ui::Panel(scene, &limbo, "progressSlider", {0.16f, 0.14f, 0.17f, 1}, 20);
+    auto& grooveFrame = *groove.GetComponent<engine::Image>();
+    grooveFrame.outline = true;
+    grooveFrame.outlineColor = theme::kPanelEdge;
     groove.rect.Place({0.5f, 0}, {940, 40}, {0, theme::kHeaderHeight + 700});
     engine::Node& fill = ui::Panel(scene, &groove, "fill", theme::kBloodRed, 16);
     fill.rect.Stretch(4, 4, 4, 4);
