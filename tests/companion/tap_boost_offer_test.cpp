@@ -37,15 +37,15 @@ TEST_F(TapBoostOffer, EveryWaitIsAWholeNumberOfSecondsFrom120To299) {
 }
 
 TEST_F(TapBoostOffer, ShowsAfterItsWaitAndGivesAMinuteOfTenfoldTaps) {
-    ads().rand = 130;
+    ads().rand = 20;  // a short wait of the test's own; the drawn ones are tested above
     data().adCooldown = 0;
-    Seconds(129.9);
+    Seconds(19.9);
     EXPECT_FALSE(shown("adObj_NoAd"));
     Seconds(0.2);
     ASSERT_TRUE(shown("adObj_NoAd"));
     EXPECT_LT(data().adCooldown, 0.2f);
-    Seconds(200);
-    EXPECT_TRUE(shown("adObj_NoAd")) << "an unanswered offer stays";
+    Seconds(45);
+    EXPECT_TRUE(shown("adObj_NoAd")) << "an unanswered offer stays while its wait passes again";
     EXPECT_TRUE(shown("explationText_NoAd"));
     EXPECT_FALSE(shown("timerText_NoAd"));
 
@@ -120,7 +120,7 @@ TEST_F(TapBoostOffer, TheMonsterWorldsOfferNeverOpensByItselfAndItsHandlersSaveT
     auto& offer = *scene().FindObjectOfType<AdRewardMW>();
     EXPECT_GE(offer.randTime, 80);
     EXPECT_LE(offer.randTime, 149);
-    Seconds(200);
+    Seconds(160);
     EXPECT_FALSE(offer.tab->activeSelf());
     std::filesystem::remove(dataDir() / "SaveFile");
     offer.OpenPopup();
