@@ -3,9 +3,13 @@
 #include "engine/log.hpp"
 #include "engine/tween.hpp"
 
+engine::Node* AttackVFX::currentAttackVFX() const {
+    return dynamic_cast<engine::Node*>(scene().FindObjectFromInstanceID(currentId_));
+}
+
 void AttackVFX::PlayAttackVFX() {
-    if (currentAttackVFX && scene().IsAlive(currentAttackVFX)) scene().DestroyImmediate(*currentAttackVFX);
-    currentAttackVFX = nullptr;
+    if (engine::Node* last = currentAttackVFX()) scene().DestroyImmediate(*last);
+    currentId_ = 0;
     if (!attackPrefab) return;
     engine::Node& copy = scene().Instantiate(attackPrefab, nullptr, node().position());
     if (engine::Node* parent = scene().FindWithTag(parentTag)) {
@@ -14,7 +18,7 @@ void AttackVFX::PlayAttackVFX() {
     } else {
         engine::LogWarning("Parent object with tag '" + parentTag + "' not found.");
     }
-    currentAttackVFX = &copy;
+    currentId_ = copy.GetInstanceID();
     if (autoDestroy) scene().Destroy(copy, duration);
 }
 

@@ -11,11 +11,15 @@ public:
     float duration = 0.3f;   // life of a spawned effect
     bool autoDestroy = true;
     std::string parentTag = "target";
-    engine::Node* currentAttackVFX = nullptr;  // the effect spawned last
 
     // Spawns the effect on the node tagged parentTag (at the spawner, with a warning, when
     // there is none); a spawner shows one effect at a time.
     void PlayAttackVFX();
+    // The effect spawned last while it still exists, else nullptr.
+    engine::Node* currentAttackVFX() const;
+
+private:
+    int currentId_ = 0;  // by id: the effect may have removed itself
 };
 
 class HealthRegenPopup : public engine::Component {

@@ -274,24 +274,23 @@ TEST_F(BossFight, HitEffectsShowOneAtATimeOnTheTaggedTarget) {
     Open(Boss::Meow);
     AttackVFX& vfx = *fights().attackVFX[0];
     vfx.PlayAttackVFX();
-    engine::Node* first = vfx.currentAttackVFX;
-    ASSERT_NE(first, nullptr);
-    EXPECT_EQ(first->parent(), fight(Boss::Meow).target);
+    ASSERT_NE(vfx.currentAttackVFX(), nullptr);
+    EXPECT_EQ(vfx.currentAttackVFX()->parent(), fight(Boss::Meow).target);
+    const int first = vfx.currentAttackVFX()->GetInstanceID();
     vfx.PlayAttackVFX();
-    EXPECT_FALSE(scene().IsAlive(first));
-    engine::Node* second = vfx.currentAttackVFX;
+    EXPECT_EQ(scene().FindObjectFromInstanceID(first), nullptr);
     Seconds(0.2);
-    EXPECT_TRUE(scene().IsAlive(second));
+    EXPECT_NE(vfx.currentAttackVFX(), nullptr);
     Seconds(0.2);
-    EXPECT_FALSE(scene().IsAlive(second));
+    EXPECT_EQ(vfx.currentAttackVFX(), nullptr);
 
     // With no target on screen the effect stays at the spawner, and still goes.
     Tap("BackButton(meow)");
     vfx.PlayAttackVFX();
-    EXPECT_EQ(vfx.currentAttackVFX->parent(), nullptr);
-    second = vfx.currentAttackVFX;
+    ASSERT_NE(vfx.currentAttackVFX(), nullptr);
+    EXPECT_EQ(vfx.currentAttackVFX()->parent(), nullptr);
     Seconds(0.4);
-    EXPECT_FALSE(scene().IsAlive(second));
+    EXPECT_EQ(vfx.currentAttackVFX(), nullptr);
 }
 
 // The boss screen offers the boss to beat once the lifetime sanity reaches its mark.
