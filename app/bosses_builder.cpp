@@ -1,6 +1,7 @@
 // The bosses' part of the scene: the boss screen and the boss fights, with the fight canvas.
 #include "app/subsystem_builders.hpp"
 #include "bosses/boss_fight_manager.hpp"
+#include "bosses/boss_progress_bar.hpp"
 #include "bosses/hit_effects.hpp"
 #include "bosses/boss_screen_manager.hpp"
 #include "bosses/screen_views.hpp"
@@ -20,6 +21,8 @@ void BuildBosses(SceneBuild& b) {
     bossFight.game = &game;
     bossFight.bossScreen = &bossScreen;
     bossScreen.data = &data;
+    bossScreen.gameData = b.gameData;
+    bossScreen.game = &game;
     bossScreen.bossFight = &bossFight;
     bossFight.data = &data;
     bossFight.gameData = b.gameData;
@@ -34,15 +37,26 @@ void BuildBosses(SceneBuild& b) {
     ScreenTable& screens = *b.screens;
     engine::Node& bossRoom = BuildBossScreen(scene, *b.canvas, game, bossScreen);
     screens.Add({.id = "boss", .canvas = &bossRoom, .title = "bossRoom"});
-    // The note and offer tabs until the Friend is beaten, the arena's entry after.
+    // The note tab until the Friend is beaten, the arena's entry after.
     screens.OnOpen("boss", [&bossScreen, &data] {
         const bool friendAlive = data.friendIsAlive;
-        for (engine::Node* n : {bossScreen.defautBg, bossScreen.postItTab, bossScreen.offerTab}) SetShown(n, friendAlive);
+        for (engine::Node* n : {bossScreen.defautBg, bossScreen.postItTab}) SetShown(n, friendAlive);
         SetShown(bossScreen.arenaTab, !friendAlive);
     });
-    screens.OnLeave("boss", [&bossScreen] { bossScreen.CloseSplashArt(); });
+    // Every screen change, a fight's death included, closes the splash arts and ends Silence's
+    // doubled time (a fight that opens sets its own scale after the change).
+    screens.OnLeave("boss", [&bossScreen] {
+        bossScreen.CloseSplashArt();
+        bossScreen.scene().time.timeScale = 1;
+    });
 
     bossFight.bossScreenGroup = &bossRoom;
+    // The bar towards the next boss lives on the main screen and runs while it is shown.
+    auto& progressBar = scene.CreateNode("BossProgressBar", game.mainMenuGroup).AddComponent<BossProgressBar>();
+    progressBar.data = &data;
+    progressBar.gameData = b.gameData;
+    progressBar.node().rect.Stretch();
+    BuildBossProgressBar(scene, progressBar.node(), progressBar);
     BuildBossFightScreen(scene, *b.fightCanvas, bossFight);
     // Every screen change closes Longfingers's fight.
     screens.CloseWithScreens(bossFight.fights[static_cast<size_t>(Boss::Longfingers)].group);

@@ -9,6 +9,7 @@
 #include "companion/ads_manager.hpp"
 #include "companion/reward_boss_ad.hpp"
 #include "companion/daily_rewards.hpp"
+#include "bosses/boss_screen_manager.hpp"
 #include "companion/friend_help.hpp"
 #include "companion/friend_manager.hpp"
 #include "companion/friend_sound_manager.hpp"
@@ -38,6 +39,7 @@ void BuildCompanion(SceneBuild& b) {
     friendManager.fight = b.bossFight;
     game.friend_ = &friendManager;
     b.bossFight->friendManager = &friendManager;
+    b.bossFight->bossScreen->friendManager = &friendManager;
     b.startMenu->friend_ = &friendManager;
     game.achievements = &Manager<AchievManager>(scene, "AchievManager");
     auto& story = Manager<StoryManager>(scene, "StoryManager");

@@ -274,10 +274,26 @@ void BossFightManager::BackButton(const std::string& bossKey) {
     BackToMainScreen();
     if (const BossRow* boss = FindBoss(bossKey)) {
         SetShown(SceneOf(*boss).group, false);
-        if (boss->id == Boss::Silence) scene().time.timeScale = 1;
+        // The boss screen's own step decides again whether its entry stays.
+        if (bossScreen) SetShown(bossScreen->entries[static_cast<size_t>(boss->index())], true);
     }
+    // Silence's doubled time ends with every way out of a fight, not only hers.
+    scene().time.timeScale = 1;
     SetShown(characterObj, true);
     SetShown(bossHeader, false);
+}
+
+void BossFightManager::BackMenuCooldown() {
+    game->DisableAll();
+    SetShown(header, true);
+    SetShown(backHeader, true);
+    DisableAllBoss();
+    SetShown(mainGroup, true);
+    SetShown(characterObj, true);
+    SetShown(bossHeader, false);
+    SetShown(bossFightsCanvas, false);
+    scene().time.timeScale = 1;
+    BackToMainScreen();
 }
 
 void BossFightManager::DisableAllBoss() {

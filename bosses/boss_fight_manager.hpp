@@ -77,6 +77,8 @@ public:
     void ReturnButton(const std::string& bossKey);
     // Leaves a fight for the main screen.
     void BackButton(const std::string& bossKey);
+    // Leaves a fight's time-out panel for the main screen.
+    void BackMenuCooldown();
     // Hides every fight canvas.
     void DisableAllBoss();
     const BossRow* openBoss = nullptr;  // the fight last opened; nullptr before any or for an unknown key

@@ -202,6 +202,11 @@ void BuildFight(engine::Scene& scene, engine::Node& canvas, BossFightManager& fi
         panel.rect.Place({0.5f, 0.45f}, {800, 300});
         s.cooldownText = &ui::Text(scene, &panel, names.cooldownTimer, "", theme::kValueSize);
         s.cooldownText->node().rect.Stretch();
+        s.cooldownText->node().rect.Stretch(0, 0, 0, 110);
+        engine::Button& leave =
+            ui::MakeButton(scene, &panel, "BackMenuCooldown()", [&fights] { fights.BackMenuCooldown(); });
+        ui::At(leave.node(), {0.5f, 0.82f}, {420, 90});
+        ui::At(ui::Caption(scene, &leave.node(), "label", "flee", theme::kSmallSize).node(), {0.5f, 0.5f}, {400, 80});
         panel.SetActive(false);
         s.cooldownPanel = &panel;
     }
@@ -262,4 +267,13 @@ void BuildBossFightScreen(engine::Scene& scene, engine::Node& canvas, BossFightM
     fights.lfPopupSpawn = &spawn;
     fights.healthPopup = HealthPopupPrefab;
     screen.SetActive(false);
+}
+
+engine::Node& BossPortrait(engine::Scene& scene, engine::Node& parent, const BossRow& boss) {
+    const Look& look = kLooks[boss.index()];
+    engine::Node& box = scene.CreateNode("portrait", &parent);
+    box.rect.Place({0.5f, 0.5f}, {700, 700});
+    for (size_t k = 0; k < look.accents.size(); ++k) GlyphImage(scene, box, fmt::format("lurker{}", k), look.accents[k]);
+    GlyphImage(scene, box, "body", look.body);
+    return box;
 }

@@ -1,21 +1,140 @@
 #include "bosses/boss_screen_manager.hpp"
 
+#include "companion/achiev_manager.hpp"
+#include "companion/friend_manager.hpp"
+#include "companion/tutorial_steps.hpp"
+#include "core/idle_game.hpp"
 #include "core/player_data.hpp"
+#include "core/save_system.hpp"
+#include "core/sound_manager.hpp"
+#include "engine/tween.hpp"
+#include "engine/widgets.hpp"
 
-// A boss waits for the one before it; the Friend comes once Reflex is dead.
-bool BossScreenManager::Unlocked(const BossRow& boss) const {
-    if (!(data->*boss.alive)) return false;
-    if (boss.index() > 0 && data->*kBosses[static_cast<size_t>(boss.index() - 1)].alive) return false;
-    return boss.unlockAt == 0 || data->coinsCollected >= HugeNumber(boss.unlockAt);
+namespace {
+
+constexpr size_t kEntryCount = kBossCount - 1;  // the Friend's entry follows Reflex's death alone
+
+void SetPressable(engine::Node* entry, bool on) {
+    if (auto* button = entry ? entry->GetComponent<engine::Button>() : nullptr) button->interactable = on;
+}
+
+// The header colour while a splash art is open; the first four have their own.
+constexpr std::array<const char*, 4> kHeaderColors = {"#491717", "#355F76", "#482A6F", "#000000"};
+constexpr const char* kHeaderDefault = "#1F1F1F";
+
+}  // namespace
+
+double BossScreenManager::Threshold(const BossRow& boss) {
+    if (boss.index() >= static_cast<int>(Boss::Witch) && boss.index() <= static_cast<int>(Boss::Meow))
+        return static_cast<double>(static_cast<float>(boss.unlockAt));
+    return boss.unlockAt;
 }
 
 void BossScreenManager::Update() {
     if (!Shown(bossScreen)) return;
-    bool any = false;
-    for (const BossRow& boss : kBosses) {
-        const bool open = Unlocked(boss);
-        any = any || open;
-        SetShown(entries[static_cast<size_t>(boss.index())], open);
+    BossManager();
+    IconsManager();
+}
+
+void BossScreenManager::IconsManager() {
+    for (size_t k = 0; k < kEntryCount; ++k) {
+        const int i = static_cast<int>(k);
+        SetShown(entries[k], Alive(i) && (i < 2 || !Alive(i - 2)));
     }
+    SetShown(entries[kEntryCount], !data->reflexIsAlive);
+    bool any = false;
+    for (engine::Node* entry : entries) any = any || Shown(entry);
     SetShown(emptyText, !any);
+    Marks();
+}
+
+void BossScreenManager::BossManager() {
+    const HugeNumber& sanity = data->coinsCollected;
+    for (size_t k = 0; k < kEntryCount; ++k) {
+        const BossRow& boss = kBosses[k];
+        const int i = static_cast<int>(k);
+        const bool reached = sanity >= HugeNumber(Threshold(boss));
+        const bool previousAlive = i > 0 && Alive(i - 1);
+        if (reached && Alive(i) && !previousAlive) {
+            // The Friend marks the boss introduced when it shows the step, so this runs once.
+            if (boss.introduced && !(data->*boss.introduced) && friendManager)
+                friendManager->ChangeTutorialProgress(boss.introductionStep);
+            SetShown(entries[k], true);
+            SetPressable(entries[k], true);
+        } else if (previousAlive || !reached) {
+            SetPressable(entries[k], false);
+        }
+    }
+}
+
+// The strip over the entries names every boss with how it stands: beaten, awake or asleep.
+void BossScreenManager::Marks() {
+    for (const BossRow& boss : kBosses) {
+        engine::Node* mark = marks[static_cast<size_t>(boss.index())];
+        if (!mark) continue;
+        const bool beaten = !(data->*boss.alive);
+        engine::Node* entry = entries[static_cast<size_t>(boss.index())];
+        auto* button = entry ? entry->GetComponent<engine::Button>() : nullptr;
+        const bool awake = !beaten && Shown(entry) && button && button->interactable;
+        SetShown(mark->Find("beaten"), beaten);
+        SetShown(mark->Find("awake"), awake);
+        SetShown(mark->Find("asleep"), !beaten && !awake);
+        if (entry) SetShown(entry->Find("sealed"), !awake);
+    }
+}
+
+void BossScreenManager::OpenSplashArt(const std::string& boss) {
+    SoundManager::PlaySound("next");
+    SetShown(percentTab, false);
+    SetShown(adTab_NoAds, false);
+    // A new player who meets Longfingers without the first penetration is shown the upgrade first.
+    if (boss == "longfingers" && data->achievLongFingers == 0 && data->coinsCollected >= HugeNumber(1e7) &&
+        data->monsterPenetration1Level == 0 && !Shown(game->upgradeGroup) && !data->isDev) {
+        game->ChangeTabs("upgrade");
+        SetShown(game->backHeader, false);
+        SetShown(game->header, false);
+        if (game->achievements) game->achievements->ClosePopup();
+        if (friendManager) friendManager->ChangeTutorialProgress(tutorial::kPenetrationHint);
+        return;
+    }
+    // Fate waits until the Friend has told of the Monster World.
+    if (boss == "fate" && data->minigameCoins == 0) {
+        if (friendManager) friendManager->ChangeTutorialProgress(tutorial::kMonsterWorldIntro);
+        return;
+    }
+    if (const BossRow* row = FindBoss(boss)) {
+        if (engine::Node* art = splashArts[static_cast<size_t>(row->index())]) {
+            SetShown(art, true);
+            art->localScale = {1.5f, 1.5f, 1.5f};
+            scene().tweens().ScaleTo(*art, {1, 1, 1}, 0.3f, engine::Ease::OutQuad);
+        }
+    }
+    ChangeHeaderColor();
+}
+
+void BossScreenManager::CloseSplashArt() {
+    SetShown(percentTab, false);
+    SetShown(adTab_NoAds, true);
+    for (engine::Node* art : splashArts) SetShown(art, false);
+    hexValue = kHeaderDefault;
+}
+
+void BossScreenManager::ChangeHeaderColor() {
+    hexValue = kHeaderDefault;
+    for (size_t k = 0; k < kHeaderColors.size(); ++k)
+        if (Shown(splashArts[k])) {
+            hexValue = kHeaderColors[k];
+            break;
+        }
+}
+
+void BossScreenManager::GetBoost() {
+    gameData->isDreadlingDamageAd = true;
+    SetShown(adTab_NoAds, false);
+}
+
+void BossScreenManager::CloseAdTab() { SetShown(adTab_NoAds, false); }
+
+void BossScreenManager::DisableIcons() {
+    for (size_t k = 1; k < entries.size(); ++k) SetShown(entries[k], false);
 }

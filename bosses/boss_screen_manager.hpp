@@ -1,32 +1,55 @@
 #pragma once
-// The boss selection screen. Until the selection screen proper comes (splash arts, the
-// companion's introductions, the boost tab), each boss has one entry that opens its fight,
-// shown while it is the boss to beat and the player's lifetime sanity has reached its mark.
+// The boss selection screen: one entry per boss, shown while the boss is alive and the one two
+// places before it is dead, pressable once the lifetime sanity reaches its mark and the boss
+// just before it is dead. An entry opens the boss's splash art, whose fight button enters the
+// fight. The first time a boss wakes, the Friend introduces it. The boost tab is free.
 #include <array>
+#include <string>
 
 #include "bosses/boss_roster.hpp"
 #include "engine/scene.hpp"
 
 class BossFightManager;
+class SaveSystem;
+class FriendManager;
+class IdleGame;
 
 class BossScreenManager : public engine::Component {
 public:
     PlayerData* data = nullptr;
-    BossFightManager* bossFight = nullptr;  // its entries open fights through ReturnButton
+    SaveSystem* gameData = nullptr;
+    FriendManager* friendManager = nullptr;
+    IdleGame* game = nullptr;
+    BossFightManager* bossFight = nullptr;  // the splash arts' fight buttons enter through ReturnButton
     engine::Node* bossScreen = nullptr;  // the screen; its entries follow the record while it is shown
-    engine::Node* defautBg = nullptr;   // the default background
-    engine::Node* postItTab = nullptr;  // the note tab
-    engine::Node* offerTab = nullptr;
-    engine::Node* arenaTab = nullptr;   // the arena entry, once the Friend is dead
-    std::array<engine::Node*, kBossCount> entries{};  // in roster order
-    engine::Node* emptyText = nullptr;  // shown while no boss can be fought
+    std::array<engine::Node*, kBossCount> entries{};     // in roster order; each carries a button
+    std::array<engine::Node*, kBossCount> splashArts{};  // in roster order
+    std::array<engine::Node*, kBossCount> marks{};       // the roster strip: beaten, awake or asleep
+    engine::Node* percentTab = nullptr;
+    engine::Node* adTab_NoAds = nullptr;  // the boost tab
+    engine::Node* emptyText = nullptr;    // shown while no entry is
+    engine::Node* defautBg = nullptr;     // the default background
+    engine::Node* postItTab = nullptr;    // the note tab
+    engine::Node* arenaTab = nullptr;     // the arena entry, once the Friend is dead
+    std::string hexValue = "#1F1F1F";     // the open splash art's header colour
 
+    // The lifetime sanity that unlocks a boss's entry: the marks from the Witch to Meow were
+    // always compared as 32-bit floats, so the Witch wakes at 99,999,997,952, not 1e11.
+    static double Threshold(const BossRow& boss);
+
+    void Start() override { IconsManager(); }
     void Update() override;
-    // Whether the boss's fight may be entered now.
-    bool Unlocked(const BossRow& boss) const;
+    void IconsManager();
+    void BossManager();
 
-    // Closes the percentage tab and the splash art; the offer tab shows again.
-    void CloseSplashArt() {
-        if (offerTab) offerTab->SetActive(true);
-    }
+    void OpenSplashArt(const std::string& boss);
+    void CloseSplashArt();
+    void ChangeHeaderColor();
+    void GetBoost();
+    void CloseAdTab();
+    void DisableIcons();
+
+private:
+    bool Alive(int k) const { return data->*kBosses[static_cast<size_t>(k)].alive; }
+    void Marks();
 };

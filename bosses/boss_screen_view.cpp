@@ -1,38 +1,120 @@
-// The boss selection screen: its title, an entry per boss that can be fought now, the pieces
-// the screen switch shows by the Friend's state, and the way back.
+// The boss selection screen: its title, a card per boss (the one to beat and the next, each in
+// its column), the roster strip that tells every boss as beaten, awake or asleep, the free
+// boost tab, and each boss's splash art over all of it with the way into the fight.
 #include "bosses/boss_fight_manager.hpp"
 #include "bosses/boss_screen_manager.hpp"
 #include "bosses/screen_views.hpp"
 #include "core/idle_game.hpp"
 #include "core/ui_kit.hpp"
 
-engine::Node& BuildBossScreen(engine::Scene& scene, engine::Node& canvas, IdleGame& game, BossScreenManager& bossScreen) {
+namespace {
+
+using engine::Color;
+
+constexpr Color kCard{0.16f, 0.08f, 0.09f, 1};
+constexpr Color kGloom{0.03f, 0.02f, 0.03f, 0.97f};
+constexpr Color kAwake{0.86f, 0.32f, 0.3f, 1};
+constexpr float kMarkSize = 30;
+
+void BuildEntry(engine::Scene& scene, engine::Node& screen, BossScreenManager& m, const BossRow& boss) {
+    const std::string key(boss.key);
+    engine::Button& entry = ui::MakeButton(scene, &screen, "OpenSplashArt(" + key + ")", [&m, key] { m.OpenSplashArt(key); },
+                                           kCard);
+    // The boss to beat and the next are always of different parity, so they never share a column.
+    ui::At(entry.node(), {boss.index() % 2 == 0 ? 0.27f : 0.73f, 0.445f}, {470, 310});
+    engine::Node& portrait = BossPortrait(scene, entry.node(), boss);
+    portrait.localScale = {0.28f, 0.28f, 1};
+    ui::At(portrait, {0.5f, 0.38f}, {700, 700});
+    ui::At(ui::Caption(scene, &entry.node(), "label", key + "Name", theme::kTextSize, theme::kPaleText,
+                       engine::FontFace::Display).node(), {0.5f, 0.8f}, {450, 80});
+    // Over the portrait while the boss is not yet to be fought.
+    engine::Node& sealed = ui::Panel(scene, &entry.node(), "sealed", {0.02f, 0.01f, 0.02f, 0.72f}, 24);
+    sealed.rect.Stretch();
+    ui::At(ui::Caption(scene, &sealed, "text", "bossSealed", theme::kSmallSize, theme::kDimText).node(), {0.5f, 0.4f},
+           {430, 120});
+    sealed.SetActive(false);
+    entry.node().SetActive(false);
+    m.entries[static_cast<size_t>(boss.index())] = &entry.node();
+}
+
+// A line of the strip: the boss's name and one of three words.
+void BuildMark(engine::Scene& scene, engine::Node& strip, BossScreenManager& m, const BossRow& boss) {
+    const std::string key(boss.key);
+    engine::Node& mark = scene.CreateNode(key + "Mark", &strip);
+    // Two columns of seven, in roster order down each column.
+    constexpr int kRows = (kBossCount + 1) / 2;
+    const int i = boss.index();
+    ui::At(mark, {i < kRows ? 0.25f : 0.75f, (static_cast<float>(i % kRows) + 0.5f) / kRows}, {470, 44});
+    ui::At(ui::Caption(scene, &mark, "name", key + "Name", kMarkSize, theme::kPaleText).node(), {0.34f, 0.5f},
+           {300, 44});
+    for (auto [state, color] : {std::pair{"beaten", theme::kDimText}, std::pair{"awake", kAwake},
+                                std::pair{"asleep", theme::kDimText}}) {
+        engine::Label& word = ui::Caption(scene, &mark, state, std::string("boss_") + state, kMarkSize, color);
+        ui::At(word.node(), {0.83f, 0.5f}, {160, 44});
+        word.node().SetActive(false);
+    }
+    m.marks[static_cast<size_t>(boss.index())] = &mark;
+}
+
+void BuildSplashArt(engine::Scene& scene, engine::Node& screen, BossScreenManager& m, const BossRow& boss) {
+    const std::string key(boss.key);
+    static constexpr const char* kNames[kBossCount] = {
+        "lfSplashArt",     "scSplashArt",   "witchSplashArt",      "dracSplashArt",    "edwardSplashArt",
+        "fateSplashArt",   "sabrinaSplashArt", "meowSplashArt",    "hydraSplashArt",   "hellknightSplashArt",
+        "silenceSplashArt", "reflexSplashArt", "friendSplashArt"};
+    engine::Node& art = ui::Panel(scene, &screen, kNames[boss.index()], kGloom);
+    art.rect.Stretch();
+    art.rect.pivot = {0.5f, 0.5f};
+    ui::At(ui::Caption(scene, &art, "name", key + "Name", theme::kTitleSize, theme::kBloodRed, engine::FontFace::Display)
+               .node(), {0.5f, 0.14f}, {1000, 130});
+    ui::At(BossPortrait(scene, art, boss), {0.5f, 0.42f}, {700, 700});
+    ui::At(ui::Caption(scene, &art, "omen", key + "Omen", theme::kTextSize, theme::kPaleText).node(), {0.5f, 0.67f},
+           {940, 200});
+    engine::Button& fight = ui::MakeButton(scene, &art, "ReturnButton(" + key + ")",
+                                           [&m, key] { m.bossFight->ReturnButton(key); }, theme::kBloodRed);
+    ui::At(fight.node(), {0.5f, 0.8f}, {560, 130});
+    ui::At(ui::Caption(scene, &fight.node(), "label", "bossFace", theme::kTextSize).node(), {0.5f, 0.5f}, {540, 120});
+    engine::Button& close = ui::MakeButton(scene, &art, "CloseSplashArt()", [&m] { m.CloseSplashArt(); });
+    ui::At(close.node(), {0.5f, 0.9f}, {440, 100});
+    ui::At(ui::Caption(scene, &close.node(), "label", "bossNotYet", theme::kSmallSize).node(), {0.5f, 0.5f}, {420, 90});
+    art.SetActive(false);
+    m.splashArts[static_cast<size_t>(boss.index())] = &art;
+}
+
+// The free boost: a quarter more tap damage until the next death or time-out.
+void BuildBoostTab(engine::Scene& scene, engine::Node& screen, BossScreenManager& m) {
+    engine::Node& tab = ui::Panel(scene, &screen, "adTab_NoAds", kCard, 24);
+    ui::At(tab, {0.5f, 0.6f}, {940, 120});
+    ui::At(ui::Caption(scene, &tab, "text", "bossBoostOffer", theme::kSmallSize).node(), {0.36f, 0.5f}, {620, 120});
+    engine::Button& take = ui::MakeButton(scene, &tab, "GetBoost()", [&m] { m.GetBoost(); }, theme::kBloodRed);
+    ui::At(take.node(), {0.8f, 0.5f}, {220, 96});
+    ui::At(ui::Caption(scene, &take.node(), "label", "bossBoostTake", theme::kSmallSize).node(), {0.5f, 0.5f}, {210, 90});
+    m.adTab_NoAds = &tab;
+}
+
+}  // namespace
+
+engine::Node& BuildBossScreen(engine::Scene& scene, engine::Node& canvas, IdleGame& game, BossScreenManager& m) {
     engine::Node& screen = ui::PendingScreen(scene, &canvas, game, "bossScreenGroup", "bossRoom", "\u2620");
-    bossScreen.bossScreen = &screen;
-    // The room's title over the entries; the quiet line says when none is awake.
-    ui::At(*screen.Find("icon"), {0.5f, 0.1f}, {300, 200});
-    ui::At(*screen.Find("title"), {0.5f, 0.2f}, {960, 140});
+    m.bossScreen = &screen;
+    screen.Find("icon")->SetActive(false);
+    ui::At(*screen.Find("title"), {0.5f, 0.16f}, {960, 120});
     screen.Find("pendingText")->SetActive(false);
     engine::Label& empty = ui::Caption(scene, &screen, "emptyText", "noBossAwake", theme::kTextSize, theme::kDimText);
-    ui::At(empty.node(), {0.5f, 0.5f}, {860, 300});
-    bossScreen.emptyText = &empty.node();
-    for (const BossRow& boss : kBosses) {
-        const std::string key(boss.key);
-        const int i = boss.index();
-        engine::Button& entry = ui::MakeButton(scene, &screen, "ReturnButton(" + key + ")",
-                                               [&bossScreen, key] { bossScreen.bossFight->ReturnButton(key); });
-        ui::At(entry.node(), {i % 2 == 0 ? 0.27f : 0.73f, 0.3f + 0.075f * static_cast<float>(i / 2)}, {480, 120});
-        ui::At(ui::Caption(scene, &entry.node(), "label", key + "Name", theme::kTextSize, theme::kBloodRed,
-                           engine::FontFace::Display).node(), {0.5f, 0.5f}, {460, 110});
-        entry.node().SetActive(false);
-        bossScreen.entries[static_cast<size_t>(i)] = &entry.node();
-    }
+    ui::At(empty.node(), {0.5f, 0.445f}, {860, 300});
+    m.emptyText = &empty.node();
+    for (const BossRow& boss : kBosses) BuildEntry(scene, screen, m, boss);
+    BuildBoostTab(scene, screen, m);
+    engine::Node& strip = scene.CreateNode("roster", &screen);
+    ui::At(strip, {0.5f, 0.275f}, {940, 7 * 44});
+    for (const BossRow& boss : kBosses) BuildMark(scene, strip, m, boss);
     for (auto [field, name] : {std::pair{&BossScreenManager::defautBg, "defautBg"},
                                std::pair{&BossScreenManager::postItTab, "postItTab"},
-                               std::pair{&BossScreenManager::offerTab, "offerTab"},
+                               std::pair{&BossScreenManager::percentTab, "percentTab"},
                                std::pair{&BossScreenManager::arenaTab, "arenaTab"}}) {
         engine::Node& n = scene.CreateNode(name, &screen);
-        bossScreen.*field = &n;
+        m.*field = &n;
     }
+    for (const BossRow& boss : kBosses) BuildSplashArt(scene, screen, m, boss);
     return screen;
 }

@@ -5,8 +5,14 @@
 class IdleGame;
 class BossScreenManager;
 class BossFightManager;
+struct BossRow;
 
 engine::Node& BuildBossScreen(engine::Scene& scene, engine::Node& canvas, IdleGame& game, BossScreenManager& bossScreen);
 void BuildBossFightScreen(engine::Scene& scene, engine::Node& canvas, BossFightManager& fights);
 // The effect a hit spawner shows: one of four marks of a blow.
 engine::Prefab HitEffectPrefab(int variant);
+// A boss drawn as its fight draws it, in a 700 x 700 box centred on its parent.
+engine::Node& BossPortrait(engine::Scene& scene, engine::Node& parent, const BossRow& boss);
+class BossProgressBar;
+// The bar towards the next boss, under the main screen's own progress line.
+void BuildBossProgressBar(engine::Scene& scene, engine::Node& mainScreen, BossProgressBar& bar);

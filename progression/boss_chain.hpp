@@ -23,6 +23,12 @@ inline constexpr int kChainDreadlings = 12;  // Longfingers to Reflex
 inline constexpr int kChainLength = kChainDreadlings + 10;  // then the ten arena bosses
 // Entry L - 1 is the boss to beat at game level L.
 extern const std::array<ChainBoss, kChainLength> kBossChain;
+// Symbola glyphs, one per boss of the chain.
+inline constexpr const char* kChainGlyphs[kChainLength] = {
+    "\U0001F590", "\U0001F33E", "\U0001F9D9", "\U0001F9DB", "\u2702",     "\u231B",     "\U0001F578", "\U0001F408",
+    "\U0001F409", "\u2694",     "\U0001F92B", "\U0001F464", "\U0001F32A", "\U0001F480", "\U0001F4CF", "\U0001F444",
+    "\U0001F426", "\u2697",     "\U0001F479", "\U0001F43A", "\U0001F419", "\U0001F434",
+};
 
 bool IsAlive(const ChainBoss& boss, const PlayerData& data, const SaveSystem& gameData);
 

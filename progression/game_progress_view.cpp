@@ -11,13 +11,6 @@
 
 namespace {
 
-// Symbola glyphs, one per boss of the chain.
-constexpr const char* kBossGlyphs[kChainLength] = {
-    "\U0001F590", "\U0001F33E", "\U0001F9D9", "\U0001F9DB", "\u2702",     "\u231B",     "\U0001F578", "\U0001F408",
-    "\U0001F409", "\u2694",     "\U0001F92B", "\U0001F464", "\U0001F32A", "\U0001F480", "\U0001F4CF", "\U0001F444",
-    "\U0001F426", "\u2697",     "\U0001F479", "\U0001F43A", "\U0001F419", "\U0001F434",
-};
-
 // The props a chapter can show, drawn from this list from the chapter's own offset.
 constexpr const char* kPropGlyphs[] = {
     "\U0001F56F", "\U0001F577", "\U0001F578", "\u2620",     "\u26B0",     "\u26B1",     "\U0001F987", "\U0001F400",
@@ -79,14 +72,14 @@ void BuildGameProgress(engine::Scene& scene, IdleGame& game, GameProgressManager
         }
     }
     for (int b = 0; b < kChainLength; ++b) {
-        engine::Label& figure = ui::Text(scene, &room, "boss" + std::to_string(b + 1), kBossGlyphs[b], 200,
+        engine::Label& figure = ui::Text(scene, &room, "boss" + std::to_string(b + 1), kChainGlyphs[b], 200,
                                          {0.5f, 0.16f, 0.2f, 0.75f}, engine::FontFace::Symbol);
         figure.node().rect.Place({0.84f, 0.3f}, {260, 260});
         figure.node().SetActive(false);
         progress.bosses.push_back(&figure.node());
     }
     engine::Label& longfingers =
-        ui::Text(scene, &room, "longfingers", kBossGlyphs[0], 150, {0.58f, 0.5f, 0.46f, 0.7f}, engine::FontFace::Symbol);
+        ui::Text(scene, &room, "longfingers", kChainGlyphs[0], 150, {0.58f, 0.5f, 0.46f, 0.7f}, engine::FontFace::Symbol);
     longfingers.node().rect.Place({0.84f, 0.52f}, {200, 260});
     progress.longfingers = &longfingers.node();
 }

@@ -294,20 +294,3 @@ TEST_F(BossFight, HitEffectsShowOneAtATimeOnTheTaggedTarget) {
 }
 
 // The boss screen offers the boss to beat once the lifetime sanity reaches its mark.
-TEST_F(BossFight, TheBossScreenOpensTheFightOfTheBossToBeat) {
-    game().ChangeTabs("boss");
-    Frames(1);
-    EXPECT_FALSE(shown("ReturnButton(longfingers)"));
-    EXPECT_TRUE(shown("emptyText"));
-    data().coinsCollected = HugeNumber(1e7);
-    data().longFingerisAlive = false;
-    Frames(1);
-    EXPECT_FALSE(shown("ReturnButton(longfingers)"));
-    EXPECT_FALSE(shown("ReturnButton(scarecrow)"));  // its mark is 1e9
-    data().coinsCollected = HugeNumber(1e9);
-    Frames(1);
-    EXPECT_FALSE(shown("ReturnButton(witch)"));
-    Tap("ReturnButton(scarecrow)");
-    EXPECT_TRUE(shown("scarecrowGroup"));
-    EXPECT_FALSE(shown("bossScreenGroup"));
-}

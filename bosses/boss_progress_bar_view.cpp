@@ -1,0 +1,32 @@
+// The bar towards the next boss on the main screen: the boss's sign, the bar and its percentage.
+#include "bosses/boss_progress_bar.hpp"
+#include "bosses/screen_views.hpp"
+#include "core/idle_game.hpp"
+#include "core/ui_kit.hpp"
+
+void BuildBossProgressBar(engine::Scene& scene, engine::Node& mainScreen, BossProgressBar& bar) {
+    engine::Node& row = scene.CreateNode("bossProgress", &mainScreen);
+    row.rect.Place({0.5f, 0}, {940, 70}, {0, theme::kHeaderHeight + 140});
+    engine::Label& icon = ui::Text(scene, &row, "bossIcon", "", 56, theme::kBloodRed, engine::FontFace::Symbol);
+    ui::At(icon.node(), {0.04f, 0.5f}, {70, 70});
+    engine::Node& track = ui::Panel(scene, &row, "bossProgressTrack", theme::kPanel, 12);
+    ui::At(track, {0.5f, 0.5f}, {640, 28});
+    engine::Node& sliderNode = scene.CreateNode("bossProgressBar", &row);
+    ui::At(sliderNode, {0.5f, 0.5f}, {640, 28});
+    auto& slider = sliderNode.AddComponent<engine::Slider>();
+    slider.interactable = false;
+    engine::Node& fill = ui::Panel(scene, &sliderNode, "progressBar", theme::kBloodRed, 12);
+    fill.rect.Stretch();
+    auto& image = *fill.GetComponent<engine::Image>();
+    image.fillMethod = engine::FillMethod::Horizontal;
+    image.SetFillAmount(0);
+    slider.onValueChanged = [&image](float v) { image.SetFillAmount(v); };
+    engine::Label& text = ui::Text(scene, &row, "porcentText", "", theme::kSmallSize);
+    ui::At(text.node(), {0.92f, 0.5f}, {150, 60});
+    bar.bossIcon = &icon;
+    bar.bossProgressBar = &slider;
+    bar.progressBar = &image;
+    bar.porcentText = &text;
+    for (size_t k = 0; k < bar.bossSprite.size(); ++k) bar.bossSprite[k] = kChainGlyphs[k];
+    bar.gradient.keys = {{0, {0.45f, 0.42f, 0.45f, 1}}, {0.7f, {0.7f, 0.22f, 0.24f, 1}}, {1, theme::kCandle}};
+}
