@@ -1,6 +1,7 @@
 // The arena's part of the scene: the arena, its shop's rules, the rank, the monster levels,
 // the trophies and the inventory, with the arena's screen inside the underworld hub.
 #include "app/subsystem_builders.hpp"
+#include "arena/arena_items_manager.hpp"
 #include "arena/arena_manager.hpp"
 #include "arena/arena_shop_manager.hpp"
 #include "arena/bosses_level_up.hpp"
@@ -40,15 +41,36 @@ void BuildArena(SceneBuild& b) {
     inventory.arenaManager = &arena;
     inventory.shop = &arenaShop;
 
+    auto& itemLevels = Manager<ArenaItensManager>(scene, "ArenaItensManager");
+    itemLevels.gameData = b.gameData;
+    itemLevels.shop = &arenaShop;
+    itemLevels.data = b.data;
+    itemLevels.game = b.game;
+
+    arena.game = b.game;
+    arena.data = b.data;
+    arena.gameData = b.gameData;
+    arena.rankManager = &rank;
+    arena.shop = &arenaShop;
+    arena.inventory = &inventory;
+    arena.bossesReward = &reward;
+    arena.levelUp = &levelUp;
+
     engine::Node& canvas = *b.underworld->arena;
     BuildArenaScreen(scene, canvas, arena);
     BuildRankHeader(scene, canvas, rank);
-    BuildInventoryTab(scene, canvas, inventory);
-    BuildTrophyList(scene, canvas, reward);
-    BuildMonsterLevels(scene, canvas, levelUp);
+    arena.inventoryScreen = &BuildInventoryTab(scene, canvas, inventory);
+    arena.historyScreen = &BuildTrophyList(scene, canvas, reward);
+    arena.levelsScreen = &BuildMonsterLevels(scene, canvas, levelUp);
+    arena.shopScreen = &BuildItemShop(scene, canvas, arenaShop, itemLevels);
+    BuildArenaRun(scene, canvas, arena);
+
     // The counts and the trophy locks as the arena opens.
     b.screens->OnOpen("arena", [&inventory, &reward] {
         inventory.ArrayManager();
         reward.UIManager();
     });
+    // Leaving the arena by any way ends a run under way and pays an ended run's reward; the arena
+    // opens on its main page next time.
+    b.screens->OnLeave("arena", [&arena] { arena.LeaveArena(); });
 }

@@ -22,7 +22,7 @@ enum class ItemUse {
     HealthCut,         // the orb: each new monster loses power × count of its health
     BattleSeconds,     // the fate clock: seconds per block of twenty kills
     ShownSeconds,      // the grimoire: its power only feeds its text
-    KillBonus,         // the rarity items: their power only feeds their text
+    KillBonus,         // the rarity items: a share of a kill's earnings per unit owned
     Sanity,            // read by the income formulas outside the arena
 };
 

@@ -1,11 +1,144 @@
 #pragma once
-// The arena: the run screen the music tests and the run's count of five-kill blocks that the
-// tap damage grows with. Runs, rewards and screens come with the arena run.
+// The arena run: a timed survival fight against a stream of rank-gated monsters, each with its
+// own health and timer; kills pay into the run's total, the first time-out ends the run, and the
+// reward screen pays it out when collected. Also the switching among the arena's pages.
+#include <array>
+#include <string>
+
+#include "engine/huge_number.hpp"
 #include "engine/scene.hpp"
+#include "engine/widgets.hpp"
+
+class IdleGame;
+class PlayerData;
+class SaveSystem;
+class RankManager;
+class ArenaShopManager;
+class InventoryManager;
+class BossesReward;
+class BossesLevelUp;
+class SmoothBar;
+class AttackVFX;
+
+namespace arena {
+
+inline constexpr int kRunMonsters = 12;
+
+// One arena monster as the run addresses it (0 bagHead .. 11 mule).
+struct RunMonster {
+    const char* name;      // a translation key when nameIsKey, else the shown name itself
+    bool nameIsKey;
+    double baseHealth;
+    double perKill;        // health growth per kill earlier in the same run
+    double perLevel;       // health growth per monster level
+    int SaveSystem::*level;
+    float seconds;
+    int levelListIndex;    // its row in the monster level list, which pays its earnings
+    int rarityItem;        // the item whose power adds a share of its earnings per unit owned
+};
+
+const std::array<RunMonster, kRunMonsters>& RunMonsters();
+
+// The highest monster index a rank lets come; every index from rank 30 on.
+int HighestMonsterFor(int rank);
+// "MM : SS" of the seconds left, counted up to the next whole second.
+std::string TimerText(float currentTime);
+
+}  // namespace arena
 
 class ArenaManager : public engine::Component {
 public:
-    engine::Node* fightScreen = nullptr;  // shown while an arena run is open
+    // Wired in the scene.
+    IdleGame* game = nullptr;
+    PlayerData* data = nullptr;
+    SaveSystem* gameData = nullptr;
+    RankManager* rankManager = nullptr;
+    ArenaShopManager* shop = nullptr;
+    InventoryManager* inventory = nullptr;
+    BossesReward* bossesReward = nullptr;
+    BossesLevelUp* levelUp = nullptr;
+
+    engine::Node* mainScreen = nullptr;
+    engine::Node* fightScreen = nullptr;  // shown while an arena run is under way
+    engine::Node* rewardScreen = nullptr;
     engine::Node* shopScreen = nullptr;   // the item shop
-    int damageIncreaseCount = 0;          // completed blocks of five kills in this run
+    engine::Node* inventoryScreen = nullptr;
+    engine::Node* historyScreen = nullptr;  // the trophies
+    engine::Node* bossesScreen = nullptr;
+    engine::Node* levelsScreen = nullptr;   // the monster levels
+    engine::Node* header = nullptr;         // the rank band and the tabs
+    std::array<engine::Node*, arena::kRunMonsters> bosses{};
+    std::array<engine::Node*, 10> backgrounds{};
+    engine::Label* healthText = nullptr;
+    engine::Label* bossNameText = nullptr;
+    engine::Label* timerText = nullptr;
+    SmoothBar* healthBar = nullptr;
+    SmoothBar* timeBar = nullptr;
+    engine::Button* attackBtn = nullptr;
+    engine::Image* autoIcon = nullptr;
+    engine::Label* autoText = nullptr;
+    engine::Node* autoVFX = nullptr;
+    engine::Prefab hitKillObj;
+    engine::Node* target = nullptr;
+    std::array<AttackVFX*, 4> attackVFX{};
+    engine::Label* rewardText = nullptr;
+    engine::Label* rewardArenaPointsText = nullptr;
+    engine::Label* rewardBloodPointsText = nullptr;
+
+    // The run state; none of it is saved.
+    std::string bossName;
+    HugeNumber maxHealth{1};
+    HugeNumber health{1};
+    float maxTime = 1;
+    float currentTime = 0;
+    int current = 0;  // the monster under way
+    int rand = 0;
+    int maxRangeRand = arena::kRunMonsters;
+    int defeatedMonsters_ = 0;
+    int monstersCount = 0;
+    int damageIncreaseCount = 0;  // completed blocks of five kills in this run
+    float cooldown = 0;
+    int per20Monsters = 0;
+    int fateClockCount = 0;
+    int hundredCount = 0;
+    int hundreds = 0;
+    float hits = 0;
+    float prefabCd = 0;
+    bool canAddPoints = true;
+    HugeNumber rewardAmount{0}, reward{0}, bloodReward{0};
+    bool isOpen = false;
+    std::string hexValue;
+    engine::Color newColor{};
+    int music = 0;  // the run's track, 0 or 1
+
+    void Awake() override;
+    void Update() override;
+
+    // The buttons.
+    void Fight();
+    void Attack();
+    void BattleMode();
+    void ReturnButton();
+    void CloseReward();
+    void ChangeTabs(const std::string& id);
+
+    void CreateNewBoss(int index);
+    float TimeIncrease() const;
+    void ArenaPoints();
+    void Reward() { reward = rewardAmount * 10; }
+    void BloodReward() { bloodReward = rewardAmount; }
+    void RewardManager();
+    void ChangeGroup();
+    void DisableBosses(int index);
+    // The ended run's reward screen over the main page.
+    void ShowReward();
+    // The arena is left: a run under way ends, an ended run's reward is paid, and the arena
+    // will open on its main page.
+    void LeaveArena();
+
+private:
+    void HealthManager();
+    void AutoAttack();
+    void PayPending();
+    void ClearRun();
 };

@@ -8,6 +8,8 @@ class RankManager;
 class InventoryManager;
 class BossesReward;
 class BossesLevelUp;
+class ArenaShopManager;
+class ArenaItensManager;
 
 namespace arena {
 // The game's header and the rank band sit above the arena's pages, its tabs below them.
@@ -16,13 +18,17 @@ inline constexpr float kArenaTop = 440;
 inline constexpr float kArenaBottom = 1680;
 }  // namespace arena
 
-// The arena's screen inside the underworld hub's arena canvas.
+// The arena's main page and the tabs under the pages.
 void BuildArenaScreen(engine::Scene& scene, engine::Node& arenaCanvas, ArenaManager& arena);
+// The run and the reward screen, over everything else of the arena.
+void BuildArenaRun(engine::Scene& scene, engine::Node& arenaCanvas, ArenaManager& arena);
 // The rank band: the card picture and title, the bar to the next rank, the two balances.
 void BuildRankHeader(engine::Scene& scene, engine::Node& arena, RankManager& rank);
 // The inventory: every item with the count owned; an owned one tells what it does.
 engine::Node& BuildInventoryTab(engine::Scene& scene, engine::Node& arena, InventoryManager& inventory);
 // The trophy list of the twelve Dreadlings.
 engine::Node& BuildTrophyList(engine::Scene& scene, engine::Node& arena, BossesReward& reward);
+// The item shop's four pages, with the item tab of the items' levels over them.
+engine::Node& BuildItemShop(engine::Scene& scene, engine::Node& arena, ArenaShopManager& shop, ArenaItensManager& levels);
 // The twelve monsters' level list.
 engine::Node& BuildMonsterLevels(engine::Scene& scene, engine::Node& arena, BossesLevelUp& levelUp);

@@ -1,0 +1,227 @@
+// The arena run and its reward: the rank gate, a monster's health and time, the timer text,
+// the earnings of a kill, the end of a run and collecting, played through the arena's buttons.
+#include <gmock/gmock.h>
+
+#include <functional>
+#include <set>
+
+#include "arena/arena_items_manager.hpp"
+#include "tests/arena/arena_fixture.hpp"
+
+using ::testing::Contains;
+using ::testing::Not;
+
+namespace {
+
+class ArenaRun : public ArenaFixture {
+protected:
+    ArenaManager& run() { return Get<ArenaManager>(); }
+    void SetUp() override {
+        ArenaFixture::SetUp();
+        FriendAtRest();
+        game().ChangeTabs("arena");
+        Frames(1);
+    }
+    // Taps the attack button until the run ends, within a generous bound of game time.
+    void TapUntilRunEnds() {
+        for (int i = 0; i < 20000 && shown("fightScreen"); ++i) Tap("Attack()");
+        ASSERT_FALSE(shown("fightScreen"));
+    }
+};
+
+TEST_F(ArenaRun, RankGateLetsOnlyTheMonstersOfTheRankCome) {
+    const std::pair<int, int> kCases[] = {{0, 2}, {4, 2}, {5, 4}, {9, 4}, {10, 6}, {15, 7}, {20, 8}, {25, 9}, {26, 9},
+                                          {27, 10}, {29, 10}, {30, 11}, {39, 11}};
+    for (auto [rank, highest] : kCases) EXPECT_EQ(arena::HighestMonsterFor(rank), highest) << "rank " << rank;
+    // Drawn again while too high: at rank 4 the mule never comes, and all three low ones do.
+    gameData().rank = 4;
+    std::set<int> seen;
+    for (int i = 0; i < 300; ++i) {
+        run().CreateNewBoss(11);
+        seen.insert(run().current);
+    }
+    EXPECT_EQ(seen, (std::set<int>{0, 1, 2}));
+}
+
+TEST_F(ArenaRun, MonsterHealthGrowsPerKillAndPerLevelAndTheOrbCutsIt) {
+    run().CreateNewBoss(0);
+    EXPECT_NEAR(run().maxHealth.ToDouble(), 10000, 1e-6);
+    EXPECT_EQ(run().bossName, scene().Get<engine::Localization>().Text("bagHead"));
+    run().defeatedMonsters_ = 10;
+    run().CreateNewBoss(0);
+    EXPECT_NEAR(run().maxHealth.ToDouble(), 23673.64, 0.01);
+    run().defeatedMonsters_ = 0;
+    gameData().bagHeadLevel = 3;
+    run().CreateNewBoss(0);
+    EXPECT_NEAR(run().maxHealth.ToDouble(), 11910.16, 0.01);
+    EXPECT_EQ(run().health, run().maxHealth);
+    EXPECT_FLOAT_EQ(run().currentTime, 7);
+    gameData().bagHeadLevel = 0;
+    gameData().orb = 100;  // 100 × 0.001: a tenth off
+    run().CreateNewBoss(0);
+    EXPECT_NEAR(run().maxHealth.ToDouble(), 9000, 1e-6);
+}
+
+TEST_F(ArenaRun, ExtraSecondsComeFromGrimoireLevelsAndFateClocks) {
+    gameData().lostGrimoire = 5;
+    EXPECT_FLOAT_EQ(run().TimeIncrease(), 0);
+    gameData().lostGrimoireLevel = 1;
+    EXPECT_NEAR(run().TimeIncrease(), 5.1f, 1e-5);
+    gameData().fateClock = 3;
+    run().fateClockCount = 2;
+    EXPECT_NEAR(run().TimeIncrease(), 5.7f, 1e-5);
+    run().CreateNewBoss(1);  // the ghost's 8 s on top
+    EXPECT_NEAR(run().maxTime, 13.7f, 1e-5);
+}
+
+TEST(ArenaTimer, CountsUpToTheNextWholeSecond) {
+    const std::pair<float, const char*> kCases[] = {{9.5f, "00 : 10"}, {70, "01 : 11"}, {119.5f, "02 : 00"}, {0.5f, "00 : 01"}};
+    for (auto [left, text] : kCases) EXPECT_EQ(arena::TimerText(left), text) << left;
+}
+
+TEST_F(ArenaRun, AKillPaysItsEarningsWithEveryBonus) {
+    gameData().cloak = 2;
+    gameData().mirror = 1;
+    run().CreateNewBoss(1);  // the ghost, earnings 1 at level 0
+    run().hundreds = 2;
+    run().ArenaPoints();
+    EXPECT_NEAR(run().rewardAmount.ToDouble(), 5.4, 1e-9);
+    run().canAddPoints = false;  // a monster that has paid pays nothing more
+    run().ArenaPoints();
+    EXPECT_NEAR(run().rewardAmount.ToDouble(), 5.4, 1e-9);
+    // A kill-bonus item's level raises its share as its shop line says: a cloak at level 1 adds 0.11.
+    run().rewardAmount = 0;
+    run().canAddPoints = true;
+    run().hundreds = 0;
+    gameData().mirror = 0;
+    gameData().cloak = 1;
+    gameData().cloakLevel = 1;
+    run().ArenaPoints();
+    EXPECT_NEAR(run().rewardAmount.ToDouble(), 1.11, 1e-9);
+}
+
+TEST_F(ArenaRun, TheRewardPaysTwentyTimesTheEarningsAndTheBloodOnce) {
+    Tap("Fight()");
+    ASSERT_TRUE(shown("fightScreen"));
+    run().rewardAmount = 5.4;
+    run().currentTime = 0.001f;
+    Frames(2);
+    ASSERT_TRUE(shown("rewardScreen"));
+    EXPECT_EQ(text("rewardArenaPointsText"), "+108.00");
+    EXPECT_EQ(text("rewardBloodPointsText"), "+5.40");
+    EXPECT_TRUE(SavesBoth([&] { Tap("CloseReward()"); }));
+    EXPECT_NEAR(gameData().arenaPoints.ToDouble(), 108, 1e-9);
+    EXPECT_NEAR(gameData().bloodPoints.ToDouble(), 5.4, 1e-9);
+    EXPECT_TRUE(shown("mainScreen"));
+    EXPECT_FALSE(shown("rewardScreen"));
+    EXPECT_EQ(run().defeatedMonsters_, 0);
+}
+
+TEST_F(ArenaRun, AVictoryInTheFrameOfATimeOutIsAVictory) {
+    Tap("Fight()");
+    const int before = run().defeatedMonsters_;
+    run().health = 0;
+    run().currentTime = 0.001f;
+    Frames(1);
+    EXPECT_EQ(run().defeatedMonsters_, before + 1);
+    EXPECT_TRUE(shown("fightScreen"));
+    EXPECT_GT(run().currentTime, 1);
+}
+
+TEST_F(ArenaRun, LeavingTheRewardScreenAnyWayPaysIt) {
+    const std::pair<const char*, std::function<void()>> kWays[] = {
+        {"another tab", [&] { run().ChangeTabs("inventory"); }},
+        {"the next run", [&] { run().Fight(); }},
+        {"back to the hub", [&] { run().ChangeTabs("under"); }},
+        {"another screen", [&] { game().ChangeTabs("prime"); }},
+    };
+    for (const auto& [way, leave] : kWays) {
+        game().ChangeTabs("main");
+        game().ChangeTabs("arena");
+        Frames(1);
+        const HugeNumber before = gameData().arenaPoints;
+        ASSERT_TRUE(shown("Fight()")) << way;
+        Tap("Fight()");
+        ASSERT_TRUE(shown("fightScreen")) << way;
+        run().rewardAmount = 1;
+        Tap("ReturnButton()");
+        ASSERT_TRUE(run().isOpen) << way;
+        leave();
+        Frames(1);
+        EXPECT_NEAR((gameData().arenaPoints - before).ToDouble(), 20, 1e-9) << way;
+        EXPECT_FALSE(run().isOpen) << way;
+        EXPECT_FALSE(shown("rewardScreen")) << way;
+    }
+}
+
+TEST_F(ArenaRun, TheReturnButtonEndsTheRunAndSavesBeforeCollecting) {
+    Tap("Fight()");
+    run().rewardAmount = 2;
+    EXPECT_TRUE(SavesBoth([&] { Tap("ReturnButton()"); }));
+    EXPECT_TRUE(shown("rewardScreen"));
+    EXPECT_EQ(gameData().arenaPoints, HugeNumber(0));
+}
+
+TEST_F(ArenaRun, TheAutomaticAttackDealsThreeTapsASecondAtAnyFrameRate) {
+    gameData().isAuto = true;
+    Tap("Fight()");
+    gameData().rank = 0;
+    run().maxHealth = run().health = HugeNumber(1e12);
+    const HugeNumber tap = shop().DamageManager();
+    const HugeNumber dps = shop().DamagePerSecond();
+    const HugeNumber start = run().health;
+    Frames(60);
+    const double dealt = (start - run().health).ToDouble();
+    EXPECT_NEAR(dealt, (tap * 3 + dps).ToDouble(), (tap * 3 + dps).ToDouble() * 0.03);
+    const auto sounds = Sounds([&] { run().health = 0; });
+    EXPECT_THAT(sounds, Not(Contains("next")));
+}
+
+// The whole loop by the buttons: a rank-5 record runs until its first time-out, collects, buys
+// an item and a level of it, and the next run's tap is stronger by what they say.
+TEST_F(ArenaRun, ARunCollectedThenAnItemAndItsLevelBoughtStrengthenTheNextRun) {
+    gameData().bloodPoints = arena::RankThresholds()[5];
+    gameData().rank = 5;
+    gameData().woodSword = 100;
+    gameData().woodSwordLevel = 30;
+    Tap("ArenaTabs(main)");
+    Tap("Fight()");
+    const HugeNumber full = run().health;
+    Tap("Attack()");
+    ASSERT_LT(run().health, full) << "the attack button takes the tap";
+    TapUntilRunEnds();
+    ASSERT_TRUE(shown("rewardScreen"));
+    const int killed = run().defeatedMonsters_;
+    const HugeNumber earned = run().rewardAmount;
+    EXPECT_GT(killed, 0);
+    Tap("CloseReward()");
+    Restart();
+    Frames(1);
+    EXPECT_NEAR(gameData().arenaPoints.ToDouble(), (earned * 20).ToDouble(), 1e-6 * (earned * 20).ToDouble());
+    EXPECT_NEAR(gameData().bloodPoints.ToDouble(), (arena::RankThresholds()[5] + earned).ToDouble(), 1e-6);
+    EXPECT_EQ(gameData().rank, arena::RankOf(gameData().bloodPoints));
+
+    FriendAtRest();
+    game().ChangeTabs("arena");
+    gameData().arenaPoints = 1e6;
+    Frames(1);
+    Tap("ArenaTabs(shop)");
+    const HugeNumber unit = shop().GetCost(0);
+    Tap("BuyUpgrades(0)");
+    EXPECT_EQ(gameData().woodSword, 101);
+    Tap("OpenItemTab(0)");
+    const HugeNumber level = Get<ArenaItensManager>().LevelCost(0);
+    Tap("BuyItem(0)");
+    EXPECT_EQ(gameData().woodSwordLevel, 31);
+    Tap("CloseItemTab()");
+    Tap("ArenaTabs(main)");
+    ASSERT_TRUE(shown("Fight()"));
+    Tap("Fight()");
+    ASSERT_TRUE(shown("fightScreen"));
+    EXPECT_NEAR((HugeNumber(1e6) - gameData().arenaPoints).ToDouble(),
+                (unit + level).ToDouble(), 1e-6);
+    // The tap at the run's start: the 50 of bare hands and 101 swords at level 31.
+    EXPECT_NEAR(gameData().mythicalDreadlingDamage.ToDouble(), 50 + 101 * arena::ItemPowerAt(0, 31).ToDouble(), 1e-6);
+}
+
+}  // namespace
