@@ -1,6 +1,7 @@
 // The arena's part of the scene: the arena, its shop's rules, the rank, the monster levels,
 // the trophies and the inventory, with the arena's screen inside the underworld hub.
 #include "app/subsystem_builders.hpp"
+#include "arena/arena_boss_fight.hpp"
 #include "arena/arena_items_manager.hpp"
 #include "arena/arena_manager.hpp"
 #include "arena/arena_shop_manager.hpp"
@@ -9,6 +10,7 @@
 #include "arena/inventory_manager.hpp"
 #include "arena/rank_manager.hpp"
 #include "arena/screen_views.hpp"
+#include "companion/friend_manager.hpp"
 #include "core/idle_game.hpp"
 #include "core/music_manager.hpp"
 #include "core/screen_table.hpp"
@@ -56,6 +58,17 @@ void BuildArena(SceneBuild& b) {
     arena.bossesReward = &reward;
     arena.levelUp = &levelUp;
 
+    auto& bossFight = Manager<ArenaBossFight>(scene, "ArenaBossFight");
+    bossFight.data = b.data;
+    bossFight.gameData = b.gameData;
+    bossFight.game = b.game;
+    bossFight.shop = &arenaShop;
+    bossFight.arenaManager = &arena;
+    // The Friend is built after the arena: found when a first win needs it.
+    bossFight.changeTutorialProgress = [&scene](int step) {
+        if (auto* f = scene.FindObjectOfType<FriendManager>()) f->ChangeTutorialProgress(step);
+    };
+
     engine::Node& canvas = *b.underworld->arena;
     BuildArenaScreen(scene, canvas, arena);
     BuildRankHeader(scene, canvas, rank);
@@ -63,6 +76,7 @@ void BuildArena(SceneBuild& b) {
     arena.historyScreen = &BuildTrophyList(scene, canvas, reward);
     arena.levelsScreen = &BuildMonsterLevels(scene, canvas, levelUp);
     arena.shopScreen = &BuildItemShop(scene, canvas, arenaShop, itemLevels);
+    arena.bossesScreen = &BuildArenaBosses(scene, canvas, *b.canvas, bossFight);
     BuildArenaRun(scene, canvas, arena);
 
     // The counts and the trophy locks as the arena opens.

@@ -48,29 +48,6 @@ constexpr Color kGlooms[10] = {
 };
 // clang-format on
 
-// An eased bar: a groove, its fill and the SmoothBar that moves it.
-SmoothBar& Bar(engine::Scene& scene, engine::Node& parent, const std::string& name, engine::Rect r, Color fillColor) {
-    engine::Node& groove = Box(scene, &parent, name + "Groove", r, {0.05f, 0.035f, 0.05f, 1}, r.h / 2);
-    engine::Node& fill = ui::Panel(scene, &groove, "fill", fillColor, r.h / 2 - 3);
-    fill.rect.Stretch(3, 3, 3, 3);
-    auto& slider = groove.AddComponent<engine::Slider>();
-    slider.interactable = false;
-    slider.fillRect = &fill;
-    SmoothBar& bar = scene.CreateNode(name, &parent).AddComponent<SmoothBar>();
-    bar.slider = &slider;
-    return bar;
-}
-
-engine::Node& Monster(engine::Scene& scene, engine::Node& parent, int index) {
-    const MonsterLook& look = kLooks[index];
-    engine::Node& m = Empty(scene, &parent, fmt::format("monster{}", index), {190, 360, 700, 700});
-    m.rect.pivot = {0.5f, 0.5f};
-    Picture(scene, &m, "accent", look.accent, {430, 20, 250, 250}, look.accentTint);
-    Picture(scene, &m, "body", look.body, {80, 80, 540, 540}, look.tint);
-    m.SetActive(false);
-    return m;
-}
-
 void BuildFightScreen(engine::Scene& scene, engine::Node& canvas, ArenaManager& arena) {
     engine::Node& fight = Box(scene, &canvas, "fightScreen", {0, arena::kRankTop, engine::kCanvasWidth,
                                                               engine::kCanvasHeight - arena::kRankTop}, kGlooms[0], 0);
@@ -84,11 +61,12 @@ void BuildFightScreen(engine::Scene& scene, engine::Node& canvas, ArenaManager& 
     arena.bossNameText = &Line(scene, &fight, "bossNameText", {40, 20, 1000, 100}, theme::kTitleSize * 0.8f,
                                theme::kBloodRed, engine::TextAlign::Center);
     arena.bossNameText->font = engine::FontFace::Display;
-    arena.healthBar = &Bar(scene, fight, "healthBar", {90, 140, 900, 56}, theme::kBloodRed);
+    arena.healthBar = &EasedBar(scene, fight, "healthBar", {90, 140, 900, 56}, theme::kBloodRed);
     arena.healthText = &Line(scene, &fight, "healthText", {90, 200, 900, 60}, theme::kSmallSize, theme::kPaleText,
                              engine::TextAlign::Center);
 
-    for (int i = 0; i < arena::kRunMonsters; ++i) arena.bosses[static_cast<size_t>(i)] = &Monster(scene, fight, i);
+    for (int i = 0; i < arena::kRunMonsters; ++i) arena.bosses[static_cast<size_t>(i)] =
+            &MonsterFigure(scene, fight, fmt::format("monster{}", i), i, {190, 360, 700, 700});
     if (!scene.HasTag("arenaTarget")) scene.AddTag("arenaTarget");
     engine::Node& target = Empty(scene, &fight, "target", {530, 600, 20, 20});
     target.SetTag("arenaTarget");
@@ -113,7 +91,7 @@ void BuildFightScreen(engine::Scene& scene, engine::Node& canvas, ArenaManager& 
                                       Color::Clear());
     arena.attackBtn = &attack;
 
-    arena.timeBar = &Bar(scene, fight, "timeBar", {90, 1140, 900, 36}, theme::kCandle);
+    arena.timeBar = &EasedBar(scene, fight, "timeBar", {90, 1140, 900, 36}, theme::kCandle);
     arena.timerText = &Line(scene, &fight, "timerText", {240, 1185, 600, 90}, theme::kValueSize, theme::kPaleText,
                             engine::TextAlign::Center);
     arena.timerText->font = engine::FontFace::Mono;
@@ -160,6 +138,29 @@ void BuildRewardScreen(engine::Scene& scene, engine::Node& canvas, ArenaManager&
 
 }  // namespace
 
+// An eased bar: a groove, its fill and the SmoothBar that moves it.
+SmoothBar& EasedBar(engine::Scene& scene, engine::Node& parent, const std::string& name, engine::Rect r, Color fillColor) {
+    engine::Node& groove = Box(scene, &parent, name + "Groove", r, {0.05f, 0.035f, 0.05f, 1}, r.h / 2);
+    engine::Node& fill = ui::Panel(scene, &groove, "fill", fillColor, r.h / 2 - 3);
+    fill.rect.Stretch(3, 3, 3, 3);
+    auto& slider = groove.AddComponent<engine::Slider>();
+    slider.interactable = false;
+    slider.fillRect = &fill;
+    SmoothBar& bar = scene.CreateNode(name, &parent).AddComponent<SmoothBar>();
+    bar.slider = &slider;
+    return bar;
+}
+
+engine::Node& MonsterFigure(engine::Scene& scene, engine::Node& parent, const std::string& name, int index, engine::Rect r) {
+    const MonsterLook& look = kLooks[index];
+    engine::Node& m = Empty(scene, &parent, name, r);
+    m.rect.pivot = {0.5f, 0.5f};
+    Picture(scene, &m, "accent", look.accent, {r.w * 0.61f, r.h * 0.03f, r.w * 0.36f, r.h * 0.36f}, look.accentTint);
+    Picture(scene, &m, "body", look.body, {r.w * 0.11f, r.h * 0.11f, r.w * 0.78f, r.h * 0.78f}, look.tint);
+    m.SetActive(false);
+    return m;
+}
+
 void BuildArenaScreen(engine::Scene& scene, engine::Node& canvas, ArenaManager& arena) {
     // The main page: the arena's call and the fight button.
     engine::Node& main = Page(scene, canvas, "mainScreen", "arenaTitle");
@@ -177,8 +178,9 @@ void BuildArenaScreen(engine::Scene& scene, engine::Node& canvas, ArenaManager& 
     // The tabs under the pages, named apart from the game's own screen buttons.
     engine::Node& header = Empty(scene, &canvas, "arenaTabs", {0, kTabsTop, engine::kCanvasWidth, 180});
     struct Tab { const char* id; const char* key; };
-    static constexpr Tab kTabs[] = {{"main", "tabArena"},     {"shop", "tabShop"},          {"levels", "tabLevels"},
-                                    {"inventory", "tabItems"}, {"history", "tabTrophies"}, {"under", "tabBack"}};
+    static constexpr Tab kTabs[] = {{"main", "tabArena"},   {"shop", "tabShop"},         {"levels", "tabLevels"},
+                                    {"boss", "tabBosses"},  {"inventory", "tabItems"},   {"history", "tabTrophies"},
+                                    {"under", "tabBack"}};
     const float width = (engine::kCanvasWidth - 20) / static_cast<float>(std::size(kTabs));
     for (size_t t = 0; t < std::size(kTabs); ++t) {
         const std::string id = kTabs[t].id;

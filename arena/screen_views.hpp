@@ -1,7 +1,10 @@
 #pragma once
 // Builders of the arena's screens, each beside its manager. The pages build inside the arena's
 // canvas of the underworld hub, below the rank band and above the arena's tabs.
+#include <string>
+
 #include "engine/scene.hpp"
+#include "engine/widgets.hpp"
 
 class ArenaManager;
 class RankManager;
@@ -10,6 +13,8 @@ class BossesReward;
 class BossesLevelUp;
 class ArenaShopManager;
 class ArenaItensManager;
+class ArenaBossFight;
+class SmoothBar;
 
 namespace arena {
 // The game's header and the rank band sit above the arena's pages, its tabs below them.
@@ -18,6 +23,13 @@ inline constexpr float kArenaTop = 440;
 inline constexpr float kArenaBottom = 1680;
 }  // namespace arena
 
+// An arena monster (its run index) drawn of its glyphs in the rectangle, hidden.
+engine::Node& MonsterFigure(engine::Scene& scene, engine::Node& parent, const std::string& name, int index, engine::Rect r);
+// An eased bar: a groove and a fill that a SmoothBar moves.
+SmoothBar& EasedBar(engine::Scene& scene, engine::Node& parent, const std::string& name, engine::Rect r,
+                    engine::Color fillColor);
+// The arena bosses' page, their fight over the arena and the defeat panel over the main screen.
+engine::Node& BuildArenaBosses(engine::Scene& scene, engine::Node& arena, engine::Node& mainCanvas, ArenaBossFight& fight);
 // The arena's main page and the tabs under the pages.
 void BuildArenaScreen(engine::Scene& scene, engine::Node& arenaCanvas, ArenaManager& arena);
 // The run and the reward screen, over everything else of the arena.
