@@ -1,5 +1,5 @@
 // The arena's part of the scene: the arena, its shop's rules, the rank, the monster levels,
-// the trophies and the inventory, with the arena's screen inside the underworld hub.
+// the trophies, the inventory, the arena bosses and the arena's screens.
 #include "app/subsystem_builders.hpp"
 #include "arena/arena_boss_fight.hpp"
 #include "arena/arena_items_manager.hpp"

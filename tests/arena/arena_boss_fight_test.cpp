@@ -10,7 +10,7 @@ protected:
     void SetUp() override {
         ArenaFixture::SetUp();
         FriendAtRest();
-        ShowArena();
+        game().ChangeTabs("arena");
         Get<ArenaManager>().ChangeTabs("boss");
         Frames(1);
     }
@@ -64,6 +64,7 @@ TEST_F(ArenaBosses, AFightTakesTheNextBossWithItsHealthAndTime) {
         EXPECT_FLOAT_EQ(fight().maxTime, seconds);
         EXPECT_TRUE(Shown(fight().bosses[static_cast<size_t>(index)]));
         fight().Close();
+        game().ChangeTabs("arena");
     }
 }
 
@@ -78,6 +79,7 @@ TEST_F(ArenaBosses, AFirstWinMovesTheFriendOnceAndATimeOutChangesNothing) {
     EXPECT_TRUE(Shown(fight().defeatTab));
     fight().CloseDefeat();
 
+    game().ChangeTabs("arena");
     fight().Fight(0);
     fight().health = 0;
     EXPECT_TRUE(SavesBoth([&] { Frames(1); }));
@@ -89,6 +91,7 @@ TEST_F(ArenaBosses, AFirstWinMovesTheFriendOnceAndATimeOutChangesNothing) {
     // After the awakening brings it back, a second win leaves the Friend where it is.
     gameData().kushisakeIsAlive = true;
     data().tutorialProgress = 8;
+    game().ChangeTabs("arena");
     fight().Fight(0);
     fight().health = 0;
     Frames(1);
