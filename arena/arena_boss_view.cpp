@@ -56,7 +56,7 @@ engine::Node& BuildArenaBosses(engine::Scene& scene, engine::Node& arena, engine
         vfx.parentTag = "arenaBossTarget";
         f.attackVFX[k] = &vfx;
     }
-    ButtonAt(scene, &screen, "Attack()", {115, 290, 850, 850}, [&f] { f.Attack(); }, engine::Color::Clear());
+    HitArea(scene, screen, "Attack()", {115, 290, 850, 850}, [&f] { f.Attack(); });
     f.timeBar = &EasedBar(scene, screen, "timeBar", {90, 1180, 900, 36}, theme::kCandle);
     f.timerText = &Line(scene, &screen, "timerText", {240, 1225, 600, 90}, theme::kValueSize, theme::kPaleText,
                         engine::TextAlign::Center);

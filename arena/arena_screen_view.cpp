@@ -87,9 +87,7 @@ void BuildFightScreen(engine::Scene& scene, engine::Node& canvas, ArenaManager& 
         return n;
     };
 
-    engine::Button& attack = ButtonAt(scene, &fight, "Attack()", {140, 300, 800, 800}, [&arena] { arena.Attack(); },
-                                      Color::Clear());
-    arena.attackBtn = &attack;
+    arena.attackBtn = &HitArea(scene, fight, "Attack()", {140, 300, 800, 800}, [&arena] { arena.Attack(); });
 
     arena.timeBar = &EasedBar(scene, fight, "timeBar", {90, 1140, 900, 36}, theme::kCandle);
     arena.timerText = &Line(scene, &fight, "timerText", {240, 1185, 600, 90}, theme::kValueSize, theme::kPaleText,
@@ -151,9 +149,21 @@ SmoothBar& EasedBar(engine::Scene& scene, engine::Node& parent, const std::strin
     return bar;
 }
 
+engine::Button& HitArea(engine::Scene& scene, engine::Node& parent, const std::string& name, engine::Rect r,
+                        std::function<void()> onTap) {
+    engine::Node& n = Empty(scene, &parent, name, r);
+    auto& image = n.AddComponent<engine::Image>();
+    image.color = Color::Clear();
+    image.raycastTarget = true;
+    auto& button = n.AddComponent<engine::Button>();
+    button.onClick.AddListener(std::move(onTap));
+    return button;
+}
+
 engine::Node& MonsterFigure(engine::Scene& scene, engine::Node& parent, const std::string& name, int index, engine::Rect r) {
     const MonsterLook& look = kLooks[index];
-    engine::Node& m = Empty(scene, &parent, name, r);
+    // Centred, so its bounce grows from the middle.
+    engine::Node& m = Empty(scene, &parent, name, {r.x + r.w / 2, r.y + r.h / 2, r.w, r.h});
     m.rect.pivot = {0.5f, 0.5f};
     Picture(scene, &m, "accent", look.accent, {r.w * 0.61f, r.h * 0.03f, r.w * 0.36f, r.h * 0.36f}, look.accentTint);
     Picture(scene, &m, "body", look.body, {r.w * 0.11f, r.h * 0.11f, r.w * 0.78f, r.h * 0.78f}, look.tint);

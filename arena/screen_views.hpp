@@ -1,6 +1,7 @@
 #pragma once
 // Builders of the arena's screens, each beside its manager. The pages build inside the arena's
 // canvas of the underworld hub, below the rank band and above the arena's tabs.
+#include <functional>
 #include <string>
 
 #include "engine/scene.hpp"
@@ -25,6 +26,9 @@ inline constexpr float kArenaBottom = 1680;
 
 // An arena monster (its run index) drawn of its glyphs in the rectangle, hidden.
 engine::Node& MonsterFigure(engine::Scene& scene, engine::Node& parent, const std::string& name, int index, engine::Rect r);
+// An invisible button over a rectangle: the place a tap strikes.
+engine::Button& HitArea(engine::Scene& scene, engine::Node& parent, const std::string& name, engine::Rect r,
+                        std::function<void()> onTap);
 // An eased bar: a groove and a fill that a SmoothBar moves.
 SmoothBar& EasedBar(engine::Scene& scene, engine::Node& parent, const std::string& name, engine::Rect r,
                     engine::Color fillColor);
