@@ -113,7 +113,8 @@ void BuildRewardScreen(engine::Scene& scene, engine::Node& canvas, ArenaManager&
     engine::Node& veil = Box(scene, &canvas, "rewardScreen", {0, 0, engine::kCanvasWidth, engine::kCanvasHeight},
                              {0, 0, 0, 0.75f}, 0);
     arena.rewardScreen = &veil;
-    engine::Node& panel = Box(scene, &veil, "rewardPanel", {90, 560, 900, 820}, theme::kPanel);
+    // Opaque: the main page's words must not show through the reward.
+    engine::Node& panel = Box(scene, &veil, "rewardPanel", {90, 560, 900, 820}, {0.08f, 0.05f, 0.08f, 1});
     Line(scene, &panel, "title", {30, 30, 840, 110}, theme::kTitleSize * 0.8f, theme::kBloodRed, engine::TextAlign::Center,
          "arenaRewardTitle")
         .font = engine::FontFace::Display;
@@ -197,7 +198,7 @@ void BuildArenaScreen(engine::Scene& scene, engine::Node& canvas, ArenaManager& 
         engine::Button& b = ButtonAt(scene, &header, "ArenaTabs(" + id + ")",
                                      {10 + width * static_cast<float>(t) + 4, 0, width - 8, 150},
                                      [&arena, id] { arena.ChangeTabs(id); });
-        Line(scene, &b.node(), "label", {4, 4, width - 16, 142}, theme::kSmallSize, theme::kPaleText,
+        Line(scene, &b.node(), "label", {4, 4, width - 16, 142}, theme::kSmallSize * 0.85f, theme::kPaleText,
              engine::TextAlign::Center, kTabs[t].key);
     }
     arena.header = &header;
