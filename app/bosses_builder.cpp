@@ -2,6 +2,7 @@
 #include "app/subsystem_builders.hpp"
 #include "bosses/boss_fight_manager.hpp"
 #include "bosses/boss_progress_bar.hpp"
+#include "bosses/boss_tutorial.hpp"
 #include "bosses/hit_effects.hpp"
 #include "bosses/boss_screen_manager.hpp"
 #include "bosses/screen_views.hpp"
@@ -58,6 +59,11 @@ void BuildBosses(SceneBuild& b) {
     progressBar.node().rect.Stretch();
     BuildBossProgressBar(scene, progressBar.node(), progressBar);
     BuildBossFightScreen(scene, *b.fightCanvas, bossFight);
+    // The lesson over the first fight; built after the fights so it lies over them.
+    auto& tutorial = Manager<BossTutorial>(scene, "BossTutorial");
+    tutorial.data = &data;
+    tutorial.bossGroup = bossFight.fights[static_cast<size_t>(Boss::Longfingers)].group;
+    BuildBossTutorial(scene, *b.fightCanvas, tutorial);
     // Every screen change closes Longfingers's fight.
     screens.CloseWithScreens(bossFight.fights[static_cast<size_t>(Boss::Longfingers)].group);
     // The two fights with their own music.

@@ -105,6 +105,7 @@ void BossScreenManager::OpenSplashArt(const std::string& boss) {
     if (const BossRow* row = FindBoss(boss)) {
         if (engine::Node* art = splashArts[static_cast<size_t>(row->index())]) {
             SetShown(art, true);
+            art->SetAsLastSibling();  // over whatever the screen's other builders added
             art->localScale = {1.5f, 1.5f, 1.5f};
             scene().tweens().ScaleTo(*art, {1, 1, 1}, 0.3f, engine::Ease::OutQuad);
         }

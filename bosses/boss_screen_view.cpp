@@ -45,12 +45,12 @@ void BuildMark(engine::Scene& scene, engine::Node& strip, BossScreenManager& m, 
     constexpr int kRows = (kBossCount + 1) / 2;
     const int i = boss.index();
     ui::At(mark, {i < kRows ? 0.25f : 0.75f, (static_cast<float>(i % kRows) + 0.5f) / kRows}, {470, 44});
-    ui::At(ui::Caption(scene, &mark, "name", key + "Name", kMarkSize, theme::kPaleText).node(), {0.34f, 0.5f},
-           {300, 44});
+    ui::At(ui::Caption(scene, &mark, "name", key + "Name", kMarkSize, theme::kPaleText).node(), {0.35f, 0.5f},
+           {330, 44});
     for (auto [state, color] : {std::pair{"beaten", theme::kDimText}, std::pair{"awake", kAwake},
                                 std::pair{"asleep", theme::kDimText}}) {
         engine::Label& word = ui::Caption(scene, &mark, state, std::string("boss_") + state, kMarkSize, color);
-        ui::At(word.node(), {0.83f, 0.5f}, {160, 44});
+        ui::At(word.node(), {0.85f, 0.5f}, {140, 44});
         word.node().SetActive(false);
     }
     m.marks[static_cast<size_t>(boss.index())] = &mark;
@@ -66,7 +66,7 @@ void BuildSplashArt(engine::Scene& scene, engine::Node& screen, BossScreenManage
     art.rect.Stretch();
     art.rect.pivot = {0.5f, 0.5f};
     ui::At(ui::Caption(scene, &art, "name", key + "Name", theme::kTitleSize, theme::kBloodRed, engine::FontFace::Display)
-               .node(), {0.5f, 0.14f}, {1000, 130});
+               .node(), {0.5f, 0.19f}, {1000, 130});
     ui::At(BossPortrait(scene, art, boss), {0.5f, 0.42f}, {700, 700});
     ui::At(ui::Caption(scene, &art, "omen", key + "Omen", theme::kTextSize, theme::kPaleText).node(), {0.5f, 0.67f},
            {940, 200});
@@ -85,7 +85,7 @@ void BuildSplashArt(engine::Scene& scene, engine::Node& screen, BossScreenManage
 void BuildBoostTab(engine::Scene& scene, engine::Node& screen, BossScreenManager& m) {
     engine::Node& tab = ui::Panel(scene, &screen, "adTab_NoAds", kCard, 24);
     ui::At(tab, {0.5f, 0.6f}, {940, 120});
-    ui::At(ui::Caption(scene, &tab, "text", "bossBoostOffer", theme::kSmallSize).node(), {0.36f, 0.5f}, {620, 120});
+    ui::At(ui::Caption(scene, &tab, "text", "bossBoostOffer", 30).node(), {0.36f, 0.5f}, {580, 120});
     engine::Button& take = ui::MakeButton(scene, &tab, "GetBoost()", [&m] { m.GetBoost(); }, theme::kBloodRed);
     ui::At(take.node(), {0.8f, 0.5f}, {220, 96});
     ui::At(ui::Caption(scene, &take.node(), "label", "bossBoostTake", theme::kSmallSize).node(), {0.5f, 0.5f}, {210, 90});

@@ -16,3 +16,6 @@ engine::Node& BossPortrait(engine::Scene& scene, engine::Node& parent, const Bos
 class BossProgressBar;
 // The bar towards the next boss, under the main screen's own progress line.
 void BuildBossProgressBar(engine::Scene& scene, engine::Node& mainScreen, BossProgressBar& bar);
+class BossTutorial;
+// The fights' lesson over the fight canvas.
+void BuildBossTutorial(engine::Scene& scene, engine::Node& fightCanvas, BossTutorial& tutorial);

@@ -81,6 +81,7 @@ protected:
         PlayerData& d = data();
         d.tutorialFinished = true;
         d.questDamage = 3.0;
+        d.bossSkipTutorial = true;
         for (bool PlayerData::*seen :
              {&PlayerData::tutorial_upgradeCheck, &PlayerData::tutorial_upgrade02Check, &PlayerData::tutorial_upgrade03Check,
               &PlayerData::tutorial_upgrade04Check, &PlayerData::tutorial_skillTreeCheck, &PlayerData::tutorial_skillTreeCheck2,

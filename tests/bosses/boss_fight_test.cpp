@@ -19,6 +19,7 @@ protected:
         GameFixture::SetUp();
         data().inTutorial = false;
         data().tutorialProgress = 8;
+        data().bossSkipTutorial = true;  // the fights' lesson would hold time still
     }
     BossFightManager& fights() { return *scene().FindObjectOfType<BossFightManager>(); }
     BossFightScene& fight(Boss b) { return fights().fights[static_cast<size_t>(b)]; }

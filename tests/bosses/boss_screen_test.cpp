@@ -14,6 +14,7 @@ protected:
     void SetUp() override {
         GameFixture::SetUp();
         FriendAtRest();
+        data().bossSkipTutorial = false;
         Frames(1);
     }
     BossScreenManager& screen() { return *scene().FindObjectOfType<BossScreenManager>(); }
@@ -195,6 +196,37 @@ TEST_F(BossScreen, ProgressBarFollowsTheChain) {
     Frames(2);
     EXPECT_EQ(data().bossLevel, 21);
     EXPECT_EQ(bar.porcentText->text, "50.00%");
+}
+
+// The lesson holds time still until closed, and gives it back once: later scales stand.
+TEST_F(BossScreen, TutorialHoldsTimeUntilClosedAndLetsItGoOnce) {
+    struct Case {
+        const char* button;
+        bool PlayerData::*flag;
+    };
+    for (Case c : {Case{"SkipOrDontShow(skip)", &PlayerData::bossSkipTutorial},
+                   Case{"SkipOrDontShow(dontShow)", &PlayerData::bossDontShowAgain}}) {
+        data().bossSkipTutorial = data().bossDontShowAgain = false;
+        fights().ReturnButton("longfingers");
+        Frames(2);
+        EXPECT_TRUE(shown("bossTutorialGroup"));
+        EXPECT_EQ(scene().time.timeScale, 0);
+        const float left = data().lfTimeLeft;
+        Frames(30);
+        EXPECT_EQ(data().lfTimeLeft, left);
+        Tap(c.button);
+        EXPECT_TRUE(data().*c.flag);
+        EXPECT_FALSE(shown("bossTutorialGroup"));
+        EXPECT_EQ(scene().time.timeScale, 1);
+        scene().time.timeScale = 2;
+        Frames(3);
+        EXPECT_EQ(scene().time.timeScale, 2) << "the lesson keeps setting the time scale";
+        scene().time.timeScale = 1;
+        fights().BackButton("longfingers");
+    }
+    fights().ReturnButton("longfingers");
+    Frames(2);
+    EXPECT_FALSE(shown("bossTutorialGroup"));
 }
 
 }  // namespace
