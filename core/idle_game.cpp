@@ -54,10 +54,9 @@ void IdleGame::Start() {
     bravery->StartBravery();
     data->Load();
     gameData->LoadGameValues();
-    // An unfinished tutorial starts over on the first frame and clears sanity: time away would
-    // be shown as earned and then taken away at once.
-    const bool tutorialStartsOver = !data->tutorialFinished && !data->isDev;
-    if (!tutorialStartsOver && TotalCoinsPerSecond() > HugeNumber(kOfflineThreshold)) offline->LoadOfflineProduction();
+    // Paid at every launch, even when an unfinished tutorial then starts over and clears sanity:
+    // the popup's reward button still pays after that.
+    if (TotalCoinsPerSecond() > HugeNumber(kOfflineThreshold)) offline->LoadOfflineProduction();
 }
 
 void IdleGame::Update() {

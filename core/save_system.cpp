@@ -6,10 +6,22 @@
 namespace {
 
 void TraceResult(engine::SaveResult result, const std::string& message) {
-    SaveSystem::logText += "\nresult: " + std::string(engine::SaveResultName(result)) + ", message: " + message;
+    SaveSystem::Trace("result: " + std::string(engine::SaveResultName(result)) + ", message: " + message);
 }
 
 }  // namespace
+
+void SaveSystem::Trace(std::string_view line) {
+    logText += '\n';
+    logText += line;
+    size_t lines = 0, cut = logText.size();
+    while (cut > 0 && lines < kLogLines) {
+        cut = logText.rfind('\n', cut - 1);
+        if (cut == std::string::npos) return;
+        ++lines;
+    }
+    if (lines == kLogLines && cut > 0) logText.erase(0, cut);
+}
 
 void SaveSystem::Awake() {
     folder_ = &scene().Get<engine::DataFolder>();
@@ -18,7 +30,7 @@ void SaveSystem::Awake() {
 }
 
 void SaveSystem::LoadGameValues() {
-    logText += "\nLoad Started (File): " + fullPath_;
+    Trace("Load Started (File): " + fullPath_);
     engine::LoadOutcome loaded = files_->Load(fileName);
     if (loaded.unreadable) {
         // Not damage: the file may be sound. It stays where it is and nothing is saved over it.
@@ -31,7 +43,7 @@ void SaveSystem::LoadGameValues() {
 }
 
 void SaveSystem::DataWasLoaded(const std::string& data, engine::SaveResult result, const std::string& message) {
-    logText += "\nData Was Loaded";
+    Trace("Data Was Loaded");
     TraceResult(result, message);
     std::optional<UpdatesData> record;
     if (result == engine::SaveResult::Success) {
@@ -41,7 +53,7 @@ void SaveSystem::DataWasLoaded(const std::string& data, engine::SaveResult resul
     } else if (result == engine::SaveResult::Error && !unreadableFileInTheWay_) {
         KeepUnreadableFile(message);
     }
-    if (!record) logText += "\nNo Data File Found -> Creating new data...";
+    if (!record) Trace("No Data File Found -> Creating new data...");
     gameData_ = record.value_or(UpdatesData{});
     CopyIntoLiveFields(gameData_);
 }
@@ -51,16 +63,16 @@ void SaveSystem::KeepUnreadableFile(const std::string& reason) {
     try {
         const std::string aside = folder_->MoveAside(fileName);
         engine::LogWarning(what + "; it is kept as " + aside + " and the game goes on with a new record.");
-        logText += "\nUnreadable file kept as " + aside;
+        Trace("Unreadable file kept as " + aside);
     } catch (const engine::FileError& e) {
         unreadableFileInTheWay_ = true;
         engine::LogError(what + " and could not be moved aside (" + e.what() + "); it will not be saved over.");
-        logText += "\nUnreadable file could not be moved aside";
+        Trace("Unreadable file could not be moved aside");
     }
 }
 
 void SaveSystem::SaveGameValues() {
-    logText += "\nSave Started";
+    Trace("Save Started");
 #define HI_COPY_OUT(type, name, newRecord) gameData_.name = name;
     HI_UPDATES_DATA_FIELDS(HI_COPY_OUT)
 #undef HI_COPY_OUT
@@ -74,16 +86,16 @@ void SaveSystem::SaveGameValues() {
 
 // A failed save keeps the old file (the write is atomic) and the next save tries again.
 void SaveSystem::DataWasSaved(engine::SaveResult result, const std::string& message) {
-    logText += "\nData Was Saved";
+    Trace("Data Was Saved");
     TraceResult(result, message);
     if (result == engine::SaveResult::Error) {
-        logText += "\nError saving data";
+        Trace("Error saving data");
         engine::LogError("Saving " + fullPath_ + " failed: " + message);
     }
 }
 
 void SaveSystem::Clear() {
-    logText += "\nClear";
+    Trace("Clear");
     CopyIntoLiveFields(UpdatesData{});
     const engine::SaveOutcome deleted = files_->Delete(fileName);
     if (deleted.result == engine::SaveResult::Error)

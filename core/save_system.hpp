@@ -22,8 +22,12 @@ public:
     // Asks the facility to encode the file; set by the scene.
     bool encrypt = false;
 
-    // A trace of the file operations, one line a step; it only grows and nothing shows it.
+    // A trace of the file operations, one line a step, each starting with "\n"; it keeps the
+    // last kLogLines lines and nothing shows it.
     static inline std::string logText;
+    static constexpr size_t kLogLines = 100;
+    // Appends one line ("\n" and the step) to logText, dropping the oldest beyond kLogLines.
+    static void Trace(std::string_view line);
     static constexpr std::string_view fileName = "SaveFile";
 
     // Takes the data folder and the facility from the scene and sets the file's path.

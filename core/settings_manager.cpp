@@ -16,11 +16,16 @@ constexpr BoolArray PlayerData::*kMonsterCards[] = {&PlayerData::monsterUpgrades
 constexpr size_t kCardsPerLevel = 14;
 }  // namespace
 
+// The saved language comes first: every Start builds its texts in the language it finds.
+void SettingsManager::Awake() {
+    const std::string saved = scene().Get<engine::Settings>().GetString(kLanguageKey);
+    if (!saved.empty()) scene().Get<engine::Localization>().SetLanguage(saved);
+    Terms();
+}
+
 void SettingsManager::Start() {
     tabIsOpenStart = true;
     tabIsOpen = true;
-    const std::string saved = scene().Get<engine::Settings>().GetString(kLanguageKey);
-    if (!saved.empty()) scene().Get<engine::Localization>().SetLanguage(saved);
     if (sfxSlider) sfxSlider->SetValueWithoutNotify(data->sfxVol);
     if (musicSlider) musicSlider->SetValueWithoutNotify(data->musicVol);
     if (sfxSlider && sfxMixer) sfxMixer->SetFloat("vol", sfxSlider->value());

@@ -28,7 +28,7 @@ public:
     engine::AudioMixer* sfxMixer = nullptr;
     engine::AudioMixer* musicMixer = nullptr;
 
-    void Awake() override { Terms(); }
+    void Awake() override;
     // Runs after the driver has loaded the records: restores the language and the volumes.
     void Start() override;
     void Update() override { Terms(); }

@@ -7,6 +7,9 @@ class PlayerData;
 inline constexpr int kRollLowest = 1;
 inline constexpr int kRollEnd = 1000;  // exclusive
 
+// What each chance point above the first adds to a roll's odds.
+inline constexpr double kChancePerPoint = 1.0 / (kRollEnd - kRollLowest);
+
 inline bool RollHits(int draw, int points) { return draw > kRollEnd - points; }
 
 // The critical chance points: the upgrade, the blessing skill and the five monster-shop cards.

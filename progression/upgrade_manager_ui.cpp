@@ -5,6 +5,7 @@
 #include "core/notation.hpp"
 #include "core/page_manager.hpp"
 #include "core/player_data.hpp"
+#include "core/tap_rolls.hpp"
 #include "progression/upgrade_manager.hpp"
 
 namespace {
@@ -13,6 +14,11 @@ namespace {
 std::string Shortest(double x) {
     char text[32];
     return std::string(text, std::to_chars(text, text + sizeof text, x).ptr);
+}
+
+// A fraction as the per cent it is, with two decimals: 0.1 reads "+10.00%".
+std::string PlusPercent(const Notation& notation, double fraction) {
+    return "+" + notation.Format(HugeNumber(fraction * 100), "F2") + "%";
 }
 
 void Set(engine::Label* label, const std::string& text) {
@@ -57,12 +63,8 @@ void UpgradeManager::WriteTierTexts(int index, const TierWords& words) {
                 break;
             case kMonsterPenetration: powerText = "+" + power + " " + words.damage; break;
             // The stored power is a fraction of the income (0.1 adds 10 %): shown as the per cent it is.
-            case kBloodPotion:
-                powerText = "+" + scene().Get<Notation>().Format(HugeNumber(tiers.Power[i] * 100), "F2") + "% " + words.perSecond;
-                break;
-            case kClickBoost:
-                powerText = "+" + scene().Get<Notation>().Format(HugeNumber(tiers.Power[i] * 100), "F2") + "% " + words.perTap;
-                break;
+            case kBloodPotion: powerText = PlusPercent(scene().Get<Notation>(), tiers.Power[i]) + " " + words.perSecond; break;
+            case kClickBoost: powerText = PlusPercent(scene().Get<Notation>(), tiers.Power[i]) + " " + words.perTap; break;
         }
         Set(w.powerText, powerText);
         Set(w.costText, scene().Get<Notation>().Format(tiers.Cost[i], "F0"));
@@ -74,12 +76,13 @@ void UpgradeManager::WriteTierTexts(int index, const TierWords& words) {
 
 void UpgradeManager::WriteSingleTexts() {
     auto& crit = singleWidgets[kCritical];
-    Set(crit.description, std::to_string(150 + 3 * data->criticalLevel) + "x " + Tr("criticalTap") + " +0.1% " +
-                              Tr("chance"));
+    // Each level is one chance point of the tap's roll.
+    Set(crit.description, std::to_string(150 + 3 * data->criticalLevel) + "x " + Tr("criticalTap") + " " +
+                              PlusPercent(scene().Get<Notation>(), kChancePerPoint) + " " + Tr("chance"));
     Set(crit.maxText, Tr("buy") + " (" + scene().Get<Notation>().Format(BuyCritChangeMaxCount(), "F0") + ")");
     Set(crit.costText, scene().Get<Notation>().Format(critCost(), "F0"));
     auto& boost = singleWidgets[kRandomBoost];
-    Set(boost.description, Tr("randomBoost") + " +0.05% " + Tr("perTapText"));
+    Set(boost.description, Tr("randomBoost") + " " + PlusPercent(scene().Get<Notation>(), kChancePerPoint) + " " + Tr("perTapText"));
     Set(boost.maxText, Tr("buy") + " (" + scene().Get<Notation>().Format(BuyBoostChanceMaxCount(), "F0") + ")");
     Set(boost.costText, scene().Get<Notation>().Format(boostCost(), "F0"));
 

@@ -3,6 +3,7 @@
 #include "../app/game_fixture.hpp"
 #include "core/offline_manager.hpp"
 #include "engine/datetime.hpp"
+#include "progression/bravery_manager.hpp"
 
 namespace {
 
@@ -110,13 +111,31 @@ TEST_F(OfflineEarnings, ATapByNamePressesTheShownTripleButton) {
     EXPECT_EQ(data().achievsCount, 1);
 }
 
-TEST_F(OfflineEarnings, UnfinishedTutorialShowsNoEarningsItWouldClear) {
+// The tutorial starting over clears sanity on the first frame; the time away is still shown and
+// credited, and the reward button still pays after the wipe.
+TEST_F(OfflineEarnings, UnfinishedTutorialStillShowsAndPaysTheTimeAway) {
     data().tutorialFinished = false;
     data().productionUpgrade2Level = 1;
-    data().productionUpgrade2Power = 1;
+    data().productionUpgrade2Power = 1;  // 7500 per second
     RelaunchAfter(3600);
+    EXPECT_TRUE(shown("offlinePopup"));
+    EXPECT_EQ(offline().sanityGains, HugeNumber(2'700'000));
+    EXPECT_EQ(data().coins, HugeNumber(0)) << "the tutorial starts over";
+    Tap("OverlayCanvas/offlinePopup/card/rewardAdGroup/GetBoost");
+    EXPECT_GE(data().coins.ToDouble(), 3 * 2'700'000.0);
     EXPECT_FALSE(shown("offlinePopup"));
-    EXPECT_EQ(offline().sanityGains, HugeNumber(0));
+}
+
+// The saved language is in place before the start-up builds its texts.
+TEST_F(OfflineEarnings, TextsBuiltAtStartUpAreInTheSavedLanguage) {
+    data().productionUpgrade2Level = 1;
+    data().productionUpgrade2Power = 1;
+    scene().FindObjectOfType<SettingsManager>()->ChangeLanguage("Portuguese");
+    RelaunchAfter(3600);
+    ASSERT_TRUE(shown("offlinePopup"));
+    EXPECT_EQ(text("timeAwayText").rfind("Você esteve fora por:\n", 0), 0u) << text("timeAwayText");
+    EXPECT_EQ(text("limboGainsText"), "Você ganhou:\n<color=#1C58BA>+2.70M sanidade</color>");
+    EXPECT_EQ(game().bravery->costDesc[0], "Mãos firmes: cada toque segura 1,5 vez mais forte");
 }
 
 TEST_F(OfflineEarnings, SmallIncomeGivesNoPopup) {

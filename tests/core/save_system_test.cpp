@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 #include "engine/aes.hpp"
@@ -87,4 +88,15 @@ TEST_F(SecondRecord, AnUnreadableFileIsKeptAsideAndNotSavedOver) {
         EXPECT_EQ(folder->ReadAllText("SaveFile.corrupt"), text);
         EXPECT_EQ(StartAndLoad().rank, 5);
     }
+}
+
+// Hours of autosaves add three lines every 5 seconds: the trace keeps only the latest lines.
+TEST_F(SecondRecord, TraceKeepsItsLastHundredLines) {
+    SaveSystem& record = StartAndLoad();
+    for (int i = 0; i < 500; ++i) record.SaveGameValues();
+    record.Clear();
+    const std::string& log = SaveSystem::logText;
+    EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), static_cast<long>(SaveSystem::kLogLines));
+    EXPECT_TRUE(log.starts_with("\n"));
+    EXPECT_TRUE(log.ends_with("\nData Was Saved\nresult: Success, message: \nClear")) << log.substr(log.size() - 80);
 }

@@ -42,6 +42,14 @@ TEST_F(UpgradeScreenTest, PowerTextsShowWhatALevelGives) {
     EXPECT_EQ(tier(Shop::kBloodPotion, 4).costText->text, "10.00Qa");
 }
 
+// Each level of the two chance upgrades is one point of a tap's roll, 1 in 999: the per cent it
+// truly adds, written as the fraction families write theirs.
+TEST_F(UpgradeScreenTest, ChanceUpgradesShowTheTruePercentPerLevel) {
+    Frames(1);
+    EXPECT_EQ(shop().singleWidgets[Shop::kCritical].description->text, "150x critical tap +0.10% chance");
+    EXPECT_EQ(shop().singleWidgets[Shop::kRandomBoost].description->text, "Odd luck: boost chance +0.10% per tap");
+}
+
 TEST_F(UpgradeScreenTest, BuyTextsShowTheCountOfTheMode) {
     EXPECT_EQ(tier(Shop::kClick, 0).maxText->text, "Buy (5)");
     shop().buyMode = Shop::kBuyMax;
