@@ -93,10 +93,10 @@ TEST_F(SecondRecord, AnUnreadableFileIsKeptAsideAndNotSavedOver) {
 // Hours of autosaves add three lines every 5 seconds: the trace keeps only the latest lines.
 TEST_F(SecondRecord, TraceKeepsItsLastHundredLines) {
     SaveSystem& record = StartAndLoad();
-    for (int i = 0; i < 500; ++i) record.SaveGameValues();
+    for (int i = 0; i < 40; ++i) record.SaveGameValues();  // 120 lines and more
     record.Clear();
     const std::string& log = SaveSystem::logText;
     EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), static_cast<long>(SaveSystem::kLogLines));
-    EXPECT_TRUE(log.starts_with("\n"));
-    EXPECT_TRUE(log.ends_with("\nData Was Saved\nresult: Success, message: \nClear")) << log.substr(log.size() - 80);
+    EXPECT_TRUE(log.starts_with("\nSave Started\nData Was Saved\n")) << "whole lines are dropped";
+    EXPECT_TRUE(log.ends_with("\nSave Started\nData Was Saved\nresult: Success, message: saved 'SaveFile'\nClear"));
 }
