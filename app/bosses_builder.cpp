@@ -5,6 +5,8 @@
 #include "bosses/boss_tutorial.hpp"
 #include "bosses/hit_effects.hpp"
 #include "bosses/boss_screen_manager.hpp"
+#include "bosses/dreadlings_upgrades.hpp"
+#include "core/popup_text_manager.hpp"
 #include "bosses/screen_views.hpp"
 #include "core/idle_game.hpp"
 #include "core/music_manager.hpp"
@@ -74,6 +76,16 @@ void BuildBosses(SceneBuild& b) {
         music.loop = true;
         bossFight.*source = &music;
     }
+    // Each attack button taps its boss; the taps burst and float their number as the main screen's do.
+    for (const BossRow& boss : kBosses)
+        if (auto* button = bossFight.fights[static_cast<size_t>(boss.index())].attackButton->GetComponent<engine::Button>())
+            button->onClick.AddListener([&bossFight, id = boss.id] { bossFight.Attack(id); });
+    bossFight.burstFx = game.clickFx;
+    bossFight.damageText = FloatingNumberPrefab;
+    auto& shop = Manager<DreadlingsUpgrades>(scene, "DreadlingsUpgrades");
+    shop.data = &data;
+    shop.bossFight = &bossFight;
+    BuildBossShop(scene, bossFight, shop);
     // The four hit effects a tap picks from.
     for (size_t i = 0; i < bossFight.attackVFX.size(); ++i) {
         auto& vfx = scene.CreateNode("attackVFX" + std::to_string(i), &bossFight.node()).AddComponent<AttackVFX>();

@@ -19,3 +19,6 @@ void BuildBossProgressBar(engine::Scene& scene, engine::Node& mainScreen, BossPr
 class BossTutorial;
 // The fights' lesson over the fight canvas.
 void BuildBossTutorial(engine::Scene& scene, engine::Node& fightCanvas, BossTutorial& tutorial);
+class DreadlingsUpgrades;
+// The shop and stats tabs of every fight.
+void BuildBossShop(engine::Scene& scene, BossFightManager& fights, DreadlingsUpgrades& shop);
