@@ -192,6 +192,7 @@ void Node::Attach(std::unique_ptr<Component> c) {
         return;
     }
     scene_->impl_->objects[c->GetInstanceID()] = c.get();
+    scene_->impl_->live.insert(c.get());
     scene_->impl_->components.push_back(c.get());
     components_.push_back(std::move(c));
 }
@@ -289,8 +290,10 @@ Node& Scene::CreateNode(std::string name, Node* parent) {
     Node& n = *owned;
     if (parent && parent->destroyed_)
         n.destroyed_ = true;  // freed with its parent at the end of the frame
-    else
+    else {
         impl_->objects[n.GetInstanceID()] = &n;
+        impl_->live.insert(&n);
+    }
     n.parent_ = parent;
     n.shown_ = !n.destroyed_ && (!parent || parent->shown_);
     if (parent) {
@@ -349,6 +352,7 @@ void Scene::Impl::Retire(Component& c, bool wasActive) {
     if (c.awoken_ && c.enabled && wasActive) c.OnDisable();
     if (c.awoken_) c.OnDestroy();
     objects.erase(c.GetInstanceID());
+    live.erase(&c);
     components.erase(std::find(components.begin(), components.end(), &c));
     for (auto& e : sequences)
         if (e->owner == &c) e->ended = true;
@@ -366,6 +370,7 @@ void Scene::DestroyImmediate(Node& node) {
         n->destroyed_ = true;
         n->shown_ = false;
         impl_->objects.erase(n->GetInstanceID());
+        impl_->live.erase(n);
         impl_->tweens.ForgetNode(*n);
     }
     for (auto [n, active] : subtree)
@@ -431,6 +436,8 @@ Node* Scene::Find(std::string_view pathOrName) const {
     }
     return found;
 }
+
+bool Scene::IsAlive(const Object* o) const { return o && impl_->live.count(o) > 0; }
 
 Object* Scene::FindObjectFromInstanceID(int id) const {
     auto it = impl_->objects.find(id);

@@ -252,7 +252,8 @@ public:
         return out;
     }
     Object* FindObjectFromInstanceID(int id) const;  // nullptr once destroyed
-    bool IsAlive(const Object* o) const { return o && FindObjectFromInstanceID(o->GetInstanceID()) == o; }
+    // True while the object lives; safe on a pointer to one already destroyed.
+    bool IsAlive(const Object* o) const;
     const std::vector<Node*>& roots() const { return roots_; }
     // Every node in hierarchy order (roots in creation order), inactive included.
     void ForEachNode(const std::function<void(Node&)>& fn) const;

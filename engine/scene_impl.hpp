@@ -4,6 +4,7 @@
 #include <set>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/audio.hpp"
@@ -25,6 +26,8 @@ struct Scene::Impl {
     };
 
     std::unordered_map<int, Object*> objects;  // live nodes and components by instance id
+    // The same objects by address, so a pointer that may dangle is checked without reading it.
+    std::unordered_set<const Object*> live;
     std::set<std::string> tags{"Untagged", "GameManager"};
     std::vector<Component*> components;  // live, kept sorted by execution order then creation
     std::vector<Component*> frameList;   // the components shown at a frame's start: those it runs

@@ -164,6 +164,10 @@ TEST_F(SceneTest, FindObjectsOfTypeAndInstanceIds) {
     EXPECT_EQ(scene.FindObjectFromInstanceID(id), nullptr);
     EXPECT_EQ(scene.FindObjectFromInstanceID(cid), nullptr);
     EXPECT_EQ(a.childCount(), 0);
+    scene.Tick(kFrame);  // the frame's end frees them: asking about a stale pointer must not read it
+    EXPECT_FALSE(scene.IsAlive(&b));
+    EXPECT_FALSE(scene.IsAlive(&rb));
+    EXPECT_TRUE(scene.IsAlive(&ra));
 }
 
 TEST_F(SceneTest, InstantiateAwakensAtOnceAndPlacesUnderTheParent) {
