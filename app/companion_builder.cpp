@@ -4,6 +4,7 @@
 #include "app/subsystem_builders.hpp"
 #include "bosses/boss_fight_manager.hpp"
 #include "companion/achiev_manager.hpp"
+#include "companion/achiev_views.hpp"
 #include "companion/ad_reward_mw.hpp"
 #include "companion/ads_local_service.hpp"
 #include "companion/ads_manager.hpp"
@@ -41,12 +42,19 @@ void BuildCompanion(SceneBuild& b) {
     b.bossFight->friendManager = &friendManager;
     b.bossFight->bossScreen->friendManager = &friendManager;
     b.startMenu->friend_ = &friendManager;
-    game.achievements = &Manager<AchievManager>(scene, "AchievManager");
+    AchievManager& achievements = *(game.achievements = &Manager<AchievManager>(scene, "AchievManager"));
+    achievements.game = &game;
+    achievements.data = b.data;
+    achievements.fight = b.bossFight;
     auto& story = Manager<StoryManager>(scene, "StoryManager");
     b.progress->friendHelp = &Manager<FriendHelp>(scene, "FriendHelp");
 
     ScreenTable& screens = *b.screens;
-    screens.Add({.id = "achievement", .canvas = &BuildAchievementScreen(scene, *b.canvas, game), .title = "achievments"});
+    screens.Add({.id = "achievement",
+                 .canvas = &BuildAchievementBook(scene, *b.canvas, *b.overlay, game, achievements),
+                 .title = "achievments"});
+    // The locks follow the flags as the book opens, a new game's too.
+    screens.OnOpen("achievement", [&achievements] { achievements.Manager(); });
     screens.OnLeave("achievement", [&tweens] { tweens.Restart("achievName"); });
     screens.Add({.id = "diary", .canvas = &BuildDiaryScreen(scene, *b.canvas, game), .title = "journal"});
     screens.OnOpen("diary", [&story, &tweens] {

@@ -2,6 +2,8 @@
 // A name is in one subsystem's table only; the scene's books refuse a second row.
 #include "companion/recipes.hpp"
 
+#include "companion/achiev_views.hpp"
+
 #include "engine/palette.hpp"
 
 namespace {
@@ -14,6 +16,7 @@ using L = engine::ToneLayer;
 }  // namespace
 
 void AddCompanionRecipes(engine::SpriteBook& sprites, engine::SoundBook& sounds) {
+    AddAchievSprites(sprites);
     // The portraits of the Friend's panel, by their place in its list: the Friend's faces, the
     // Dreadlings, the boy, the Friend unmasked, the arena's bosses. No two look alike.
     sprites.Add({

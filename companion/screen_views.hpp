@@ -4,7 +4,6 @@
 
 class IdleGame;
 
-engine::Node& BuildAchievementScreen(engine::Scene& scene, engine::Node& canvas, IdleGame& game);
 engine::Node& BuildDiaryScreen(engine::Scene& scene, engine::Node& canvas, IdleGame& game);
 namespace DailyRewardSystem {
 class DailyRewards;

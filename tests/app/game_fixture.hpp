@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/game_session.hpp"
+#include "companion/achiev_manager.hpp"
 #include "companion/ads_manager.hpp"
 #include "companion/friend_manager.hpp"
 #include "core/developer_switch.hpp"
@@ -93,6 +94,10 @@ protected:
             d.*seen = true;
         session_->parts().friendManager->ChangeTutorialProgress(8);
     }
+
+    // Holds the achievements still, for tests that count the sounds and saves of something else:
+    // a crafted record would earn some, and their popups play and save too.
+    void QuietAchievements() { game().achievements->enabled = false; }
 
     // The developer switch as a developer sets it, in the settings file, so it lasts a relaunch.
     // The record's isDev follows it from the next frame.

@@ -2,8 +2,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <map>
 #include <set>
 #include <string>
 
@@ -11,24 +9,16 @@
 #include "arena/boss_trophies.hpp"
 #include "arena/bosses_level_up.hpp"
 #include "engine/localization.hpp"
+#include "tests/lang_table.hpp"
 
 namespace {
 
 namespace fs = std::filesystem;
 const fs::path kLang = fs::path(HI_SOURCE_DIR) / "assets" / "lang";
 
-std::map<std::string, std::string> Table(const fs::path& file) {
-    std::map<std::string, std::string> out;
-    std::ifstream in(file);
-    for (std::string line; std::getline(in, line);)
-        if (!line.empty() && line[0] != '#' && line.find('=') != std::string::npos)
-            out[line.substr(0, line.find('='))] = line.substr(line.find('=') + 1);
-    return out;
-}
-
 TEST(ArenaTexts, EveryKeyInBothLanguagesAndInNoOtherArea) {
-    const auto english = Table(kLang / "English" / "arena.txt");
-    const auto portuguese = Table(kLang / "Portuguese" / "arena.txt");
+    const auto english = LangTable(kLang / "English" / "arena.txt");
+    const auto portuguese = LangTable(kLang / "Portuguese" / "arena.txt");
     ASSERT_FALSE(english.empty());
     for (const auto& [key, text] : english) {
         EXPECT_FALSE(text.empty()) << key;
@@ -39,7 +29,7 @@ TEST(ArenaTexts, EveryKeyInBothLanguagesAndInNoOtherArea) {
     for (const char* language : {"English", "Portuguese"}) {
         for (const auto& file : fs::directory_iterator(kLang / language)) {
             if (file.path().filename() == "arena.txt") continue;
-            for (const auto& [key, text] : Table(file.path()))
+            for (const auto& [key, text] : LangTable(file.path()))
                 EXPECT_FALSE(english.count(key)) << key << " is also in " << file.path();
         }
     }

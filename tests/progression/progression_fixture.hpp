@@ -14,6 +14,7 @@ protected:
     void SetUp() override {
         GameFixture::SetUp();
         if (enterGame) FriendAtRest();
+        QuietAchievements();
     }
     BraveryManager& bravery() { return *game().bravery; }
     AwakeningManager& awakening() { return *game().awakening; }

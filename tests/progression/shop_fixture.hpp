@@ -17,6 +17,7 @@ protected:
         GameFixture::SetUp();
         Frames(1);
         data().tutorialFinished = true;
+        QuietAchievements();
     }
 
     Shop& shop() { return *game().upgrades; }
