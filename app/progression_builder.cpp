@@ -80,6 +80,7 @@ void BuildProgression(SceneBuild& b) {
     auto& automators = Manager<AutomatorManager>(scene, "AutomatorManager");
     automators.data = &data;
     automators.upgrade = &upgrades;
+    game.automators = &automators;
 
     BuildGameProgress(scene, game, progress);
     AddScreens(b, awakening, automators);

@@ -7,6 +7,7 @@
 #include "core/idle_game.hpp"
 #include "core/player_data.hpp"
 #include "core/sound_manager.hpp"
+#include "engine/localization.hpp"
 #include "engine/random.hpp"
 #include "engine/tween.hpp"
 
@@ -37,7 +38,18 @@ void FriendManager::TutorialManager() {
     for (const tutorial::Effect& step : state->steps) step(*this);
 }
 
+void FriendManager::SayLine(const std::string& key, bool named) {
+    lineKey_ = key;
+    lineNamed_ = named;
+    lineLanguage_ = scene().Get<engine::Localization>().LanguageName();
+    dialogue = DialogueText(*this, key);
+    // The first line begins with the name the player gave: "Name"? ...
+    if (named) dialogue = "\"" + NameForDisplay(*this) + "\"? " + dialogue;
+}
+
 void FriendManager::Update() {
+    if (!dialogue.empty() && !lineKey_.empty() && scene().Get<engine::Localization>().LanguageName() != lineLanguage_)
+        SayLine(lineKey_, lineNamed_);
     if (dialogueText && dialogueText->text != dialogue) dialogueText->text = dialogue;
     if (data->tutorial_upgradeCheck)
         for (engine::Node* n : {batUpgradeBlock, upgradeArrow, sceneBlock}) SetShown(n, false);

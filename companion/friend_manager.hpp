@@ -37,6 +37,9 @@ public:
     engine::Label* friendName_ = nullptr;  // the speaker
     engine::Label* dialogueText = nullptr;
     std::string dialogue;                  // what dialogueText shows, written each frame
+    // Puts the line of that key in dialogue, after the Friend's name when named; the line is
+    // said again in the new language when the language changes.
+    void SayLine(const std::string& key, bool named);
     engine::Button* skipButton = nullptr;
 
     // Hints and blockers of the guided steps.
@@ -124,4 +127,6 @@ public:
 
 private:
     int skipLocks_ = 0;  // openings of the last second; the skip button waits for all of them
+    std::string lineKey_, lineLanguage_;
+    bool lineNamed_ = false;
 };

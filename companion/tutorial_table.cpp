@@ -92,14 +92,14 @@ Effect Panel(int portrait, std::string key) {
     return [portrait, key](F& f) {
         SetShown(f.friendGroup, true);
         if (f.friendImage) f.friendImage->sprite = f.friendSprite[static_cast<size_t>(portrait)];
-        f.dialogue = DialogueText(f, key);
+        f.SayLine(key, false);
     };
 }
 // The first line begins with the name the player gave: "Name"? ...
 Effect NamedPanel(int portrait, std::string key) {
     return [portrait, key](F& f) {
         Panel(portrait, key)(f);
-        f.dialogue = "\"" + NameForDisplay(f) + "\"? " + f.dialogue;
+        f.SayLine(key, true);
     };
 }
 Effect Speaker(std::string name) {

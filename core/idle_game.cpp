@@ -13,6 +13,7 @@
 #include "bosses/boss_fight_manager.hpp"
 #include "engine/localization.hpp"
 #include "engine/tween.hpp"
+#include "progression/automator_manager.hpp"
 #include "progression/awakening_manager.hpp"
 #include "progression/bravery_manager.hpp"
 #include "progression/game_progress_manager.hpp"
@@ -52,6 +53,7 @@ void IdleGame::Start() {
     SetShown(postP, true);
     data->coinsClickValue = HugeNumber(1);
     bravery->StartBravery();
+    automators->StartAutomators();
     data->Load();
     gameData->LoadGameValues();
     // Paid at every launch, even when an unfinished tutorial then starts over and clears sanity:
@@ -73,6 +75,7 @@ void IdleGame::Update() {
         if (sanityUpgradeText) sanityUpgradeText->text = NotationMethod(data->coins, "F0");
         if (sanitySecUpgradeText) sanitySecUpgradeText->text = NotationMethod(TotalCoinsPerSecond(), "F0") + "/s";
     }
+    automators->Run();
     // Bravery points the next prestige would pay; B is a single-precision product.
     const double k = data->achievMorgana == 0 ? 10 : (data->achievMorgana == 1 && data->achievFate == 0 ? 5 : 2);
     const HugeNumber a = HugeNumber(k) * HugeNumber::Sqrt(data->coins / HugeNumber(10000000));

@@ -16,6 +16,7 @@ class SaveSystem;
 class BraveryManager;
 class AwakeningManager;
 class UpgradeManager;
+class AutomatorManager;
 class OfflineManager;
 class GameProgressManager;
 class FriendManager;
@@ -37,6 +38,7 @@ public:
     BraveryManager* bravery = nullptr;
     AwakeningManager* awakening = nullptr;
     UpgradeManager* upgrades = nullptr;
+    AutomatorManager* automators = nullptr;
     OfflineManager* offline = nullptr;
     GameProgressManager* progress = nullptr;
     FriendManager* friend_ = nullptr;  // "friend" is a keyword

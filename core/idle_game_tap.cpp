@@ -11,6 +11,7 @@
 #include "core/random_boost_click.hpp"
 #include "core/sound_manager.hpp"
 #include "core/tap_rolls.hpp"
+#include "core/utilities.hpp"
 #include "engine/localization.hpp"
 #include "engine/platform.hpp"
 #include "engine/random.hpp"
@@ -105,7 +106,8 @@ void IdleGame::ParticleFx() {
 void IdleGame::GenerateCritText() {
     if (!crit) return;
     engine::Node& text = scene().Instantiate(crit, critSpawn);
-    if (auto* label = text.GetComponentInChildren<engine::Label>()) label->text = fmt::format("{}x Crit!", CriticalMultiplier(*data));
+    if (auto* label = text.GetComponentInChildren<engine::Label>())
+        label->text = Utilities::Fill(Tr("critText"), {std::to_string(CriticalMultiplier(*data))});
     if (auto* critical = text.GetComponent<CriticalClick>()) critical->Play();
 }
 

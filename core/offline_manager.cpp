@@ -5,6 +5,7 @@
 
 #include "core/idle_game.hpp"
 #include "core/player_data.hpp"
+#include "core/utilities.hpp"
 #include "engine/datetime.hpp"
 #include "engine/localization.hpp"
 #include "engine/tween.hpp"
@@ -55,7 +56,8 @@ void OfflineManager::GetBoost() {
     SetShown(rewardAdGroup, false);
     data->achievsCount += 1;
     if (rewardText) {
-        rewardText->text = "You received " + scene().Get<Notation>().Format(reward, "F2") + " sanity points";
+        rewardText->text = Utilities::Fill(scene().Get<engine::Localization>().Text("offlineRewardText"),
+                                           {scene().Get<Notation>().Format(reward, "F2")});
         rewardText->color.a = 1;  // the message stays a moment, then fades
         scene().tweens().FadeTo(rewardText->node(), 0, kMessageFadeSeconds, engine::Ease::Linear, kMessageSeconds);
     }

@@ -1,5 +1,5 @@
-// The automators' screen: a row per autobuyer with its price and interval over a fill bar, its
-// buy button and its switch.
+// The automators' screen: a row per autobuyer with its level, price and interval over a fill bar,
+// its buy button and its switch; the manager writes the texts.
 #include "core/idle_game.hpp"
 #include "progression/automator_manager.hpp"
 #include "progression/prestige_views.hpp"
@@ -15,11 +15,10 @@ void BuildAutoScreen(engine::Scene& scene, engine::Node& canvas, IdleGame& game,
         const float y = 450 + 330 * static_cast<float>(i);
         const ui::PriceRow row = ui::MakePriceRow(scene, &screen, "BuyUpgrade(" + std::to_string(i) + ")",
                                                   [&automators, i] { automators.BuyUpgrade(i); }, y);
-        row.text->text = AutomatorManager::kDescriptions[static_cast<size_t>(i)];
         engine::Button& toggle = ui::MakeButton(scene, &screen, "AutomatorStatus(" + std::to_string(i) + ")",
                                                 [&automators, i] { automators.AutomatorStatus(i); }, automators.red_);
         toggle.node().rect.Place({0.5f, 0}, {420, 68}, {0, y + 246});  // a clear gap to the cards above and below
-        engine::Label& state = ui::Text(scene, &toggle.node(), "buttonText", "Disabled", theme::kSmallSize);
+        engine::Label& state = ui::Text(scene, &toggle.node(), "buttonText", "", theme::kSmallSize);
         state.node().rect.Stretch();
         automators.costText.push_back(row.text);
         automators.bars.push_back(row.bar);

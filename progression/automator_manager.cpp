@@ -1,9 +1,11 @@
 #include "progression/automator_manager.hpp"
-#include "core/notation.hpp"
 
 #include <cmath>
 
+#include "core/notation.hpp"
 #include "core/player_data.hpp"
+#include "core/utilities.hpp"
+#include "engine/localization.hpp"
 #include "progression/fill_ratio.hpp"
 #include "progression/upgrade_manager.hpp"
 
@@ -11,13 +13,14 @@ namespace {
 
 struct Automator {
     int PlayerData::*level;
-    double basePrice;             // the next level costs 1.5^level x this
-    void (UpgradeManager::*buy)(int tier);  // one level of tier 0 of its family
+    double basePrice;                 // the next level costs 1.5^level x this
+    UpgradeManager::Family family;    // it buys one level of tier 0 of this family
+    void (UpgradeManager::*buy)(int tier);
 };
 const Automator kAutomators[AutomatorManager::kCount] = {
-    {&PlayerData::autoLevel1, 100, &UpgradeManager::BuyClickUpgrade},
-    {&PlayerData::autoLevel2, 5000, &UpgradeManager::BuyProductionUpgrade},
-    {&PlayerData::autoLevelDoubleClick1, 20000, &UpgradeManager::BuyDoubleClickUpgrade},
+    {&PlayerData::autoLevel1, 100, UpgradeManager::kClick, &UpgradeManager::BuyClickUpgrade},
+    {&PlayerData::autoLevel2, 5000, UpgradeManager::kProduction, &UpgradeManager::BuyProductionUpgrade},
+    {&PlayerData::autoLevelDoubleClick1, 20000, UpgradeManager::kClickCount, &UpgradeManager::BuyDoubleClickUpgrade},
 };
 constexpr double kPriceGrowth = 1.5;
 
@@ -26,16 +29,21 @@ double Price(const Automator& a, const PlayerData& d) { return std::pow(kPriceGr
 // Seconds between two buys at level 1 or more: 10 at level 1, half a second less each level.
 float Interval(int level) { return 10.0f + static_cast<float>(level - 1) * -0.5f; }
 
+void BuyWhenTheShopWould(UpgradeManager& shop, const Automator& a) {
+    if (shop.CanBuyTier(a.family, 0)) (shop.*a.buy)(0);
+}
+
 }  // namespace
 
 void AutomatorManager::StartAutomators() {
-    costDesc.assign(kDescriptions.begin(), kDescriptions.end());
+    costDesc.assign(kCount, "");
     costs.assign(kCount, 0);
     levels.assign(kCount, 0);
     levelsCap.assign(kCount, kMaxLevel);
     intervals.assign(kCount, 0);
     timer.assign(kCount, 0);
     isActive.assign(kCount, false);
+    shown_ = {};
 }
 
 double AutomatorManager::costClick() const { return Price(kAutomators[0], *data); }
@@ -51,14 +59,32 @@ void AutomatorManager::ArrayManager() {
     }
 }
 
+void AutomatorManager::WriteRow(size_t i) {
+    const auto& loc = scene().Get<engine::Localization>();
+    RowState now{levels[i], isActive[i], loc.LanguageName()};
+    if (now.level == shown_[i].level && now.active == shown_[i].active && now.language == shown_[i].language) return;
+    shown_[i] = now;
+    const std::string n = std::to_string(i);
+    costDesc[i] = loc.Text("helperName" + n);
+    const auto& notation = scene().Get<Notation>();
+    const std::string level = Utilities::Fill(loc.Text("helperLevel"), {std::to_string(levels[i]), std::to_string(levelsCap[i])});
+    const std::string price = levels[i] < levelsCap[i]
+                                  ? Utilities::Fill(loc.Text("helperCost"), {notation.Format(HugeNumber(costs[i]), "F0")})
+                                  : loc.Text("helperFull");
+    const std::string pace = levels[i] <= 0               ? loc.Text("helperAsleep")
+                             : levels[i] < levelsCap[i]   ? Utilities::Fill(loc.Text("helperEvery"), {notation.Format(intervals[i], "F1")})
+                                                          : loc.Text("helperInstant");
+    if (i < costText.size() && costText[i])
+        costText[i]->text = costDesc[i] + "\n" + loc.Text("helperBuys" + n) + "\n" + level + "  ·  " + price + "\n" + pace;
+    if (i < buttonText.size() && buttonText[i]) buttonText[i]->text = loc.Text(isActive[i] ? "helperOn" : "helperOff");
+    if (i < buttonImg.size() && buttonImg[i]) buttonImg[i]->color = isActive[i] ? green_ : red_;
+}
+
 void AutomatorManager::Run() {
     ArrayManager();
     if (Shown(autoGroup)) {
-        for (size_t i = 0; i < costText.size() && i < kCount; ++i) {
-            if (costText[i])
-                costText[i]->text = costDesc[i] + "\nCost: " + scene().Get<Notation>().Format(HugeNumber(costs[i]), "F0") +
-                                    " coins\nCooldown: " +
-                                    (levels[i] < levelsCap[i] ? scene().Get<Notation>().Format(intervals[i], "F0") : "Instant");
+        for (size_t i = 0; i < kCount; ++i) {
+            WriteRow(i);
             if (i < bars.size() && bars[i]) bars[i]->SetFillAmount(FillRatio(data->coins, HugeNumber(costs[i])));
         }
     }
@@ -66,13 +92,13 @@ void AutomatorManager::Run() {
         const Automator& a = kAutomators[id];
         if (intervals[id] == 0 && data->*a.level == kMaxLevel) {
             timer[id] = 0;
-            (upgrade->*a.buy)(0);
+            BuyWhenTheShopWould(*upgrade, a);
             continue;
         }
         if (levels[id] <= 0 || levels[id] == levelsCap[id]) continue;
         timer[id] += scene().time.deltaTime;
         if (timer[id] >= intervals[id] && isActive[id]) {
-            (upgrade->*a.buy)(0);
+            BuyWhenTheShopWould(*upgrade, a);
             timer[id] = 0;
         }
     }
@@ -93,6 +119,5 @@ void AutomatorManager::AutomatorStatus(int id) {
     if (id < 0 || id >= kCount || isActive.empty()) return;
     const auto i = static_cast<size_t>(id);
     isActive[i] = !isActive[i];
-    if (i < buttonText.size() && buttonText[i]) buttonText[i]->text = isActive[i] ? "Activated" : "Disabled";
     if (i < buttonImg.size() && buttonImg[i]) buttonImg[i]->color = isActive[i] ? green_ : red_;
 }

@@ -2,8 +2,10 @@
 // The automators: three autobuyers, each buying one level of the first tier of a sanity shop
 // family on its own at an interval that shortens with its level (0 to 21; at 21 every frame).
 // Their levels are in the player record and outlast both prestiges; the tables, timers and
-// switches below are made by StartAutomators and never saved. Nothing in the game calls
-// StartAutomators or Run; until StartAutomators has run the buttons find no tables and do nothing.
+// switches below are made by StartAutomators and never saved. The driver calls StartAutomators at
+// start-up and Run every frame; until StartAutomators has run the buttons find no tables and do
+// nothing. An automatic buy that the shop would refuse (a short balance, a locked tier) is
+// skipped without a sound: a helper that buys every frame must not sound a refusal every frame.
 #include <array>
 #include <string>
 #include <vector>
@@ -54,6 +56,14 @@ public:
 
     static constexpr int kCount = 3;
     static constexpr int kMaxLevel = 21;
-    static constexpr std::array<const char*, kCount> kDescriptions = {
-        "The Bat Autobuyer", "The Dream Eater Autobuyer", "The Ghost Autobuyer"};  // the shop family each one buys
+
+private:
+    // A row's text and its switch's caption are written only when what they show changes.
+    void WriteRow(size_t i);
+    struct RowState {
+        int level = -1;
+        bool active = false;
+        std::string language;
+    };
+    std::array<RowState, kCount> shown_{};
 };

@@ -46,6 +46,12 @@ std::string BraveryManager::Tr(const char* key) const { return scene().Get<engin
 void BraveryManager::StartBravery() {
     costs = {};
     levels = {};
+    DescribeUpgrades();
+}
+
+// The descriptions follow the language: a switch in the settings rewrites them.
+void BraveryManager::DescribeUpgrades() {
+    descriptionLanguage_ = scene().Get<engine::Localization>().LanguageName();
     for (size_t i = 0; i < costDesc.size(); ++i) costDesc[i] = Tr(kUpgrades[i].descriptionKey);
 }
 
@@ -62,13 +68,14 @@ void BraveryManager::ArrayManager() {
 void BraveryManager::Run() {
     ArrayManager();
     if (Shown(bravery)) {
+        if (scene().Get<engine::Localization>().LanguageName() != descriptionLanguage_) DescribeUpgrades();
         for (size_t i = 0; i < costText.size(); ++i) {
             if (!costText[i]) continue;
             costText[i]->text = levels[i] < gap[i]
                                     ? fmt::format("{} {}\n{}\n{}: {} {}", Tr("levelText"), levels[i], costDesc[i],
                                                   Tr("costText"), scene().Get<Notation>().Format(costs[i], "F0"),
                                                   Tr("BraveryPoints"))
-                                    : "Max";
+                                    : Tr("maxLevel");
             if (bars[i]) bars[i]->SetFillAmount(FillRatio(data->gems, costs[i]));
         }
     }

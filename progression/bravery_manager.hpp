@@ -70,4 +70,6 @@ public:
 private:
     void Refuse(const std::string& message);
     std::string Tr(const char* key) const;
+    void DescribeUpgrades();
+    std::string descriptionLanguage_;
 };

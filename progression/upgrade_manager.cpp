@@ -160,6 +160,14 @@ HugeNumber UpgradeManager::TierPrice(Family family, int index) const {
     return price;
 }
 
+bool UpgradeManager::CanBuyTier(Family family, int index) const {
+    const size_t i = static_cast<size_t>(index);
+    const int level = data->*kFamilyTables[family].level[i];
+    const bool open = index == 0 ? data->coinsCollected >= HugeNumber(kFamilyTables[family].gate)
+                                 : data->*kFamilyTables[family].level[i - 1] >= kUnlockLevel;
+    return open && level < INT_MAX && data->coins >= TierPrice(family, index);
+}
+
 void UpgradeManager::RunUpgrades() {
     ArrayManager();
     const auto& pen = families[kMonsterPenetration].Levels;
@@ -214,7 +222,7 @@ void UpgradeManager::ChangeBuyMode() {
     if (buyMode < 0 || buyMode >= static_cast<int>(std::size(kNext))) return;
     const Next& next = kNext[buyMode];
     buyMode = next.mode;
-    if (buyModeText) buyModeText->text = next.label;
+    if (buyModeText) buyModeText->text = next.mode == kBuyMax ? Tr("maxed") : next.label;
 }
 
 void UpgradeManager::ParticleFx(int index) {

@@ -162,6 +162,8 @@ public:
 
     // The price of a family tier's next level at its present level.
     HugeNumber TierPrice(Family family, int index) const;
+    // Whether a one-level buy of the tier would go through now: open and affordable.
+    bool CanBuyTier(Family family, int index) const;
     // The price of a single upgrade's next level at its present level.
     HugeNumber SinglePrice(Single single) const;
 

@@ -87,13 +87,13 @@ void UpgradeManager::WriteSingleTexts() {
     Set(boost.costText, scene().Get<Notation>().Format(boostCost(), "F0"));
 
     const std::string more = Tr("moreTime"), seconds = Tr("seconds");
-    Set(singleWidgets[kLfTime].description, more + " Longfingers (+" + Shortest(lfTimeBoostPower) + " " + seconds + ")");
+    Set(singleWidgets[kLfTime].description, more + " " + Tr("timeLongfingers") + " (+" + Shortest(lfTimeBoostPower) + " " + seconds + ")");
     Set(singleWidgets[kScTime].description,
         more + " " + Tr("scarecrow") + " (+" + Shortest(scTimeBoostPower) + " " + seconds + ")");
-    Set(singleWidgets[kWitchTime].description, more + " Morgana (+" + Shortest(witchTimeBoostPower) + " " + seconds + ")");
+    Set(singleWidgets[kWitchTime].description, more + " " + Tr("timeMorgana") + " (+" + Shortest(witchTimeBoostPower) + " " + seconds + ")");
     for (Single s : {kLfTime, kScTime, kWitchTime}) {
         const bool maxed = SingleLevel(s) >= 5;
-        Set(singleWidgets[s].costText, maxed ? "Max" : scene().Get<Notation>().Format(SinglePrice(s), "F0"));
+        Set(singleWidgets[s].costText, maxed ? Tr("maxed") : scene().Get<Notation>().Format(SinglePrice(s), "F0"));
     }
     for (Single s : {kLfTime, kScTime, kWitchTime, kCritical, kRandomBoost})
         Set(singleWidgets[s].amountText, std::to_string(SingleLevel(s)));
