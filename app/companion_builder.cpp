@@ -15,6 +15,7 @@
 #include "companion/friend_manager.hpp"
 #include "companion/friend_sound_manager.hpp"
 #include "companion/friend_views.hpp"
+#include "companion/player_dialogue.hpp"
 #include "companion/screen_tutorial_hooks.hpp"
 #include "companion/screen_views.hpp"
 #include "companion/story_manager.hpp"
@@ -47,7 +48,13 @@ void BuildCompanion(SceneBuild& b) {
     achievements.data = b.data;
     achievements.fight = b.bossFight;
     auto& story = Manager<StoryManager>(scene, "StoryManager");
-    b.progress->friendHelp = &Manager<FriendHelp>(scene, "FriendHelp");
+    story.data = b.data;
+    auto& help = *(b.progress->friendHelp = &Manager<FriendHelp>(scene, "FriendHelp"));
+    help.data = b.data;
+    help.progress = b.progress;
+    help.gameData = b.gameData;
+    BuildFriendHelp(scene, game, help);
+    BuildBoyBubble(scene, game).data = b.data;
 
     ScreenTable& screens = *b.screens;
     screens.Add({.id = "achievement",
@@ -56,12 +63,16 @@ void BuildCompanion(SceneBuild& b) {
     // The locks follow the flags as the book opens, a new game's too.
     screens.OnOpen("achievement", [&achievements] { achievements.Manager(); });
     screens.OnLeave("achievement", [&tweens] { tweens.Restart("achievName"); });
-    screens.Add({.id = "diary", .canvas = &BuildDiaryScreen(scene, *b.canvas, game), .title = "journal"});
+    screens.Add({.id = "diary", .canvas = &BuildDiaryScreen(scene, *b.canvas, game, story), .title = "journal"});
     screens.OnOpen("diary", [&story, &tweens] {
         story.StoryControl();
         SoundManager::PlaySound("paper");
         tweens.Rewind("boss_shake");
         tweens.Play("boss_shake");
+    });
+    screens.OnLeave("diary", [&story] {  // a gift left open stays in the diary, untaken
+        SetShown(story.backHeaderBlock, false);
+        for (engine::Node* gift : story.friendGift) SetShown(gift, false);
     });
     RegisterScreenTutorialHooks(screens, friendManager, *b.data);
     BuildFriend(scene, screens, game, friendManager, *b.upgrades, *b.bravery, *b.underworld);

@@ -4,7 +4,9 @@
 
 class IdleGame;
 
-engine::Node& BuildDiaryScreen(engine::Scene& scene, engine::Node& canvas, IdleGame& game);
+class StoryManager;
+// The diary's book and its gifts; the block over the back header while a gift is open.
+engine::Node& BuildDiaryScreen(engine::Scene& scene, engine::Node& canvas, IdleGame& game, StoryManager& story);
 namespace DailyRewardSystem {
 class DailyRewards;
 }
@@ -23,3 +25,9 @@ void BuildLocalAdsService(engine::Scene& scene, LocalAdsService& service);
 class AdRewardMW;
 // The Monster World's click-power tab, closed (nothing opens it).
 void BuildMonsterWorldOffer(engine::Scene& scene, engine::Node& monsterWorld, AdRewardMW& offer);
+class FriendHelp;
+// The Friend's book of tips over the main screen, and its button in the boy's room.
+void BuildFriendHelp(engine::Scene& scene, IdleGame& game, FriendHelp& help);
+class PlayerDialogue;
+// The boy's speech bubble on the main screen.
+PlayerDialogue& BuildBoyBubble(engine::Scene& scene, IdleGame& game);

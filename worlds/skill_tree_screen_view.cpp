@@ -177,6 +177,8 @@ void BuildInfoPanel(engine::Scene& scene, engine::Node& screen, SkillTreeManager
                                    engine::Ease::OutCubic));
 }
 
+}  // namespace
+
 engine::Node& SoulBurst(engine::Scene& scene, engine::Node* parent) {
     constexpr float kSeconds = 1.2f;
     engine::Node& n = scene.CreateNode("soulFx", parent);
@@ -193,8 +195,6 @@ engine::Node& SoulBurst(engine::Scene& scene, engine::Node* parent) {
     scene.Destroy(n, kSeconds);
     return n;
 }
-
-}  // namespace
 
 engine::Node& BuildSkillTreeScreen(engine::Scene& scene, engine::Node& canvas, IdleGame& game, SkillTreeManager& tree) {
     engine::Node& screen = ui::Panel(scene, &canvas, "primeGroup", theme::kNight);
