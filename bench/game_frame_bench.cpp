@@ -7,6 +7,7 @@
 
 #include "app/game_session.hpp"
 #include "bosses/boss_fight_manager.hpp"
+#include "companion/achiev_manager.hpp"
 #include "core/idle_game.hpp"
 #include "core/player_data.hpp"
 
@@ -48,6 +49,22 @@ void BM_GameFrameOnScreen(benchmark::State& state, const char* screen) {
 BENCHMARK_CAPTURE(BM_GameFrameOnScreen, skillTree, "prime")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_GameFrameOnScreen, monsterShop, "monster")->Unit(benchmark::kMicrosecond);
 
+// A frame in play with the achievements' book open on a detail page: the 108 tests, the
+// earned icons kept unlocked and the locks refreshed from the record.
+void BM_GameFrameAchievementBook(benchmark::State& state) {
+    GameSession session(Config(), 1.0 / 144);
+    session.Frames(2);
+    PlayerData& data = *session.parts().data;
+    data.startScreen = 2;  // in play, past the title and the naming
+    data.coins = 3.5e42;
+    data.coinsCollected = 7e45;
+    session.parts().game->ChangeTabs("achievement");
+    session.parts().game->achievements->OpenTab(3);
+    session.Frames(200);
+    for (auto _ : state) session.Frames(1);
+}
+BENCHMARK(BM_GameFrameAchievementBook)->Unit(benchmark::kMicrosecond);
+
 // A frame with a fight open: every boss's status, time-out and control step runs over the
 // roster, the Friend's fight included (Reflex dead, the final dialogue done).
 void BM_BossFightFrame(benchmark::State& state) {
@@ -82,3 +99,22 @@ BENCHMARK(BM_StartUpToFirstFrame)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 BENCHMARK_MAIN();
+
+// The 108 achievement tests of one frame, and the income per second they compute once for all.
+void BM_AchievementTestsAlone(benchmark::State& state) {
+    GameSession session(Config(), 1.0 / 144);
+    session.Frames(2);
+    PlayerData& data = *session.parts().data;
+    data.coinsCollected = 7e45;
+    auto& a = *session.parts().game->achievements;
+    for (auto _ : state) a.Achievements();
+}
+BENCHMARK(BM_AchievementTestsAlone)->Unit(benchmark::kMicrosecond);
+
+void BM_IncomePerSecondAlone(benchmark::State& state) {
+    GameSession session(Config(), 1.0 / 144);
+    session.Frames(2);
+    auto& game = *session.parts().game;
+    for (auto _ : state) benchmark::DoNotOptimize(game.TotalCoinsPerSecond());
+}
+BENCHMARK(BM_IncomePerSecondAlone)->Unit(benchmark::kMicrosecond);

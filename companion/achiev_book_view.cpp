@@ -94,7 +94,7 @@ void BuildChapterSide(engine::Scene& scene, engine::Node& pages, AchievManager& 
 void BuildDetailPage(engine::Scene& scene, engine::Node& side, AchievManager& a) {
     // Under the tabs, which stay in reach.
     engine::Node& detail = ui::Panel(scene, &side, "achievGroup", kPaper, theme::kCorner);
-    detail.rect.Place({0, 0}, {kSideSize.x, 1080}, {0, 140});
+    detail.rect.Place({0, 0}, {kSideSize.x, 1050}, {0, 140});
     detail.GetComponent<engine::Image>()->raycastTarget = true;
     a.achievGroup = &detail;
     engine::Node& frame = ui::Panel(scene, &detail, "iconFrame", kSlot, 170);
