@@ -3,6 +3,7 @@
 #include "bosses/boss_fight_manager.hpp"
 #include "bosses/boss_progress_bar.hpp"
 #include "bosses/boss_tutorial.hpp"
+#include "bosses/boss_upgrades_manager.hpp"
 #include "bosses/hit_effects.hpp"
 #include "bosses/boss_screen_manager.hpp"
 #include "bosses/dreadlings_upgrades.hpp"
@@ -61,6 +62,11 @@ void BuildBosses(SceneBuild& b) {
     progressBar.node().rect.Stretch();
     BuildBossProgressBar(scene, progressBar.node(), progressBar);
     BuildBossFightScreen(scene, *b.fightCanvas, bossFight);
+    auto& tabs = Manager<BossUpgradesManager>(scene, "BossUpgradesManager");
+    tabs.data = &data;
+    tabs.bossFight = &bossFight;
+    bossFight.bossUpgrades = &tabs;
+    BuildBossTabBar(scene, *bossFight.bossFightsCanvas, tabs, bossFight);
     // The lesson over the first fight; built after the fights so it lies over them.
     auto& tutorial = Manager<BossTutorial>(scene, "BossTutorial");
     tutorial.data = &data;
@@ -76,16 +82,21 @@ void BuildBosses(SceneBuild& b) {
         music.loop = true;
         bossFight.*source = &music;
     }
-    // Each attack button taps its boss; the taps burst and float their number as the main screen's do.
-    for (const BossRow& boss : kBosses)
-        if (auto* button = bossFight.fights[static_cast<size_t>(boss.index())].attackButton->GetComponent<engine::Button>())
+    // Each attack button taps its boss, and the boss bleeds where the blow lands; the taps burst
+    // and float their number as the main screen's do.
+    for (const BossRow& boss : kBosses) {
+        BossFightScene& fight = bossFight.fights[static_cast<size_t>(boss.index())];
+        if (auto* button = fight.attackButton->GetComponent<engine::Button>()) {
             button->onClick.AddListener([&bossFight, id = boss.id] { bossFight.Attack(id); });
+            button->onClick.AddListener([&bossFight, &fight] { bossFight.BloodFx(BloodPrefab, *fight.target); });
+        }
+    }
     bossFight.burstFx = game.clickFx;
     bossFight.damageText = FloatingNumberPrefab;
     auto& shop = Manager<DreadlingsUpgrades>(scene, "DreadlingsUpgrades");
     shop.data = &data;
     shop.bossFight = &bossFight;
-    BuildBossShop(scene, bossFight, shop);
+    BuildBossShop(scene, tabs, shop);
     // The four hit effects a tap picks from.
     for (size_t i = 0; i < bossFight.attackVFX.size(); ++i) {
         auto& vfx = scene.CreateNode("attackVFX" + std::to_string(i), &bossFight.node()).AddComponent<AttackVFX>();

@@ -4,6 +4,7 @@
 #include <fmt/format.h>
 
 #include "bosses/boss_screen_manager.hpp"
+#include "bosses/boss_upgrades_manager.hpp"
 #include "core/audio_fade_script.hpp"
 #include "core/idle_game.hpp"
 #include "core/player_data.hpp"
@@ -262,6 +263,7 @@ void BossFightManager::ReturnButton(const std::string& bossKey) {
             scene().time.timeScale =
                 data->silenceIsAttacking && data->silenceHits < kSilenceSkillHits ? kSilenceTimeScale : 1;
     }
+    if (bossUpgrades) bossUpgrades->BossGroupsControl();
     SetShown(bossHeader, true);
 }
 
@@ -281,6 +283,7 @@ void BossFightManager::BackButton(const std::string& bossKey) {
     scene().time.timeScale = 1;
     SetShown(characterObj, true);
     SetShown(bossHeader, false);
+    if (bossUpgrades) bossUpgrades->BossGroupsControl();
 }
 
 void BossFightManager::BackMenuCooldown() {
@@ -290,6 +293,7 @@ void BossFightManager::BackMenuCooldown() {
     DisableAllBoss();
     SetShown(mainGroup, true);
     SetShown(characterObj, true);
+    if (bossUpgrades) bossUpgrades->BossGroupsControl();
     SetShown(bossHeader, false);
     SetShown(bossFightsCanvas, false);
     scene().time.timeScale = 1;

@@ -21,6 +21,7 @@ class SkillTreeManager;
 class FriendManager;
 class HealthRegenPopup;
 class AttackVFX;
+class BossUpgradesManager;
 
 // The scene pieces of one fight.
 struct BossFightScene {
@@ -47,6 +48,7 @@ public:
     UpgradeManager* upgrade = nullptr;
     SkillTreeManager* skillTree = nullptr;
     FriendManager* friendManager = nullptr;
+    BossUpgradesManager* bossUpgrades = nullptr;  // the fights' tab bar
     engine::Node* bossScreenGroup = nullptr;   // the boss screen
     engine::Node* bossFightsCanvas = nullptr;  // holds the thirteen fights
     engine::Node* header = nullptr;
@@ -96,6 +98,8 @@ public:
     void RandomHitEffect();
     // A burst at the boss's damage-number parent.
     void ParticleFx(int index);
+    // A copy of the blood effect at that node's place; the scene binds it.
+    void BloodFx(const engine::Prefab& blood, engine::Node& bloodPosition);
 
     void Update() override;
 

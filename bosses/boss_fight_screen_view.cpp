@@ -8,6 +8,7 @@
 #include "bosses/hit_effects.hpp"
 #include "bosses/screen_views.hpp"
 #include "core/ui_kit.hpp"
+#include "engine/particles.hpp"
 #include "engine/tween.hpp"
 
 namespace {
@@ -64,6 +65,9 @@ const Look kLooks[kBossCount] = {
      {{{"eyes", {0.5f, 0.36f}, 170, kGlow}, {"pentagram", {0.14f, 0.86f}, 130, kBlood}, {"pentagram", {0.86f, 0.86f}, 130, kBlood}}}},
 };
 // clang-format on
+
+// The boss stands between the timer and the tab bar (boss_tab_bar_view.cpp), which opens below it.
+constexpr engine::Vec2 kBossAt{0.5f, 0.432f}, kBossSize{700, 700};
 
 // The node names of a fight's scene pieces: the first three bosses and the Friend have their own.
 struct Names {
@@ -145,7 +149,7 @@ void BuildFight(engine::Scene& scene, engine::Node& canvas, BossFightManager& fi
     group.rect.Stretch();
     s.group = &group;
     ui::At(ui::Caption(scene, &group, "bossName", std::string(boss.key) + "Name", theme::kTitleSize, theme::kBloodRed,
-                       engine::FontFace::Display).node(), {0.5f, 0.15f}, {1000, 120});
+                       engine::FontFace::Display).node(), {0.5f, 0.112f}, {1000, 110});
 
     // The attack flash: a red veil that the attack's tweens raise and let fall.
     engine::Node& veil = ui::Panel(scene, &group, "attackVeil", {0.5f, 0.02f, 0.04f, 0});
@@ -156,8 +160,11 @@ void BuildFight(engine::Scene& scene, engine::Node& canvas, BossFightManager& fi
     tweens.Add(ui::IdTween(stem + "Restart", veil, engine::TweenKind::Alpha, {0.45f, 0, 0}, {0, 0, 0}, 0.5f));
 
     // The boss itself; pressing it is the attack (the taps come with the fight's shop).
-    engine::Node& obj = scene.CreateNode(names.obj, &group);
-    obj.rect.Place({0.5f, 0.45f}, {700, 700});
+    // The stage carries the boss, the place to tap it and its mode; the tab bar moves it to make room.
+    engine::Node& stage = scene.CreateNode("stage", &group);
+    stage.rect.Place(kBossAt, kBossSize);
+    engine::Node& obj = scene.CreateNode(names.obj, &stage);
+    obj.rect.Stretch();
     s.bossObj = &obj;
     s.anim = &obj.AddComponent<engine::Animator>();
     auto& figure = obj.AddComponent<BossFigure>();
@@ -170,36 +177,37 @@ void BuildFight(engine::Scene& scene, engine::Node& canvas, BossFightManager& fi
     target.rect.Place({0.5f, 0.4f}, {10, 10});
     target.SetTag("target");
     s.target = &target;
-    engine::Node& attack = scene.CreateNode(names.attackButton, &group);
-    attack.rect.Place({0.5f, 0.45f}, {700, 700});
+    engine::Node& attack = scene.CreateNode(names.attackButton, &stage);
+    attack.rect.Stretch();
     auto& hitArea = attack.AddComponent<engine::Image>();
     hitArea.color = Color::Clear();
     hitArea.raycastTarget = true;
     attack.AddComponent<engine::Button>();
     s.attackButton = &attack;
 
-    s.healthSlider = &Bar(scene, group, names.slider, {0.5f, 0.235f}, {900, 56}, theme::kBloodRed);
-    s.timeSlider = &Bar(scene, group, names.timeSlider, {0.5f, 0.79f}, {900, 36}, theme::kCandle);
+    s.healthSlider = &Bar(scene, group, names.slider, {0.5f, 0.154f}, {900, 50}, theme::kBloodRed);
+    s.timeSlider = &Bar(scene, group, names.timeSlider, {0.5f, 0.186f}, {900, 28}, theme::kCandle);
     s.timerText = &ui::Text(scene, &group, names.timerText, "", theme::kValueSize, theme::kPaleText, engine::FontFace::Mono);
-    ui::At(s.timerText->node(), {0.5f, 0.835f}, {600, 90});
+    ui::At(s.timerText->node(), {0.5f, 0.214f}, {600, 74});
 
     if (boss.hasMode) {
-        engine::Label& mode = ui::Caption(scene, &group, ModeTextName(boss.id), std::string(boss.modeText), theme::kValueSize,
+        // Over the boss's feet, within the stage's width: the folded tab bar shows the stage larger.
+        engine::Label& mode = ui::Caption(scene, &stage, ModeTextName(boss.id), std::string(boss.modeText), theme::kTextSize,
                                           {0.85f, 0.25f, 0.25f, 1}, engine::FontFace::Display);
-        ui::At(mode.node(), {0.5f, 0.72f}, {900, 100});
+        ui::At(mode.node(), {0.5f, 0.87f}, {780, 110});
         mode.node().SetActive(false);
         s.modeText = &mode.node();
     }
     if (boss.id == Boss::Silence) {
         engine::Label& skill = ui::Caption(scene, &group, "silenceTimeSkillObj", "silenceTimeSkill", theme::kTextSize,
                                            theme::kCandle, engine::FontFace::Display);
-        ui::At(skill.node(), {0.5f, 0.295f}, {960, 90});
+        ui::At(skill.node(), {0.5f, 0.258f}, {960, 80});
         skill.node().SetActive(false);
         fights.silenceTimeSkillObj = &skill.node();
     }
     if (boss.id != Boss::Friend) {
         engine::Node& panel = ui::Panel(scene, &group, names.cooldownPanel, theme::kPanel, theme::kCorner);
-        panel.rect.Place({0.5f, 0.45f}, {800, 300});
+        panel.rect.Place(kBossAt, {800, 300});
         s.cooldownText = &ui::Text(scene, &panel, names.cooldownTimer, "", theme::kValueSize);
         s.cooldownText->node().rect.Stretch();
         s.cooldownText->node().rect.Stretch(0, 0, 0, 110);
@@ -210,12 +218,10 @@ void BuildFight(engine::Scene& scene, engine::Node& canvas, BossFightManager& fi
         panel.SetActive(false);
         s.cooldownPanel = &panel;
     }
-    // Room under the timer for the fight's shop tabs.
-    scene.CreateNode("tabs", &group).rect.Place({0.5f, 0.885f}, {1000, 90});
     const std::string key(boss.key);
     engine::Button& back =
         ui::MakeButton(scene, &group, "BackButton(" + key + ")", [&fights, key] { fights.BackButton(key); });
-    ui::At(back.node(), {0.5f, 0.955f}, {520, 110});
+    ui::At(back.node(), {0.5f, 0.958f}, {520, 100});
     ui::At(ui::Caption(scene, &back.node(), "label", "flee").node(), {0.5f, 0.5f}, {500, 100});
     group.SetActive(false);
 }
@@ -247,6 +253,26 @@ engine::Prefab HitEffectPrefab(int variant) {
         scene.tweens().ScaleFromTo(n, {0.4f, 0.4f, 1}, {1.3f, 1.3f, 1}, 0.3f, engine::Ease::OutQuad);
         return n;
     };
+}
+
+engine::Node& BloodPrefab(engine::Scene& scene, engine::Node* parent) {
+    constexpr float kSeconds = 0.9f;  // the longest drop's fall, then it goes
+    engine::Node& n = scene.CreateNode("bloodFx", parent);
+    n.rect.sizeDelta = {10, 10};
+    auto& drops = n.AddComponent<engine::ParticleEmitter>();  // soft dots read as spatter
+    drops.startColor = {0.78f, 0.04f, 0.07f, 1};
+    drops.endColor = {0.3f, 0.01f, 0.03f, 0};
+    drops.burstCount = 16;
+    drops.minSpeed = 240;
+    drops.maxSpeed = 620;
+    drops.minLife = 0.45f;
+    drops.maxLife = kSeconds;
+    drops.startSize = 34;
+    drops.endSize = 12;
+    drops.gravity = 1900;
+    drops.seed = static_cast<unsigned>(n.GetInstanceID());
+    scene.Destroy(n, kSeconds);
+    return n;
 }
 
 void BuildBossFightScreen(engine::Scene& scene, engine::Node& canvas, BossFightManager& fights) {

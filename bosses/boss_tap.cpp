@@ -51,6 +51,13 @@ void BossFightManager::ParticleFx(int index) {
         burst.localScale = {kSmallBurst, kSmallBurst, kSmallBurst};
 }
 
+void BossFightManager::BloodFx(const engine::Prefab& blood, engine::Node& bloodPosition) {
+    if (!blood) return;
+    // Under the canvas, so it is drawn: a child of that node, on its centre.
+    engine::Node& copy = scene().Instantiate(blood, &bloodPosition);
+    copy.rect.Place({0.5f, 0.5f}, copy.rect.sizeDelta);
+}
+
 void BossFightManager::Attack(Boss id) {
     const BossRow& boss = Roster(id);
     if (!(data->*boss.alive)) return;

@@ -167,9 +167,8 @@ void DreadlingsUpgrades::ShowTexts(const BossRow& boss) {
     ShopTexts& t = texts[At(boss.id)];
     for (int i = 0; i < shop.count; ++i)
         if (engine::Label* label = t.prices[static_cast<size_t>(i)]) label->text = PriceText(shop.items[static_cast<size_t>(i)]);
-    const Notation& n = scene().Get<Notation>();
-    if (t.nightCoins) t.nightCoins->text = n.Format(data->nightCoins, "F2");
     if (!boss.recoveredHealth) return;  // the Friend keeps no statistics
+    const Notation& n = scene().Get<Notation>();
     const engine::Localization& tr = scene().Get<engine::Localization>();
     if (t.health) t.health->text = HealthText(boss);
     if (t.recovered) t.recovered->text = tr.Text("recoveredHealth") + ": " + n.Format(data->*boss.recoveredHealth, "F2");

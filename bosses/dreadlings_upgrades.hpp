@@ -49,7 +49,6 @@ struct ShopTexts {
     engine::Label* health = nullptr;
     engine::Label* recovered = nullptr;
     engine::Label* damage = nullptr;
-    engine::Label* nightCoins = nullptr;  // the fight's coin counter
 };
 
 class DreadlingsUpgrades : public engine::Component {

@@ -11,6 +11,8 @@ engine::Node& BuildBossScreen(engine::Scene& scene, engine::Node& canvas, IdleGa
 void BuildBossFightScreen(engine::Scene& scene, engine::Node& canvas, BossFightManager& fights);
 // The effect a hit spawner shows: one of four marks of a blow.
 engine::Prefab HitEffectPrefab(int variant);
+// Drops of blood that spatter from a blow and fall.
+engine::Node& BloodPrefab(engine::Scene& scene, engine::Node* parent);
 // A boss drawn as its fight draws it, in a 700 x 700 box centred on its parent.
 engine::Node& BossPortrait(engine::Scene& scene, engine::Node& parent, const BossRow& boss);
 class BossProgressBar;
@@ -20,5 +22,9 @@ class BossTutorial;
 // The fights' lesson over the fight canvas.
 void BuildBossTutorial(engine::Scene& scene, engine::Node& fightCanvas, BossTutorial& tutorial);
 class DreadlingsUpgrades;
-// The shop and stats tabs of every fight.
-void BuildBossShop(engine::Scene& scene, BossFightManager& fights, DreadlingsUpgrades& shop);
+class BossUpgradesManager;
+// What every fight's shop and stats tabs hold.
+void BuildBossShop(engine::Scene& scene, const BossUpgradesManager& tabs, DreadlingsUpgrades& shop);
+// The fights' tab bar and every boss's empty tabs, over the fight canvas.
+void BuildBossTabBar(engine::Scene& scene, engine::Node& fightsCanvas, BossUpgradesManager& tabs,
+                     const BossFightManager& fights);

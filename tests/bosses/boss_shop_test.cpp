@@ -256,6 +256,7 @@ TEST_F(BossShopTest, AFightsShopButtonsBuyAndTheTapPays) {
     FriendAtRest();  // no dialogue panel over the shop
     Open(Boss::Witch);
     Tap("OpenUpgradeTab(shop)");
+    Seconds(0.5);  // the panel unfolds and the boss steps back
     Tap("MorganaUpgrades(0)");
     Tap("MorganaUpgrades(3)");
     Frames(1);
@@ -263,7 +264,7 @@ TEST_F(BossShopTest, AFightsShopButtonsBuyAndTheTapPays) {
     EXPECT_EQ(data().morgana_stonesUpgradeLevel, 1);
     EXPECT_NEAR(data().nightCoins.ToDouble(), 200 - 30 - 75, 1e-9);
     EXPECT_EQ(text("crossBowUpgradeCostText"), "34.50 NC");
-    Tap("OpenUpgradeTab(shop)");  // closed again: the shop covers the boss
+    // The boss stays in reach while the shop is open.
     const float before = health(Boss::Witch);
     fights().attackMode[static_cast<size_t>(Boss::Witch)] = false;
     Tap("attackButton_witch");
