@@ -43,6 +43,7 @@ TEST_F(BossTabs, EachButtonLeavesOneTabOfTheOpenBossShown) {
     EXPECT_TRUE(tabs().mainTab[2]->activeInHierarchy());  // folded away
     EXPECT_FALSE(tabs().shopTab[2]->activeInHierarchy());
     EXPECT_EQ(Arrow(), "arrowUp");
+    scene().time.timeScale = 0;  // as under the fights' lesson: the panel still moves
 
     struct Step {
         const char* tab;
