@@ -1,10 +1,15 @@
 // The fights' tab bar: which tab each button leaves shown, the tab set of the open fight, the
-// night coins counters, the boss still in reach with a tab open, and a fight played from a saved
-// record through its buttons back into the saved record.
+// night coins counters, the boss still in reach with a tab open, no key shown as text, and a
+// fight played from a saved record through its buttons back into the saved record.
 #include <gtest/gtest.h>
+
+#include <filesystem>
+#include <set>
 
 #include "bosses/boss_fight_manager.hpp"
 #include "bosses/boss_upgrades_manager.hpp"
+#include "core/ui_kit.hpp"
+#include "engine/localization.hpp"
 #include "tests/app/game_fixture.hpp"
 
 namespace {
@@ -153,6 +158,22 @@ TEST_F(BossTabs, TheBossStaysInReachWithEveryTab) {
     engine::Node& target = *fights().fights[static_cast<size_t>(Boss::Witch)].target;
     for (int frame = 0; frame < 600 && target.Find("bloodFx"); ++frame) Frames(1);
     EXPECT_EQ(target.Find("bloodFx"), nullptr);
+}
+
+// No fight shows a key: every caption on the fights reads in both languages.
+TEST_F(BossTabs, EveryCaptionOfTheFightsReadsInBothLanguages) {
+    const engine::Node* fightsCanvas = fights().bossFightsCanvas;
+    std::set<std::string> keys;
+    scene().ForEachNode([&](engine::Node& n) {
+        const auto* caption = n.GetComponent<ui::LocalizedText>();
+        for (const engine::Node* up = &n; caption && up; up = up->parent())
+            if (up == fightsCanvas) keys.insert(caption->key);
+    });
+    ASSERT_GT(keys.size(), 60u);  // the notes, the items, what they do, the tabs
+    for (const char* language : {"English", "Portuguese"}) {
+        const engine::Localization texts(std::filesystem::path(HI_SOURCE_DIR) / "assets" / "lang", language);
+        for (const std::string& key : keys) EXPECT_FALSE(texts.Text(key).empty()) << language << ": " << key;
+    }
 }
 
 // A saved record with night coins: its fight is entered by the boss screen's buttons, items are
