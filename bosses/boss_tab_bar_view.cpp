@@ -83,8 +83,8 @@ void BuildBossTabBar(engine::Scene& scene, engine::Node& fightsCanvas, BossUpgra
     engine::Node& bar = scene.CreateNode("bossTabBar", &fightsCanvas);
     bar.rect.Stretch();
     // Each fight's stage (its boss and the place to tap it) steps back while the panel is open.
-    std::vector<engine::Node*> stages;
-    for (const BossFightScene& fight : fights.fights) stages.push_back(fight.bossObj->parent());
+    std::vector<std::pair<engine::Node*, engine::Node*>> stages;  // the stage, its place to tap
+    for (const BossFightScene& fight : fights.fights) stages.emplace_back(fight.bossObj->parent(), fight.attackButton);
     auto place = [&scene, &bar, stages](bool open, float seconds) {
         auto& tweens = scene.tweens();
         auto to = [&](engine::Node& n, engine::Vec3 position, float scale) {
@@ -98,8 +98,13 @@ void BuildBossTabBar(engine::Scene& scene, engine::Node& fightsCanvas, BossUpgra
             tweens.ScaleTo(n, {scale, scale, 1}, seconds, engine::Ease::OutCubic, 0, true);
         };
         to(bar, {0, open ? 0 : kFoldedRowDrop, 0}, 1);
-        for (engine::Node* stage : stages)
-            to(*stage, {0, open ? 0 : kFoldedBossDrop, 0}, open ? 1 : kFoldedBossScale);
+        const float scale = open ? 1 : kFoldedBossScale;
+        for (auto [stage, tapArea] : stages) {
+            to(*stage, {0, open ? 0 : kFoldedBossDrop, 0}, scale);
+            // Taps meet the rect as laid out, unscaled: the place to tap grows with the boss drawn.
+            const float pad = -stage->rect.sizeDelta.x * (scale - 1) / 2;
+            tapArea->rect.Stretch(pad, pad, pad, pad);
+        }
     };
     place(false, 0);
     tabs.onFold = [place](bool open) { place(open, kUnfoldSeconds); };

@@ -138,11 +138,16 @@ TEST_F(BossTabs, TheBossStaysInReachWithEveryTab) {
         BossFightScene& fight = fights().fights[static_cast<size_t>(b)];
         if (tabs().isOpen) tabs().OpenUpgradeTab("mainTab");  // folded, so the notes button opens it
         Seconds(0.5);
+        // Folded, the boss stands larger, and so does the place to tap it.
+        const engine::Node& stage = *fight.bossObj->parent();
+        EXPECT_GT(stage.localScale.x, 1);
+        EXPECT_FLOAT_EQ(fight.attackButton->WorldRect().w, stage.WorldRect().w * stage.localScale.x);
         for (const char* tab : {"mainTab", "shop", "stats"}) {
             SCOPED_TRACE(tab);
             Tap(std::string("OpenUpgradeTab(") + tab + ")");
             Seconds(0.5);
             ASSERT_TRUE(tabs().isOpen);
+            EXPECT_FLOAT_EQ(fight.attackButton->WorldRect().w, stage.WorldRect().w);
             fights().attackMode[static_cast<size_t>(b)] = false;
             const int taps = data().bossTapAmount;
             Tap(fight.attackButton->name);
