@@ -12,6 +12,7 @@
 namespace {
 
 constexpr engine::Color kLeather{0.2f, 0.07f, 0.1f, 1};
+constexpr engine::Color kOpenTab{0.46f, 0.13f, 0.17f, 1};
 constexpr engine::Color kPaper{0.12f, 0.1f, 0.11f, 1};
 constexpr engine::Color kSlot{0.075f, 0.06f, 0.075f, 1};
 constexpr engine::Color kPopup{0.1f, 0.075f, 0.11f, 1};  // opaque: the header's numbers stay under it
@@ -23,8 +24,17 @@ constexpr float kTabWidth = 118;
 constexpr float kTabStep = 128;
 constexpr float kIconSize = 250;
 constexpr float kIconStep = 290;
-constexpr const char* kRoman[kAchievChapters] = {"I",  "II", "III", "IV", "V",  "VI",
-                                                 "VII", "VIII", "IX", "X", "XI", "XII"};
+constexpr const char* kRoman[kAchievChapters] = {"I",   "II",   "III", "IV", "V",  "VI",
+                                                 "VII", "VIII", "IX",  "X",  "XI", "XII"};
+
+// A chapter's tab stands out while its page is the one open.
+class ChapterTab : public engine::Component {
+public:
+    const AchievManager* book = nullptr;
+    std::size_t chapter = 0;
+    engine::Image* image = nullptr;
+    void Update() override { image->color = Shown(book->chapters[chapter]) ? kOpenTab : kLeather; }
+};
 
 engine::Node& Side(engine::Scene& scene, engine::Node& pages, const char* name, float x) {
     engine::Node& side = ui::Panel(scene, &pages, name, kPaper, theme::kCorner);
@@ -37,11 +47,18 @@ void Tabs(engine::Scene& scene, engine::Node& side, AchievManager& a, int from, 
     const float width = static_cast<float>(to - from) * kTabStep - (kTabStep - kTabWidth);
     const float left = (kSideSize.x - width) / 2;
     for (int c = from; c < to; ++c) {
-        engine::Button& tab = ui::MakeButton(scene, &side, "ChangeChapter(" + std::to_string(c) + ")",
-                                             [&a, c] { a.ChangeChapter(c); }, kLeather);
+        engine::Button& tab = ui::MakeButton(
+            scene, &side, "ChangeChapter(" + std::to_string(c) + ")", [&a, c] { a.ChangeChapter(c); },
+            kLeather);
         tab.node().rect.Place({0, 0}, {kTabWidth, 96}, {left + static_cast<float>(c - from) * kTabStep, 22});
-        ui::Text(scene, &tab.node(), "tabText", kRoman[c], theme::kSmallSize, theme::kCandle, engine::FontFace::Display)
-            .node().rect.Stretch();
+        auto& mark = tab.node().AddComponent<ChapterTab>();
+        mark.book = &a;
+        mark.chapter = static_cast<std::size_t>(c);
+        mark.image = tab.node().GetComponent<engine::Image>();
+        ui::Text(scene, &tab.node(), "tabText", kRoman[c], theme::kSmallSize, theme::kCandle,
+                 engine::FontFace::Display)
+            .node()
+            .rect.Stretch();
     }
 }
 
@@ -56,18 +73,20 @@ engine::Button& FootButton(engine::Scene& scene, engine::Node& side, const std::
 
 void BuildIcon(engine::Scene& scene, engine::Node& page, AchievManager& a, int index, engine::Vec2 at) {
     const auto i = static_cast<std::size_t>(index);
-    engine::Button& slot = ui::MakeButton(scene, &page, "OpenTab(" + std::to_string(index) + ")",
-                                          [&a, index] { a.OpenTab(index); }, kSlot);
+    engine::Button& slot = ui::MakeButton(
+        scene, &page, "OpenTab(" + std::to_string(index) + ")", [&a, index] { a.OpenTab(index); }, kSlot);
     slot.node().rect.Place({0, 0}, {kIconSize, kIconSize}, at);
     engine::Node& picture = scene.CreateNode("achievIcons(" + std::to_string(index) + ")", &slot.node());
     picture.rect.Stretch(28, 28, 28, 28);
     picture.AddComponent<engine::Image>().sprite = a.icon[i];
     picture.SetActive(false);
     a.achievIcons[i] = &picture;
-    engine::Node& lock = ui::Panel(scene, &slot.node(), "unlockIcons(" + std::to_string(index) + ")", kLockVeil,
-                                   theme::kCorner);
+    engine::Node& lock = ui::Panel(scene, &slot.node(), "unlockIcons(" + std::to_string(index) + ")",
+                                   kLockVeil, theme::kCorner);
     lock.rect.Stretch(6, 6, 6, 6);
-    ui::Text(scene, &lock, "lock", "\U0001F512", 64, theme::kDimText, engine::FontFace::Symbol).node().rect.Stretch();
+    ui::Text(scene, &lock, "lock", "\U0001F512", 64, theme::kDimText, engine::FontFace::Symbol)
+        .node()
+        .rect.Stretch();
     a.unlockIcons[i] = &lock;
 }
 
@@ -78,12 +97,14 @@ void BuildChapterSide(engine::Scene& scene, engine::Node& pages, AchievManager& 
         engine::Node& page = scene.CreateNode("chapters(" + std::to_string(c) + ")", &side);
         page.rect.Place({0, 0}, {kSideSize.x, 1080}, {0, 140});
         const std::string key = (c < 9 ? "achievChapter0" : "achievChapter") + std::to_string(c + 1);
-        engine::Label& heading = ui::Caption(scene, &page, "chapterName", key, 54, theme::kCandle, engine::FontFace::Display);
+        engine::Label& heading =
+            ui::Caption(scene, &page, "chapterName", key, 54, theme::kCandle, engine::FontFace::Display);
         heading.node().rect.Place({0.5f, 0}, {880, 110}, {0, 10});
         const float left = (kSideSize.x - 2 * kIconStep - kIconSize) / 2;
         for (int k = 0; k < kAchievPerChapter; ++k)
-            BuildIcon(scene, page, a, c * kAchievPerChapter + k,
-                      {left + static_cast<float>(k % 3) * kIconStep, 150 + static_cast<float>(k / 3) * kIconStep});
+            BuildIcon(
+                scene, page, a, c * kAchievPerChapter + k,
+                {left + static_cast<float>(k % 3) * kIconStep, 150 + static_cast<float>(k / 3) * kIconStep});
         page.SetActive(c == 0);
         a.chapters[static_cast<std::size_t>(c)] = &page;
     }
@@ -103,18 +124,21 @@ void BuildDetailPage(engine::Scene& scene, engine::Node& side, AchievManager& a)
     picture.rect.Stretch(36, 36, 36, 36);
     picture.AddComponent<engine::Image>();
     a.whiteIconObj = &picture;
-    engine::Label& name = ui::Text(scene, &detail, "nameText", "", 64, theme::kPaleText, engine::FontFace::Display);
+    engine::Label& name =
+        ui::Text(scene, &detail, "nameText", "", 64, theme::kPaleText, engine::FontFace::Display);
     name.node().rect.Place({0.5f, 0}, {880, 180}, {0, 380});
     a.nameText = &name;
-    scene.tweens().Add(ui::IdTween("achievName", name.node(), engine::TweenKind::Scale, {0.6f, 0.6f, 1}, {1, 1, 1},
-                                   0.35f, engine::Ease::OutBack));
+    scene.tweens().Add(ui::IdTween("achievName", name.node(), engine::TweenKind::Scale, {0.6f, 0.6f, 1},
+                                   {1, 1, 1}, 0.35f, engine::Ease::OutBack));
     ui::Panel(scene, &detail, "rule", theme::kPanelEdge).rect.Place({0.5f, 0}, {520, 4}, {0, 575});
     engine::Label& text = ui::Text(scene, &detail, "achievText", "", theme::kTextSize, theme::kDimText);
     text.node().rect.Place({0.5f, 0}, {840, 300}, {0, 600});
     a.achievText = &text;
     engine::Button& close = ui::MakeButton(scene, &detail, "CloseTab", [&a] { a.CloseTab(); });
     close.node().rect.Place({0.5f, 1}, {430, 110}, {0, -30});
-    ui::Caption(scene, &close.node(), "caption", "achievClosePage", theme::kSmallSize).node().rect.Stretch(12, 0, 12, 0);
+    ui::Caption(scene, &close.node(), "caption", "achievClosePage", theme::kSmallSize)
+        .node()
+        .rect.Stretch(12, 0, 12, 0);
     detail.SetActive(false);
 }
 
@@ -123,7 +147,8 @@ void BuildOtherSide(engine::Scene& scene, engine::Node& pages, AchievManager& a)
     Tabs(scene, side, a, 7, kAchievChapters);
     ui::At(ui::Text(scene, &side, "quill", "\u2712", 150, theme::kBloodRed, engine::FontFace::Symbol).node(),
            {0.5f, 0.36f}, {300, 220});
-    ui::At(ui::Caption(scene, &side, "otherSideText", "achievOtherSide", theme::kTextSize, theme::kDimText).node(),
+    ui::At(ui::Caption(scene, &side, "otherSideText", "achievOtherSide", theme::kTextSize, theme::kDimText)
+               .node(),
            {0.5f, 0.55f}, {820, 300});
     FootButton(scene, side, "ChangeBookSide", "achievEarlierNights", false, [&a] { a.ChangeBookSide(); });
     BuildDetailPage(scene, side, a);
@@ -133,19 +158,25 @@ void BuildFlyingBook(engine::Scene& scene, engine::Node& screen, AchievManager& 
     engine::Node& closed = scene.CreateNode("flyingBook", &screen);
     ui::At(closed, {0.5f, 0.5f}, {640, 880}, {0, -20});
     a.flyingBook = &closed;
-    engine::Button& cover = ui::MakeButton(scene, &closed, "OpenCloseBook", [&a] { a.OpenCloseBook(); }, kLeather);
+    engine::Button& cover = ui::MakeButton(
+        scene, &closed, "OpenCloseBook", [&a] { a.OpenCloseBook(); }, kLeather);
     cover.node().rect.Stretch();
     engine::Node& spine = ui::Panel(scene, &cover.node(), "spine", {0.13f, 0.04f, 0.07f, 1});
     spine.rect.Place({0, 0}, {46, 880});
-    ui::At(ui::Text(scene, &cover.node(), "coverIcon", "\u2605", 200, theme::kCandle, engine::FontFace::Symbol).node(),
-           {0.5f, 0.3f}, {300, 260});
-    ui::At(ui::Caption(scene, &cover.node(), "coverTitle", "achievments", 72, theme::kPaleText, engine::FontFace::Display)
+    ui::At(
+        ui::Text(scene, &cover.node(), "coverIcon", "\u2605", 200, theme::kCandle, engine::FontFace::Symbol)
+            .node(),
+        {0.5f, 0.3f}, {300, 260});
+    ui::At(ui::Caption(scene, &cover.node(), "coverTitle", "achievments", 72, theme::kPaleText,
+                       engine::FontFace::Display)
                .node(),
            {0.5f, 0.56f}, {540, 200});
-    ui::At(ui::Caption(scene, &cover.node(), "coverHint", "achievOpenBook", theme::kSmallSize, theme::kDimText).node(),
-           {0.5f, 0.8f}, {520, 150});
-    engine::TweenSpec drift = ui::IdTween("flyingBook", closed, engine::TweenKind::Move, {0, -14, 0}, {0, 14, 0}, 2.2f,
-                                          engine::Ease::InOutSine);
+    ui::At(
+        ui::Caption(scene, &cover.node(), "coverHint", "achievOpenBook", theme::kSmallSize, theme::kDimText)
+            .node(),
+        {0.5f, 0.8f}, {520, 150});
+    engine::TweenSpec drift = ui::IdTween("flyingBook", closed, engine::TweenKind::Move, {0, -14, 0},
+                                          {0, 14, 0}, 2.2f, engine::Ease::InOutSine);
     drift.loops = -1;
     drift.yoyo = true;
     drift.autoPlay = true;
@@ -160,7 +191,8 @@ void BuildPopup(engine::Scene& scene, engine::Node& overlay, AchievManager& a) {
     engine::Node& popup = scene.CreateNode("popupObj", &group);
     popup.rect.Place({0.5f, 0}, {1040, theme::kHeaderHeight - 24}, {0, 12});
     a.popupObj = &popup;
-    engine::Button& close = ui::MakeButton(scene, &popup, "ClosePopup", [&a] { a.ClosePopup(); }, kPopup);
+    engine::Button& close = ui::MakeButton(
+        scene, &popup, "ClosePopup", [&a] { a.ClosePopup(); }, kPopup);
     close.node().rect.Stretch();
     close.node().GetComponent<engine::Image>()->outlineColor = theme::kCandle;
     engine::Node& picture = scene.CreateNode("achievPopupImage", &close.node());
@@ -170,16 +202,16 @@ void BuildPopup(engine::Scene& scene, engine::Node& overlay, AchievManager& a) {
     text.alignment = engine::TextAlign::Left;
     text.node().rect.Place({0, 0.5f}, {830, 190}, {196, 0});
     a.popupText = &text;
-    scene.tweens().Add(ui::IdTween("achievPopup", popup, engine::TweenKind::Move, {0, -520, 0}, {0, 0, 0}, 0.5f,
-                                   engine::Ease::OutBack));
+    scene.tweens().Add(ui::IdTween("achievPopup", popup, engine::TweenKind::Move, {0, -520, 0}, {0, 0, 0},
+                                   0.5f, engine::Ease::OutBack));
     popup.SetActive(false);
     group.SetActive(false);
 }
 
 }  // namespace
 
-engine::Node& BuildAchievementBook(engine::Scene& scene, engine::Node& canvas, engine::Node& overlay, IdleGame& game,
-                                   AchievManager& a) {
+engine::Node& BuildAchievementBook(engine::Scene& scene, engine::Node& canvas, engine::Node& overlay,
+                                   IdleGame& game, AchievManager& a) {
     for (int i = 0; i < kAchievCount; ++i) a.icon[static_cast<std::size_t>(i)] = AchievIconSprite(i);
     engine::Node& screen = ui::Panel(scene, &canvas, "achievementGroup", theme::kNight);
     screen.rect.Stretch();
@@ -190,12 +222,12 @@ engine::Node& BuildAchievementBook(engine::Scene& scene, engine::Node& canvas, e
     book.GetComponent<engine::Image>()->outline = true;
     book.GetComponent<engine::Image>()->outlineColor = theme::kPanelEdge;
     a.book = &book;
-    scene.tweens().Add(ui::IdTween("openBook", book, engine::TweenKind::Scale, {0.85f, 0.85f, 1}, {1, 1, 1}, 0.3f,
-                                   engine::Ease::OutBack));
+    scene.tweens().Add(ui::IdTween("openBook", book, engine::TweenKind::Scale, {0.85f, 0.85f, 1}, {1, 1, 1},
+                                   0.3f, engine::Ease::OutBack));
     engine::Node& pages = scene.CreateNode("pages", &book);
     pages.rect.Stretch();
-    scene.tweens().Add(ui::IdTween("otherPage", pages, engine::TweenKind::Move, {0, 0, 0}, {-engine::kCanvasWidth, 0, 0},
-                                   0.45f, engine::Ease::InOutSine));
+    scene.tweens().Add(ui::IdTween("otherPage", pages, engine::TweenKind::Move, {0, 0, 0},
+                                   {-engine::kCanvasWidth, 0, 0}, 0.45f, engine::Ease::InOutSine));
     BuildChapterSide(scene, pages, a);
     BuildOtherSide(scene, pages, a);
     book.SetActive(false);

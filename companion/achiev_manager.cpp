@@ -17,7 +17,9 @@ void Replay(engine::Tweens& tweens, const char* id) {
     tweens.Play(id);
 }
 
-bool InRange(int index, int count) { return index >= 0 && index < count; }
+bool InRange(int index, int count) {
+    return index >= 0 && index < count;
+}
 
 }  // namespace
 
@@ -31,7 +33,9 @@ void AchievManager::Start() {
 }
 
 void AchievManager::Update() {
-    if (data->startScreen == StartMenuManager::kTitleScreen || data->startScreen == StartMenuManager::kNameEntry) return;
+    if (data->startScreen == StartMenuManager::kTitleScreen ||
+        data->startScreen == StartMenuManager::kNameEntry)
+        return;
     // The texts follow a change of language in the settings.
     if (scene().Get<engine::Localization>().LanguageName() != language_) TextData();
     if (!Shown(game->underworldGroup)) Achievements();
@@ -67,7 +71,8 @@ void AchievManager::AchievPopup(int index) {
     SetShown(popupObj, true);
     if (achievPopupImage) achievPopupImage->sprite = icon[at];
     if (popupText)
-        popupText->text = scene().Get<engine::Localization>().Text("newAchiev") + "\n \"" + headName[at] + "\".";
+        popupText->text =
+            scene().Get<engine::Localization>().Text("newAchiev") + "\n \"" + headName[at] + "\".";
     auto& tweens = scene().tweens();
     tweens.Rewind("achievPopup");
     tweens.Play("achievPopup");
@@ -105,7 +110,8 @@ void AchievManager::TextData() {
         achievString[at] = tr.Text(AchievTextKey(i));
         std::string title = row.fixedTitle ? std::string(row.title) : tr.Text(row.title);
         // A few titles are names other screens use inside sentences, where they start in lower case.
-        if (!title.empty() && title[0] >= 'a' && title[0] <= 'z') title[0] = static_cast<char>(title[0] - 'a' + 'A');
+        if (!title.empty() && title[0] >= 'a' && title[0] <= 'z')
+            title[0] = static_cast<char>(title[0] - 'a' + 'A');
         headName[at] = std::move(title);
     }
 }

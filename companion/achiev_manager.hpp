@@ -22,15 +22,15 @@ public:
     BossFightManager* fight = nullptr;  // its Friend's fight shows the final battle
 
     // The book.
-    engine::Node* achievGroup = nullptr;  // the detail page of one achievement
+    engine::Node* achievGroup = nullptr;                    // the detail page of one achievement
     std::array<engine::Node*, kAchievCount> achievIcons{};  // the unlocked icons
     std::array<engine::Node*, kAchievCount> unlockIcons{};  // their lock overlays
-    engine::Label* achievText = nullptr;  // the detail page's description
-    engine::Label* nameText = nullptr;    // the detail page's title
-    engine::Node* whiteIconObj = nullptr; // the detail page's picture
-    std::array<std::string, kAchievCount> icon{};  // the picture of each achievement
+    engine::Label* achievText = nullptr;                    // the detail page's description
+    engine::Label* nameText = nullptr;                      // the detail page's title
+    engine::Node* whiteIconObj = nullptr;                   // the detail page's picture
+    std::array<std::string, kAchievCount> icon{};           // the picture of each achievement
     engine::Node* book = nullptr;
-    engine::Node* flyingBook = nullptr;   // the closed book
+    engine::Node* flyingBook = nullptr;  // the closed book
     std::array<engine::Node*, kAchievChapters> chapters{};
 
     // The popup.
@@ -43,8 +43,8 @@ public:
     std::array<std::string, kAchievCount> achievString{};  // descriptions in the current language
     std::array<std::string, kAchievCount> headName{};      // titles in the current language
     std::array<int, kAchievCount> achievs{};               // the flags, copied while the detail page shows
-    bool isLeft = true;          // the chapter side of the book is in front
-    bool canChangeSide_ = true;  // false for half a second after each page turn
+    bool isLeft = true;                                    // the chapter side of the book is in front
+    bool canChangeSide_ = true;                            // false for half a second after each page turn
 
     void Start() override;
     void Update() override;

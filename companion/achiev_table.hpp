@@ -22,10 +22,10 @@ struct AchievFacts {
 
 struct Achievement {
     int PlayerData::*flag;
-    const char* title;        // a translation key, or the name itself when fixedTitle
+    const char* title;  // a translation key, or the name itself when fixedTitle
     bool fixedTitle;
     bool (*holds)(const AchievFacts&);
-    char32_t glyph;           // the icon, a glyph of the symbol font
+    char32_t glyph;  // the icon, a glyph of the symbol font
     engine::Color tint;
     // While this boss lives the row does nothing, earned or not.
     bool PlayerData::*gateAlive = nullptr;

@@ -6,7 +6,7 @@
 class IdleGame;
 class AchievManager;
 
-engine::Node& BuildAchievementBook(engine::Scene& scene, engine::Node& canvas, engine::Node& overlay, IdleGame& game,
-                                   AchievManager& achievements);
+engine::Node& BuildAchievementBook(engine::Scene& scene, engine::Node& canvas, engine::Node& overlay,
+                                   IdleGame& game, AchievManager& achievements);
 // The icons of the 108 achievements.
 void AddAchievSprites(engine::SpriteBook& sprites);

@@ -47,7 +47,9 @@ struct RowCase {
     int earned;
 };
 
-void PrintTo(const RowCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const RowCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class AchievementRows : public AchievementsTest, public ::testing::WithParamInterface<RowCase> {};
 
@@ -62,18 +64,23 @@ INSTANTIATE_TEST_SUITE_P(
     ByGroup, AchievementRows,
     ::testing::Values(
         // Lifetime sanity: row 27 is strict, row 5 waits for Longfingers, row 98 holds a float.
-        RowCase{"sanity 1e16 exactly", 27, [](PlayerData& d, IdleGame&) { d.coinsCollected = HugeNumber(1e16); }, 0},
+        RowCase{"sanity 1e16 exactly", 27,
+                [](PlayerData& d, IdleGame&) { d.coinsCollected = HugeNumber(1e16); }, 0},
         RowCase{"sanity just over 1e16", 27,
-                [](PlayerData& d, IdleGame&) { d.coinsCollected = HugeNumber(1e16) * HugeNumber(1 + 1e-15); }, 1},
-        RowCase{"sanity 1e9, Longfingers alive", 5, [](PlayerData& d, IdleGame&) { d.coinsCollected = HugeNumber(1e9); }, 0},
+                [](PlayerData& d, IdleGame&) { d.coinsCollected = HugeNumber(1e16) * HugeNumber(1 + 1e-15); },
+                1},
+        RowCase{"sanity 1e9, Longfingers alive", 5,
+                [](PlayerData& d, IdleGame&) { d.coinsCollected = HugeNumber(1e9); }, 0},
         RowCase{"sanity 1e7, Longfingers dead", 5,
                 [](PlayerData& d, IdleGame&) {
                     d.coinsCollected = HugeNumber(1e7);
                     d.longFingerisAlive = false;
                 },
                 1},
-        RowCase{"fear 1e21 is below the float 1e21", 98, [](PlayerData& d, IdleGame&) { d.fear = HugeNumber(1e21); }, 0},
-        RowCase{"fear at the float 1e21", 98, [](PlayerData& d, IdleGame&) { d.fear = HugeNumber(1e21f); }, 1},
+        RowCase{"fear 1e21 is below the float 1e21", 98,
+                [](PlayerData& d, IdleGame&) { d.fear = HugeNumber(1e21); }, 0},
+        RowCase{"fear at the float 1e21", 98, [](PlayerData& d, IdleGame&) { d.fear = HugeNumber(1e21f); },
+                1},
         // Shadows: strict above 20.
         RowCase{"20 shadows", 12, [](PlayerData& d, IdleGame&) { d.shadows = HugeNumber(20.0); }, 0},
         RowCase{"21 shadows", 12, [](PlayerData& d, IdleGame&) { d.shadows = HugeNumber(21.0); }, 1},
@@ -220,6 +227,11 @@ TEST_F(AchievementsTest, TheBookOpensAChapterAndTurnsToTheDetailPage) {
     EXPECT_TRUE(achiev().isLeft);
     for (int c = 0; c < kAchievChapters; ++c)
         EXPECT_EQ(shown("chapters(" + std::to_string(c) + ")"), c == 8) << c;
+    Frames(1);
+    auto tabColour = [&](int c) {
+        return node("ChangeChapter(" + std::to_string(c) + ")").GetComponent<engine::Image>()->color.r;
+    };
+    EXPECT_GT(tabColour(8), tabColour(0));  // the open chapter's tab stands out
     Seconds(1);
     Tap("OpenTab(79)");
     EXPECT_EQ(text("nameText"), "Kraken");
