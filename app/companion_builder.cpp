@@ -21,6 +21,7 @@
 #include "companion/story_manager.hpp"
 #include "app/game_scene.hpp"
 #include "core/idle_game.hpp"
+#include "core/offer_turns.hpp"
 #include "core/screen_table.hpp"
 #include "core/sound_manager.hpp"
 #include "core/start_menu_manager.hpp"
@@ -85,6 +86,8 @@ void BuildCompanion(SceneBuild& b) {
     auto& ads = Manager<AdsManager>(scene, "AdsManager", kBeforeDriverQuit);
     ads.data = b.data;
     BuildTapBoostOffer(scene, *game.mainMenuGroup, *game.randSpawn.at(0)->parent(), ads);
+    ads.turns = b.offerTurns;
+    b.offerTurns->popups.push_back(ads.adObj_NoAd);
     auto& clickPower = Manager<AdRewardMW>(scene, "AdRewardMW");
     clickPower.game = &game;
     clickPower.gameData = b.gameData;

@@ -8,6 +8,8 @@
 #include "core/front_door_views.hpp"
 #include "core/idle_game.hpp"
 #include "core/music_manager.hpp"
+#include "companion/friend_manager.hpp"
+#include "core/offer_turns.hpp"
 #include "core/offline_manager.hpp"
 #include "core/player_data.hpp"
 #include "core/save_system.hpp"
@@ -92,6 +94,11 @@ void BuildCore(SceneBuild& b) {
     b.fightCanvas = &NewCanvas(scene, "FightCanvas", 5);
     b.overlay = &NewCanvas(scene, "OverlayCanvas", 10);
     BuildOverlays(scene, *b.overlay, game);
+    engine::Node& offers = scene.CreateNode("offerLayer", b.overlay);
+    offers.rect.Stretch();
+    b.offerTurns = &Manager<OfferTurns>(scene, "OfferTurns");
+    b.offerTurns->layer = &offers;
+    b.offerTurns->mainScreen = game.mainMenuGroup;
     AddCoreScreens(b);
 }
 
@@ -103,7 +110,10 @@ void FinishCore(SceneBuild& b) {
     game.header->SetAsLastSibling();
     BuildOfflinePopup(scene, *b.overlay, *b.offline);
     BuildTransition(scene, game);
-    BuildFrontDoor(scene, game, *b.canvas, *b.startMenu, *b.settings);
+    BuildFrontDoor(scene, game, *b.canvas, *b.startMenu, *b.settings, *b.offerTurns);
+    OfferTurns& turns = *b.offerTurns;
+    turns.covering = {b.startMenu->tutorialGroup, b.startMenu->startGroup, b.friendManager->friendGroup};
+    turns.popups.push_back(b.offline->offlinePopup);
     b.startMenu->mainmenuTheme->output = b.music->audio_;
     FileNotice& notice = Manager<FileNotice>(scene, "FileNotice");
     notice.mainScreen = game.mainMenuGroup;

@@ -2,6 +2,7 @@
 // payouts, the game level and chapters, the bravery offer and the automators, with their screens.
 #include "app/subsystem_builders.hpp"
 #include "core/idle_game.hpp"
+#include "core/offer_turns.hpp"
 #include "core/player_data.hpp"
 #include "core/popup_text_manager.hpp"
 #include "core/screen_table.hpp"
@@ -91,5 +92,7 @@ void BuildProgression(SceneBuild& b) {
     if (auto* tap = tapArea ? tapArea->GetComponent<engine::Button>() : nullptr)
         for (int tier = 0; tier < UpgradeManager::kTiers; ++tier)
             tap->onClick.AddListener([&upgrades, tier] { upgrades.DoubleClick(tier); });
-    BuildBraveryOffer(scene, *b.overlay, braveryAds);
+    BuildBraveryOffer(scene, *b.offerTurns->layer, braveryAds);
+    braveryAds.turns = b.offerTurns;
+    b.offerTurns->popups.push_back(braveryAds.offerPanel);
 }

@@ -23,6 +23,7 @@ class GameProgressManager;
 class BossFightManager;
 class UnderworldManager;
 class FriendManager;
+class OfferTurns;
 
 // The order components start and run in. The records and the audio are ready before the
 // driver starts; the title starts before the driver loads the records, so a returning
@@ -47,6 +48,7 @@ struct SceneBuild {
     engine::Node* canvas = nullptr;       // "MainCanvas"
     engine::Node* fightCanvas = nullptr;  // "FightCanvas"
     engine::Node* overlay = nullptr;      // "OverlayCanvas"
+    OfferTurns* offerTurns = nullptr;     // the timed offers' layer on the overlay and their turns
 
     // Core.
     PlayerData* data = nullptr;

@@ -1,4 +1,5 @@
 #include "companion/ads_manager.hpp"
+#include "core/offer_turns.hpp"
 
 #include <cmath>
 
@@ -27,7 +28,7 @@ void AdsManager::Update() {
     UpdateTimer(data->adTime);
     if (!data->isDoubleSanityTap && data->adTime == 0) data->adCooldown += scene().time.deltaTime;
     // An unanswered panel simply stays; the wait starts over behind it.
-    if (rand <= data->adCooldown) {
+    if (rand <= data->adCooldown && MayOpen(turns, adObj_NoAd)) {
         SetShown(adObj_NoAd, true);
         data->adCooldown = 0;
     }

@@ -7,6 +7,7 @@
 #include "engine/widgets.hpp"
 
 class PlayerData;
+class OfferTurns;
 
 class AdsManager : public engine::Component {
 public:
@@ -15,6 +16,7 @@ public:
     static constexpr float kBoostSeconds = 60;
 
     PlayerData* data = nullptr;
+    OfferTurns* turns = nullptr;  // the panel opens only in its turn among the timed offers
     float rand = 0;  // seconds of waiting before the panel shows
     engine::Label* timerText_NoAd = nullptr;
     engine::Node* explationText_NoAd = nullptr;

@@ -4,6 +4,7 @@
 #include "core/front_door_views.hpp"
 #include "core/idle_game.hpp"
 #include "core/mobile_scene_return.hpp"
+#include "core/offer_turns.hpp"
 #include "core/player_reward_manager.hpp"
 #include "core/random_upgrade.hpp"
 #include "core/rate_manager.hpp"
@@ -14,7 +15,7 @@ constexpr int kPopupCanvasOrder = 25;  // over the game's screens and transition
 }
 
 void BuildFrontDoor(engine::Scene& scene, IdleGame& game, engine::Node& gameCanvas, StartMenuManager& startMenu,
-                    SettingsManager& settings) {
+                    SettingsManager& settings, OfferTurns& turns) {
     startMenu.gameGroup = &gameCanvas;
     BuildStartMenu(scene, game, startMenu, settings);
 
@@ -31,7 +32,14 @@ void BuildFrontDoor(engine::Scene& scene, IdleGame& game, engine::Node& gameCanv
     boost.data = game.data;
     auto& reward = scene.CreateNode("PlayerRewardManager").AddComponent<PlayerRewardManager>();
     reward.data = game.data;
-    BuildOfferPanels(scene, popups, boost, reward);
+    if (engine::Node* timer = game.sanitySecText ? game.sanitySecText->Find("sanityBoostTimer") : nullptr)
+        reward.boostTimerText = timer->GetComponent<engine::Label>();
+    reward.perSecondCaption = game.sanitySecText ? game.sanitySecText->Find("sanitySecTextCaption") : nullptr;
+    BuildOfferPanels(scene, *turns.layer, boost, reward);
+    boost.turns = reward.turns = &turns;
+    turns.popups.push_back(boost.randomBoostTab);
+    turns.popups.push_back(reward.popup);
+    turns.popups.push_back(&rate.rateBox->node());
 
     auto& dev = scene.CreateNode("DevManager").AddComponent<DevManager>();
     dev.data = game.data;

@@ -7,6 +7,7 @@
 class IdleGame;
 class StartMenuManager;
 class SettingsManager;
+class OfferTurns;
 
 void BuildFrontDoor(engine::Scene& scene, IdleGame& game, engine::Node& gameCanvas, StartMenuManager& startMenu,
-                    SettingsManager& settings);
+                    SettingsManager& settings, OfferTurns& turns);

@@ -1,6 +1,8 @@
 #pragma once
 // Builders of the front door: the title and the naming of the Friend, the credits, the in-game
 // settings, the rating prompt and the two timed offers' panels.
+#include <string>
+
 #include "engine/scene.hpp"
 
 class IdleGame;
@@ -17,6 +19,8 @@ void BuildStartMenu(engine::Scene& scene, IdleGame& game, StartMenuManager& star
 // The settings screen ("config"): volumes, language, policy, credits, rating, the Friend's name.
 engine::Node& BuildSettingsScreen(engine::Scene& scene, engine::Node& canvas, IdleGame& game, SettingsManager& settings,
                                   SoundManager& sound, MusicManager& music);
+// A language button that shows, by its outline and its colour, whether its language is the one in use.
+void MarkWhenCurrent(engine::Node& button, const std::string& language);
 // The popups over the game: the rating prompt and the two offers.
 RateBox& BuildRateBox(engine::Scene& scene, engine::Node& canvas);
-void BuildOfferPanels(engine::Scene& scene, engine::Node& canvas, RandomUpgrade& boost, PlayerRewardManager& reward);
+void BuildOfferPanels(engine::Scene& scene, engine::Node& layer, RandomUpgrade& boost, PlayerRewardManager& reward);

@@ -39,6 +39,11 @@ void BuildHeader(engine::Scene& scene, engine::Node& canvas, IdleGame& game) {
                                   "sanityText", "coinsText", "headerSanity", 0.25f);
     game.coinsPerSecText = &HeaderValue(scene, header, game.sanitySecIcon, game.sanitySecText, "sanitySecIcon", "\u231B",
                                         theme::kDusk, "sanitySecText", "coinsPerSecText", "headerPerSecond", 0.75f);
+    // In the caption's place while the ten-fold boost runs: its seconds left.
+    engine::Label& boostTimer = ui::Text(scene, game.sanitySecText, "sanityBoostTimer", "", theme::kSmallSize, theme::kCandle);
+    boostTimer.alignment = engine::TextAlign::Left;
+    ui::At(boostTimer.node(), {0.5f, 0.78f}, {380, 56});
+    boostTimer.node().SetActive(false);
     // The bravery side, shown while the bravery screen is open; its numbers come with that screen.
     HeaderValue(scene, header, game.heartIcon, game.braveryText, "heartIcon", "\u2665", theme::kBloodRed, "braveryText",
                 "gemsText", "headerBravery", 0.25f);

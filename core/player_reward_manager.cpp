@@ -1,6 +1,13 @@
 #include "core/player_reward_manager.hpp"
 
+#include <cmath>
+
+#include <fmt/format.h>
+
+#include "core/offer_turns.hpp"
 #include "core/player_data.hpp"
+#include "core/utilities.hpp"
+#include "engine/localization.hpp"
 #include "engine/random.hpp"
 #include "engine/tween.hpp"
 
@@ -20,10 +27,26 @@ void PlayerRewardManager::Update() {
     }
     if (!data->isDoubleSanitySec && data->sanitySecAdCooldown <= 0) adTime += scene().time.deltaTime;
     // An unanswered popup opens again (its tween played again) after each further wait.
-    if (adTime > randTime) {
+    if (adTime > randTime && MayOpen(turns, popup)) {
         OpenPopup();
         adTime = 0;
     }
+    ShowTimer();
+}
+
+void PlayerRewardManager::ShowTimer() {
+    const bool running = data->isDoubleSanitySec && data->sanitySecAdCooldown > 0;
+    SetShown(boostTimerText ? &boostTimerText->node() : nullptr, running);
+    SetShown(perSecondCaption, !running);
+    if (!running || !boostTimerText) {
+        shownSeconds_ = -1;
+        return;
+    }
+    const int left = static_cast<int>(std::ceil(data->sanitySecAdCooldown));
+    if (left == shownSeconds_) return;
+    shownSeconds_ = left;
+    boostTimerText->text = Utilities::Fill(scene().Get<engine::Localization>().Text("sanityBoostTimer"),
+                                           {fmt::format("{:02} : {:02}", left / 60, left % 60)});
 }
 
 void PlayerRewardManager::GetBoost() {

@@ -7,6 +7,7 @@
 #include "engine/widgets.hpp"
 
 class PlayerData;
+class OfferTurns;
 
 class PlayerRewardManager : public engine::Component {
 public:
@@ -15,10 +16,14 @@ public:
     static constexpr float kBoostSeconds = 60;
 
     PlayerData* data = nullptr;
+    OfferTurns* turns = nullptr;  // the offer opens only in its turn
     engine::Node* popup = nullptr;
     engine::Button* btn = nullptr;  // made interactable again when a boost ends
     float randTime = 0;             // the wait until the popup opens
     float adTime = 0;               // waited so far
+    // While the boost runs, the header shows its seconds left in place of the per-second caption.
+    engine::Label* boostTimerText = nullptr;
+    engine::Node* perSecondCaption = nullptr;
 
     void Start() override;
     void Update() override;
@@ -31,4 +36,6 @@ public:
 
 private:
     void DrawWait();
+    void ShowTimer();
+    int shownSeconds_ = -1;
 };

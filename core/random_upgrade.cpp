@@ -2,6 +2,7 @@
 
 #include "companion/friend_sound_manager.hpp"
 #include "bosses/boss_roster.hpp"
+#include "core/offer_turns.hpp"
 #include "core/player_data.hpp"
 #include "core/sound_manager.hpp"
 #include "engine/localization.hpp"
@@ -52,9 +53,10 @@ void RandomUpgrade::DrawNextOffer() {
 
 void RandomUpgrade::Update() {
     if (canGenerate) cooldown += scene().time.deltaTime;
-    if (cooldown > randCooldown) {
+    if (cooldown > randCooldown && MayOpen(turns, randomBoostTab)) {
         canGenerate = true;
         cooldown = 0;
+        SetShown(randomBoostTab, true);  // its turn is taken now: the sequence starts with the next step
         StartSequence(GenerateRandomUpgrade());
     }
 }

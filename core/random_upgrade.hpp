@@ -9,6 +9,7 @@
 #include "engine/widgets.hpp"
 
 class PlayerData;
+class OfferTurns;
 
 class RandomUpgrade : public engine::Component {
 public:
@@ -18,6 +19,7 @@ public:
     static constexpr float kSpinSeconds = 3;
 
     PlayerData* data = nullptr;
+    OfferTurns* turns = nullptr;  // the offer opens only in its turn
     engine::Node* randomBoostTab = nullptr;
     engine::Node* slotIcon = nullptr;
     engine::Node* slotText = nullptr;

@@ -58,6 +58,18 @@ void SettingsManager::PolityTabStart() {
     tabIsOpenStart = !tabIsOpenStart;
 }
 
+void SettingsManager::ClosePolityTab() {
+    SoundManager::PlaySound("close");
+    SetShown(polityTab, false);
+    tabIsOpen = true;
+}
+
+void SettingsManager::ClosePolityTabStart() {
+    SoundManager::PlaySound("close");
+    SetShown(polityTabStart, false);
+    tabIsOpenStart = true;
+}
+
 void SettingsManager::OpenCredits() {
     SoundManager::PlaySound("clickUI");
     scene().tweens().Restart("playCredits");

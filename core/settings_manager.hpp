@@ -38,6 +38,9 @@ public:
     void CloseSettingsStartMenu();
     void PolityTab();
     void PolityTabStart();
+    // The policy panels' own way back: closed, so the next press of their toggle opens them.
+    void ClosePolityTab();
+    void ClosePolityTabStart();
     void OpenCredits();
     void CloseCredits();
     void RateUs();

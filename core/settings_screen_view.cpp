@@ -29,6 +29,25 @@ public:
     }
 };
 
+class LanguageMark : public engine::Component {
+public:
+    std::string language;
+    void Update() override {
+        const std::string& current = scene().Get<engine::Localization>().LanguageName();
+        if (current == shownFor_) return;
+        shownFor_ = current;
+        auto* image = node().GetComponent<engine::Image>();
+        if (!image) return;
+        const bool chosen = current == language;
+        image->outline = chosen;
+        image->outlineColor = theme::kCandle;
+        image->color = chosen ? theme::kButtonPressed : theme::kButton;
+    }
+
+private:
+    std::string shownFor_;
+};
+
 engine::Slider& VolumeSlider(engine::Scene& scene, engine::Node& parent, const std::string& name,
                              const std::string& captionKey, float y, std::function<void(float)> set) {
     ui::Caption(scene, &parent, name + "Caption", captionKey, theme::kTextSize, theme::kDimText)
@@ -55,6 +74,10 @@ engine::Button& CaptionButton(engine::Scene& scene, engine::Node& parent, const 
 }
 }  // namespace
 
+void MarkWhenCurrent(engine::Node& button, const std::string& language) {
+    button.AddComponent<LanguageMark>().language = language;
+}
+
 engine::Node& BuildSettingsScreen(engine::Scene& scene, engine::Node& canvas, IdleGame& game, SettingsManager& settings,
                                   SoundManager& sound, MusicManager& music) {
     engine::Node& screen = ui::Panel(scene, &canvas, "questGroup", theme::kNight);
@@ -73,8 +96,9 @@ engine::Node& BuildSettingsScreen(engine::Scene& scene, engine::Node& canvas, Id
     for (size_t i = 0; i < languages.size(); ++i) {
         const std::string language = languages[i];
         const float x = (static_cast<float>(i) + 0.5f) / static_cast<float>(languages.size());
-        CaptionButton(scene, screen, "ChangeLanguage(" + language + ")", "language" + language,
-                      [&settings, language] { settings.ChangeLanguage(language); }, {x, 0.5f});
+        engine::Button& button = CaptionButton(scene, screen, "ChangeLanguage(" + language + ")", "language" + language,
+                                               [&settings, language] { settings.ChangeLanguage(language); }, {x, 0.5f});
+        MarkWhenCurrent(button.node(), language);
     }
     CaptionButton(scene, screen, "OpenCredits", "credits", [&settings] { settings.OpenCredits(); }, {0.25f, 0.6f});
     CaptionButton(scene, screen, "RateUs", "rateUs", [&settings] { settings.RateUs(); }, {0.75f, 0.6f});
@@ -83,16 +107,23 @@ engine::Node& BuildSettingsScreen(engine::Scene& scene, engine::Node& canvas, Id
     name.node().rect.Place({0.5f, 0.69f}, {900, 120});
     name.node().AddComponent<FriendNameLine>().data = game.data;
 
+    CaptionButton(scene, screen, "PolityTab", "privacy", [&settings] { settings.PolityTab(); }, {0.5f, 0.78f});
+    // Over the whole screen but its header, opaque, with its title and its own way back.
     engine::Node& policy = ui::Panel(scene, &screen, "polityTab", theme::kPanel, theme::kCorner);
-    policy.rect.Place({0.5f, 0.45f}, {960, 1200});
+    policy.GetComponent<engine::Image>()->color.a = 1;
+    policy.rect.Stretch(30, theme::kHeaderHeight + 20, 30, 260);  // above the way back to the room
     policy.GetComponent<engine::Image>()->raycastTarget = true;
-    engine::Label& text = ui::Caption(scene, &policy, "policyText", "policyText", theme::kSmallSize);
+    policy.GetComponent<engine::Image>()->outline = true;
+    policy.GetComponent<engine::Image>()->outlineColor = theme::kPanelEdge;
+    ui::Caption(scene, &policy, "policyTitle", "policyTitle", theme::kTitleSize * 0.8f, theme::kCandle,
+                engine::FontFace::Display)
+        .node().rect.Place({0.5f, 0}, {940, 150}, {0, 30});
+    engine::Label& text = ui::Caption(scene, &policy, "policyText", "policyText", theme::kTextSize * 0.9f);
     text.alignment = engine::TextAlign::TopLeft;
-    text.node().rect.Stretch(60, 60, 60, 60);
+    text.node().rect.Stretch(60, 220, 60, 220);
+    CaptionButton(scene, policy, "ClosePolityTab", "close", [&settings] { settings.ClosePolityTab(); }, {0.5f, 0.94f});
     settings.polityTab = &policy;
     policy.SetActive(false);
-    // After the panel, so it stays on top of it: it opens and closes the policy.
-    CaptionButton(scene, screen, "PolityTab", "privacy", [&settings] { settings.PolityTab(); }, {0.5f, 0.78f});
 
     ui::BackButton(scene, &screen, game);
     screen.SetActive(false);

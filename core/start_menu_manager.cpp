@@ -44,7 +44,11 @@ void StartMenuManager::Play() {
 // The name is kept as typed (the field holds it to kNameLimit); it is escaped only where shown.
 void StartMenuManager::StartGame() {
     SoundManager::PlaySound("clickUI");
-    if (!friendName || friendName->text.empty()) return;
+    if (!friendName || friendName->text.empty()) {
+        SetShown(nameNeeded, true);
+        return;
+    }
+    SetShown(nameNeeded, false);
     SetShown(startGroup, false);
     SetShown(gameGroup, true);
     data->friendName = friendName->text;

@@ -24,6 +24,7 @@ public:
     engine::Node* startGroup = nullptr;     // the naming
     engine::Node* gameGroup = nullptr;      // the game
     engine::InputField* friendName = nullptr;
+    engine::Node* nameNeeded = nullptr;  // says why an empty name is not taken
     engine::AudioSource* mainmenuTheme = nullptr;
     std::array<engine::Node*, 3> splashArt{};
 

@@ -28,6 +28,7 @@ engine::Button& CaptionButton(engine::Scene& scene, engine::Node* parent, const 
 engine::Node& TextPanel(engine::Scene& scene, engine::Node* parent, const std::string& name, const std::string& titleKey,
                         const std::string& textKey, engine::Vec2 size) {
     engine::Node& panel = ui::Panel(scene, parent, name, theme::kPanel, theme::kCorner);
+    panel.GetComponent<engine::Image>()->color.a = 1;  // what lies under it does not show through
     panel.rect.Place({0.5f, 0.45f}, size);
     panel.GetComponent<engine::Image>()->raycastTarget = true;  // taps do not fall through
     panel.GetComponent<engine::Image>()->outline = true;
@@ -66,6 +67,8 @@ void BuildTitle(engine::Scene& scene, engine::Node& canvas, StartMenuManager& st
     CaptionButton(scene, settings.termsTab, "AcepptPolity", "acceptTerms", [&settings] { settings.AcepptPolity(); },
                   {0.5f, 0.88f}, {620, 130}, theme::kBloodRed);
     settings.polityTabStart = &TextPanel(scene, &title, "polityTabStart", "policyTitle", "policyText", {960, 1300});
+    CaptionButton(scene, settings.polityTabStart, "ClosePolityTabStart", "close",
+                  [&settings] { settings.ClosePolityTabStart(); }, {0.5f, 0.93f}, {480, 110});
     settings.polityTabStart->SetActive(false);
     // After both panels, so it stays on top of them: it opens and closes the policy.
     CaptionButton(scene, &title, "PolityTabStart", "privacy", [&settings] { settings.PolityTabStart(); },
@@ -76,9 +79,10 @@ void BuildTitle(engine::Scene& scene, engine::Node& canvas, StartMenuManager& st
     const auto languages = scene.Get<engine::Localization>().Languages();
     for (size_t i = 0; i < languages.size(); ++i) {
         const std::string language = languages[i];
-        CaptionButton(scene, &panel, "ChangeLanguage(" + language + ")", "language" + language,
-                      [&settings, language] { settings.ChangeLanguage(language); },
-                      {0.5f, 0.45f + 0.13f * static_cast<float>(i)}, {600, 110});
+        engine::Button& button = CaptionButton(scene, &panel, "ChangeLanguage(" + language + ")", "language" + language,
+                                               [&settings, language] { settings.ChangeLanguage(language); },
+                                               {0.5f, 0.45f + 0.13f * static_cast<float>(i)}, {600, 110});
+        MarkWhenCurrent(button.node(), language);
     }
     CaptionButton(scene, &panel, "OpenCredits", "credits", [&settings] { settings.OpenCredits(); }, {0.5f, 0.74f},
                   {600, 110});
@@ -120,6 +124,10 @@ void BuildNaming(engine::Scene& scene, engine::Node& canvas, StartMenuManager& s
 
     CaptionButton(scene, &naming, "StartGame", "confirmName", [&startMenu] { startMenu.StartGame(); }, {0.5f, 0.64f},
                   {560, 140}, theme::kBloodRed);
+    engine::Label& needed = ui::Caption(scene, &naming, "nameNeeded", "nameNeeded", theme::kSmallSize, theme::kBloodRed);
+    needed.node().rect.Place({0.5f, 0.73f}, {900, 100});
+    startMenu.nameNeeded = &needed.node();
+    needed.node().SetActive(false);
     naming.SetActive(false);
 }
 
@@ -131,8 +139,10 @@ void BuildCredits(engine::Scene& scene, IdleGame& game, SettingsManager& setting
     engine::Node& credits = *game.creditsTab;
     credits.SetParent(&canvas, false);
     credits.rect.Stretch();
-    credits.AddComponent<engine::Image>().color = {0, 0, 0, 0.92f};
+    credits.AddComponent<engine::Image>().color = theme::kNight;
     credits.GetComponent<engine::Image>()->raycastTarget = true;
+    ui::Caption(scene, &credits, "creditsTitle", "credits", theme::kTitleSize, theme::kCandle, engine::FontFace::Display)
+        .node().rect.Place({0.5f, 0.1f}, {960, 150});
     engine::Label& roll = ui::Caption(scene, &credits, "creditsText", "creditsText", theme::kTextSize, theme::kPaleText);
     roll.node().rect.Place({0.5f, 0.45f}, {900, 1200});
     scene.tweens().Add(ui::IdTween("playCredits", roll.node(), engine::TweenKind::Move, {0, 300, 0}, {0, 0, 0}, 6.0f,

@@ -12,12 +12,12 @@ void BuildAutoScreen(engine::Scene& scene, engine::Node& canvas, IdleGame& game,
     automators.green_ = {0.25f, 0.45f, 0.3f, 1};
     automators.red_ = theme::kButton;  // switched off reads as quiet, not as a call to act
     for (int i = 0; i < AutomatorManager::kCount; ++i) {
-        const float y = 450 + 330 * static_cast<float>(i);
+        const float y = 450 + 380 * static_cast<float>(i);
         const ui::PriceRow row = ui::MakePriceRow(scene, &screen, "BuyUpgrade(" + std::to_string(i) + ")",
                                                   [&automators, i] { automators.BuyUpgrade(i); }, y);
         engine::Button& toggle = ui::MakeButton(scene, &screen, "AutomatorStatus(" + std::to_string(i) + ")",
                                                 [&automators, i] { automators.AutomatorStatus(i); }, automators.red_);
-        toggle.node().rect.Place({0.5f, 0}, {420, 68}, {0, y + 246});  // a clear gap to the cards above and below
+        toggle.node().rect.Place({0.5f, 0}, {420, 72}, {0, y + 258});  // a clear gap to the cards above and below
         engine::Label& state = ui::Text(scene, &toggle.node(), "buttonText", "", theme::kSmallSize);
         state.node().rect.Stretch();
         automators.costText.push_back(row.text);

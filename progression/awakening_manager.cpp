@@ -39,8 +39,10 @@ HugeNumber AwakeningManager::shadowsBoost() const { return data->shadows * HugeN
 void AwakeningManager::Run() {
     if (!Shown(game->awakeningGroup)) return;
     if (shadowsText) shadowsText->text = Tr("ShadowsText") + " " + scene().Get<Notation>().Format(data->shadows, "F2");
-    if (shadowsToGetText)
-        shadowsToGetText->text = "+" + scene().Get<Notation>().Format(shadowsToGet(), "F0") + " " + Tr("ShadowsInYourHead");
+    if (shadowsToGetText) {
+        const std::string count = scene().Get<Notation>().Format(shadowsToGet(), "F0");
+        shadowsToGetText->text = "+" + count + " " + Tr(count == "1" ? "ShadowInYourHead" : "ShadowsInYourHead");
+    }
     if (shadowsBoostText)
         shadowsBoostText->text =
             Tr("BraveryPoints") + ": " + scene().Get<Notation>().Format(shadowsBoost(), "F2") + "x " + Tr("BetterText");

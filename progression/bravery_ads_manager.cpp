@@ -1,6 +1,7 @@
 #include "progression/bravery_ads_manager.hpp"
 #include "core/notation.hpp"
 
+#include "core/offer_turns.hpp"
 #include "core/player_data.hpp"
 #include "core/save_system.hpp"
 #include "engine/localization.hpp"
@@ -56,7 +57,7 @@ void BraveryAdsManager::Start() {
 
 void BraveryAdsManager::Update() {
     if (!canShowTab) timer += scene().time.deltaTime;
-    if (timer >= rand || canShowTab) {
+    if ((timer >= rand && MayOpen(turns, offerPanel)) || canShowTab) {
         SetShown(offerPanel, true);
         canShowTab = true;
         TextValue();

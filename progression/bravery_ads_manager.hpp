@@ -7,6 +7,7 @@
 #include "engine/widgets.hpp"
 
 class PlayerData;
+class OfferTurns;
 class SaveSystem;
 class IdleGame;
 
@@ -14,6 +15,7 @@ class BraveryAdsManager : public engine::Component {
 public:
     // Wired in the scene.
     PlayerData* data = nullptr;
+    OfferTurns* turns = nullptr;  // the offer opens only in its turn
     IdleGame* game = nullptr;
     SaveSystem* gameData = nullptr;
     engine::Node* offerPanel = nullptr;

@@ -1,24 +1,34 @@
-// The bravery points offer: a small card at the right edge with the gift and a way to wave it off.
+// The bravery points offer: a strip on the offers' layer between the boy and the per-tap text,
+// with the amount, the gift and a way to wave it off.
 #include "core/ui_kit.hpp"
 #include "progression/bravery_ads_manager.hpp"
 #include "progression/screen_views.hpp"
 
-void BuildBraveryOffer(engine::Scene& scene, engine::Node& overlay, BraveryAdsManager& offer) {
-    engine::Node& panel = ui::Panel(scene, &overlay, "offerPanel", theme::kPanel, theme::kCorner);
-    panel.rect.Place({1, 0}, {360, 330}, {-20, theme::kHeaderHeight + 130});
+void BuildBraveryOffer(engine::Scene& scene, engine::Node& layer, BraveryAdsManager& offer) {
+    engine::Node& panel = ui::Panel(scene, &layer, "offerPanel", theme::kPanel, theme::kCorner);
+    panel.rect.Place({0.5f, 0.677f}, {1000, 230});
+    panel.rect.pivot = {0.5f, 0.5f};  // centred on the strip between the boy and the per-tap text
     auto& card = *panel.GetComponent<engine::Image>();
+    card.color.a = 1;
+    card.raycastTarget = true;
     card.outline = true;
     card.outlineColor = theme::kCandle;
-    engine::Button& gift = ui::MakeButton(scene, &panel, "GetBoost", [&offer] { offer.GetBoost(); });
-    gift.node().rect.Place({0.5f, 0}, {320, 230}, {0, 16});
-    ui::Text(scene, &gift.node(), "heart", "\u2665", 90, theme::kBloodRed, engine::FontFace::Symbol)
-        .node().rect.Place({0.5f, 0.3f}, {200, 110});
-    engine::Label& value = ui::Text(scene, &gift.node(), "offerValueText", "", theme::kSmallSize, theme::kCandle);
-    value.node().rect.Place({0.5f, 0.78f}, {310, 90});
+    ui::Text(scene, &panel, "heart", "\u2665", 110, theme::kBloodRed, engine::FontFace::Symbol)
+        .node().rect.Place({0, 0.5f}, {120, 150}, {20, 0});
+    ui::Caption(scene, &panel, "braveryOfferTitle", "braveryOfferTitle", 38, theme::kCandle, engine::FontFace::Display)
+        .node().rect.Place({0, 0}, {560, 60}, {160, 14});
+    engine::Label& value = ui::Text(scene, &panel, "offerValueText", "", theme::kValueSize, theme::kPaleText);
+    value.node().rect.Place({0, 0}, {560, 130}, {160, 80});
     offer.offerPanel = &panel;
     offer.offerValueText = &value;
-    engine::Button& close = ui::MakeButton(scene, &panel, "CloseTab", [&offer] { offer.CloseTab(); });
-    close.node().rect.Place({0.5f, 1}, {200, 64}, {0, -14});
-    ui::Caption(scene, &close.node(), "closeText", "closeText", theme::kSmallSize).node().rect.Stretch();
+    auto button = [&](const std::string& name, const std::string& key, std::function<void()> call, engine::Vec2 anchor,
+                      engine::Vec2 size, engine::Vec2 offset, engine::Color color, float textSize) {
+        engine::Button& b = ui::MakeButton(scene, &panel, name, std::move(call), color);
+        b.node().rect.Place(anchor, size, offset);
+        ui::Caption(scene, &b.node(), name + "Text", key, textSize).node().rect.Stretch(8, 4, 8, 4);
+    };
+    button("GetBoost", "randomBoostTake", [&offer] { offer.GetBoost(); }, {1, 0}, {250, 110}, {-20, 18}, theme::kBloodRed,
+           theme::kSmallSize);
+    button("CloseTab", "offerLeave", [&offer] { offer.CloseTab(); }, {1, 1}, {250, 70}, {-20, -18}, theme::kButton, 28);
     panel.SetActive(false);
 }

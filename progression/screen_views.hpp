@@ -18,5 +18,5 @@ void BuildAwakeningScreen(engine::Scene& scene, engine::Node& canvas, IdleGame& 
 // The progress bar on the main screen, and the chapters' props and boss figures in its room.
 void BuildGameProgress(engine::Scene& scene, IdleGame& game, GameProgressManager& progress);
 // The bravery points offer's panel, over every screen.
-void BuildBraveryOffer(engine::Scene& scene, engine::Node& overlay, BraveryAdsManager& offer);
+void BuildBraveryOffer(engine::Scene& scene, engine::Node& layer, BraveryAdsManager& offer);
 void BuildAutoScreen(engine::Scene& scene, engine::Node& canvas, IdleGame& game, AutomatorManager& automators);

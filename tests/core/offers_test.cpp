@@ -1,20 +1,29 @@
 // The two timed offers: the random boss boost and ten-fold sanity per second.
 #include <gtest/gtest.h>
 
+#include <map>
+#include <set>
+
 #include "companion/friend_sound_manager.hpp"
 #include "core/player_reward_manager.hpp"
 #include "core/random_upgrade.hpp"
 #include "core/sound_manager.hpp"
+#include "progression/bravery_ads_manager.hpp"
 #include "engine/localization.hpp"
 #include "tests/app/game_fixture.hpp"
 
 namespace {
 
 // Another screen has a button of that call too: this one by its path.
-const char* const kGetBoost = "PopupCanvas/rewardPopup/rewardPopupCard/GetBoost";
+const char* const kGetBoost = "OverlayCanvas/offerLayer/rewardPopup/rewardPopupCard/GetBoost";
 
 class Offers : public GameFixture {
 protected:
+    // The offers wait while the Friend speaks: these tests meet them past the tutorial.
+    void SetUp() override {
+        GameFixture::SetUp();
+        if (enterGame) FriendAtRest();
+    }
     RandomUpgrade& boost() { return *scene().FindObjectOfType<RandomUpgrade>(); }
     PlayerRewardManager& reward() { return *scene().FindObjectOfType<PlayerRewardManager>(); }
     std::string Tr(const std::string& key) { return scene().Get<engine::Localization>().Text(key); }
@@ -147,3 +156,55 @@ TEST_F(Offers, TheSanityOfferOpensOnItsTimerAgainWhileUnansweredAndMultipliesFor
 }
 
 }  // namespace
+
+namespace {
+bool Overlap(engine::Rect a, engine::Rect b) {
+    return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+}
+}  // namespace
+
+// The three offers come one at a time and only over the main screen, each with its way to wave
+// it off; the two that leave the room playable lie clear of its buttons and texts.
+TEST_F(Offers, TheOffersTakeTurnsOverTheMainScreenAndEachCanBeWavedOff) {
+    auto& bravery = *scene().FindObjectOfType<BraveryAdsManager>();
+    boost().randCooldown = 1;
+    reward().randTime = 1;
+    bravery.rand = 1;
+    game().ChangeTabs("upgrade");
+    Seconds(3);
+    const std::map<std::string, std::string> leave = {
+        {"randomBoostTab", "OverlayCanvas/offerLayer/randomBoostTab/randomBoostTabCard/okBtn/CloseTab"},
+        {"rewardPopup", "OverlayCanvas/offerLayer/rewardPopup/rewardPopupCard/ClosePopup"},
+        {"offerPanel", "OverlayCanvas/offerLayer/offerPanel/CloseTab"}};
+    auto up = [&] {
+        std::vector<std::string> out;
+        for (const auto& [panel, way] : leave)
+            if (shown(panel)) out.push_back(panel);
+        return out;
+    };
+    EXPECT_TRUE(up().empty()) << "no offer over another screen";
+
+    game().ChangeTabs("main");
+    std::set<std::string> met;
+    for (int turn = 0; turn < 3; ++turn) {
+        Seconds(4);  // past the boss boost's spin
+        const auto now = up();
+        ASSERT_EQ(now.size(), 1u) << "turn " << turn;
+        const std::string panel = now[0];
+        met.insert(panel);
+        if (panel != "randomBoostTab") {
+            const engine::Rect strip = node(panel == "rewardPopup" ? "rewardPopupCard" : panel).WorldRect();
+            std::vector<const engine::Node*> clear = {&node("clickValueText")};
+            node("MainCanvas/mainMenuGroup").Visit(false, [&](const engine::Node& n) {
+                if (n.GetComponent<engine::Button>()) clear.push_back(&n);
+                return true;
+            });
+            for (const engine::Node* n : clear)
+                EXPECT_FALSE(Overlap(strip, n->WorldRect())) << panel << " covers " << n->Path();
+        }
+        Tap(leave.at(panel));
+        EXPECT_FALSE(shown(panel));
+        reward().randTime = kOffersAway;  // waved off, the sanity offer would come back after its wait
+    }
+    EXPECT_EQ(met.size(), 3u);
+}

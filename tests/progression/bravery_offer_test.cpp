@@ -37,7 +37,7 @@ TEST_F(BraveryOffer, ComesUpAfterAWholeRandomWaitAndStaysUntilAnswered) {
     EXPECT_TRUE(shown("offerPanel"));
 
     data().gems = HugeNumber(10.0);
-    Tap("OverlayCanvas/offerPanel/CloseTab");
+    Tap("OverlayCanvas/offerLayer/offerPanel/CloseTab");
     EXPECT_EQ(data().gems, HugeNumber(10.0));
     EXPECT_FALSE(shown("offerPanel"));
     EXPECT_FALSE(offer().canShowTab);
