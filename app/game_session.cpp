@@ -2,6 +2,18 @@
 
 #include <cmath>
 
+#include "engine/widgets.hpp"
+
+namespace {
+
+bool Within(const engine::Node* n, const engine::Node& ancestor) {
+    for (; n; n = n->parent())
+        if (n == &ancestor) return true;
+    return false;
+}
+
+}  // namespace
+
 GameSession::GameSession(const GameConfig& config, double dt) : scene_(std::make_unique<engine::Scene>()), dt_(dt) {
     parts_ = BuildGameScene(*scene_, config);
 }
@@ -16,14 +28,19 @@ void GameSession::Frames(long long n) {
 void GameSession::Seconds(double s) { Frames(static_cast<long long>(std::llround(s / dt_))); }
 
 // By path, or by name; names repeat across screens (every popup has its "GetBoost"), and the one
-// the player can see is the one a tap is for.
+// the player can see, and reach, is the one a tap is for.
 engine::Node* GameSession::TapTarget(const std::string& node) const {
     engine::Node* n = scene_->Find(node);
-    if (!n || n->activeInHierarchy()) return n;
+    if (!n || (n->activeInHierarchy() && Unreachable(*n).empty())) return n;
     engine::Node* shown = nullptr;
+    engine::Node* reachable = nullptr;
     scene_->ForEachNode([&](engine::Node& each) {
-        if (!shown && each.name == node && each.activeInHierarchy()) shown = &each;
+        if (reachable || each.name != node || !each.activeInHierarchy()) return;
+        if (!shown) shown = &each;
+        if (Unreachable(each).empty()) reachable = &each;
     });
+    if (reachable) return reachable;
+    if (n->activeInHierarchy()) return n;
     return shown ? shown : n;
 }
 
@@ -50,4 +67,18 @@ void GameSession::Key(engine::Key key) {
     Frames(1);
     scene_->input.KeyUp(key);
     Frames(1);
+}
+
+// Why a player could not reach the node where it is now; empty when they could. A player
+// reaches a shown node whose middle lies inside every view that clips it, with nothing else
+// on top there (the node itself, a part of it or what it is part of takes the press).
+std::string GameSession::Unreachable(const engine::Node& n) const {
+    if (!n.activeInHierarchy()) return "it is not shown";
+    const engine::Vec2 p = n.Center();
+    for (const engine::Node* a = n.parent(); a; a = a->parent())
+        if (a->GetComponent<engine::ScrollView>() && !a->WorldRect().Contains(p))
+            return "it is scrolled out of its view '" + a->Path() + "' (--scroll it into sight)";
+    const engine::Node* hit = engine::HitTest(*scene_, p);
+    if (hit && !Within(hit, n) && !Within(&n, *hit)) return "'" + hit->Path() + "' covers it";
+    return {};
 }

@@ -20,15 +20,18 @@ public:
     void Frames(long long n);
     void Seconds(double s);
     // Presses and releases the pointer on the node (name or path): two frames. False when
-    // there is no such node. Of several nodes with one name, a shown one is pressed.
+    // there is no such node. Of several nodes with one name, the one TapTarget picks is pressed.
     bool Tap(const std::string& node);
     // Key down for one frame, then up: two frames.
     void Key(engine::Key key);
     // The application-quit callbacks (they save).
     void Quit() { scene_->Quit(); }
 
-    // The node a tap on that name or path means: of several with one name, a shown one.
+    // The node a tap on that name or path means: of several with one name, one a player can
+    // reach, else a shown one.
     engine::Node* TapTarget(const std::string& node) const;
+    // Why a player could not press the node where it is now; empty when they could.
+    std::string Unreachable(const engine::Node& n) const;
     // Input for the next frame only.
     bool PointerDownOn(const std::string& node);
     void PointerUp();

@@ -14,26 +14,6 @@
 
 namespace {
 
-bool Within(const engine::Node* n, const engine::Node& ancestor) {
-    for (; n; n = n->parent())
-        if (n == &ancestor) return true;
-    return false;
-}
-
-// Why a player could not reach the node where it is now; empty when they could. A player
-// reaches a shown node whose middle lies inside every view that clips it, with nothing else
-// on top there (the node itself, a part of it or what it is part of takes the press).
-std::string Unreachable(const engine::Scene& scene, const engine::Node& n) {
-    if (!n.activeInHierarchy()) return "it is not shown";
-    const engine::Vec2 p = n.Center();
-    for (const engine::Node* a = n.parent(); a; a = a->parent())
-        if (a->GetComponent<engine::ScrollView>() && !a->WorldRect().Contains(p))
-            return "it is scrolled out of its view '" + a->Path() + "' (--scroll it into sight)";
-    const engine::Node* hit = engine::HitTest(scene, p);
-    if (hit && !Within(hit, n) && !Within(&n, *hit)) return "'" + hit->Path() + "' covers it";
-    return {};
-}
-
 // Feeds the scripted taps, scrolls and keys into the frames they are due in. A tap presses in
 // one frame and releases in the next; taps due together follow one another. A tap or scroll of
 // something a player could not reach is refused with a message.
@@ -88,7 +68,7 @@ private:
             std::fprintf(stderr, "--tap: no node '%s' at %.3f s\n", node.c_str(), s.elapsed());
             return;
         }
-        if (std::string why = Unreachable(s.scene(), *n); !why.empty()) {
+        if (std::string why = s.Unreachable(*n); !why.empty()) {
             std::fprintf(stderr, "--tap: '%s' not pressed at %.3f s: %s\n", node.c_str(), s.elapsed(), why.c_str());
             return;
         }
@@ -103,7 +83,7 @@ private:
             std::fprintf(stderr, "--scroll: no scroll view '%s' at %.3f s\n", scroll.view.c_str(), s.elapsed());
             return;
         }
-        if (std::string why = Unreachable(s.scene(), *view); !why.empty()) {
+        if (std::string why = s.Unreachable(*view); !why.empty()) {
             std::fprintf(stderr, "--scroll: '%s' not scrolled at %.3f s: %s\n", scroll.view.c_str(), s.elapsed(), why.c_str());
             return;
         }

@@ -128,6 +128,7 @@ protected:
         Frames(1);
     }
 
+    GameSession& session() { return *session_; }
     engine::Scene& scene() { return session_->scene(); }
     IdleGame& game() { return *session_->parts().game; }
     PlayerData& data() { return *session_->parts().data; }
