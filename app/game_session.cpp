@@ -80,5 +80,6 @@ std::string GameSession::Unreachable(const engine::Node& n) const {
             return "it is scrolled out of its view '" + a->Path() + "' (--scroll it into sight)";
     const engine::Node* hit = engine::HitTest(*scene_, p);
     if (hit && !Within(hit, n) && !Within(&n, *hit)) return "'" + hit->Path() + "' covers it";
+    if (!engine::GroupsAllowInput(n)) return "its screen takes no input now";
     return {};
 }

@@ -7,6 +7,7 @@
 #include "core/player_data.hpp"
 #include "core/save_system.hpp"
 #include "companion/tutorial_steps.hpp"
+#include "core/screen_table.hpp"
 #include "engine/widgets.hpp"
 #include "tests/app/game_fixture.hpp"
 #include "tests/progression/record_values.hpp"
@@ -38,8 +39,9 @@ protected:
     }
 
     // A tap as a player makes it, on a node shown, in sight and uncovered; like a player, it
-    // waits a few seconds of game time for a button to come alive.
+    // looks for a moment first, and waits a few seconds of game time for a button to come alive.
     void Press(const std::string& name) {
+        Seconds(0.1);
         auto ready = [&] {
             engine::Node* n = session().TapTarget(name);
             if (!n || !session().Unreachable(*n).empty()) return false;
@@ -65,6 +67,16 @@ protected:
             Frames(1);
         }
         return done();
+    }
+
+    // Whatever the Friend has to say when a screen first opens, heard to its end.
+    void HearTheFriendOut() {
+        for (int lines = 0; lines < 20 && shown("friendGroup"); ++lines) Press("skipButton");
+        EXPECT_FALSE(shown("friendGroup")) << "the Friend is still at step " << data().tutorialProgress;
+    }
+    void Open(const std::string& screen) {
+        Press("ChangeTabs(" + screen + ")");
+        HearTheFriendOut();
     }
 
     // Quit (which saves), launch again, and find both records as they were.
@@ -96,6 +108,8 @@ protected:
         }
         EXPECT_TRUE(SecondRecordFieldsThatDiffer(beforeSecond, gameData()).empty())
             << ::testing::PrintToString(SecondRecordFieldsThatDiffer(beforeSecond, gameData()));
+        // A returning player is greeted with what the time away earned.
+        if (shown("offlinePopup")) Press("ClosePopup");
     }
 };
 
@@ -138,4 +152,40 @@ TEST_F(Playthrough, FromTheFirstStartToTheEndOfTheGame) {
     }
     EXPECT_EQ(data().tutorialProgress, tutorial::kIdle);
     Relaunch("the Friend's tutorial");
+
+    // The upgrade shop: a few more taps' worth.
+    Open("upgrade");
+    const int tapLevel = data().clickUpgrade1Level;
+    Press("BuyClickUpgrade(0)");
+    Press("BuyClickUpgrade(0)");
+    EXPECT_EQ(data().clickUpgrade1Level, tapLevel + 2);
+    Open("main");
+    Relaunch("the upgrade shop");
+
+    // Hours of sanity later (crafted), the Friend shows the way to the bosses and to bravery,
+    // whose reset pays bravery points.
+    data().coins = data().coinsCollected = HugeNumber(5e7);
+    ASSERT_TRUE(SecondsUntil([&] { return data().tutorialProgress == tutorial::kBossTutorial; }, 2));
+    Press("skipButton");
+    Press("bossTutorialBtn");
+    Press("ChangeTabs(boss)");
+    Press("skipButton");
+    Press("skipButton");
+    ASSERT_TRUE(scene().Get<ScreenTable>().IsOpen("bravery"));
+    Press("Prestige");
+    EXPECT_GT(data().gems, HugeNumber(0.0));
+    EXPECT_LT(data().coins, HugeNumber(5e7));
+    ASSERT_TRUE(SecondsUntil([&] { return data().tutorialProgress == tutorial::kBraveryDone; }, 5));
+    HearTheFriendOut();
+    EXPECT_EQ(data().tutorialProgress, tutorial::kIdle);
+    Open("main");
+    Relaunch("a bravery reset");
+
+    // The awakening: many resets later (crafted), it pays shadows.
+    data().gems = HugeNumber(250);
+    Open("awakening");
+    Press("Awakening");
+    EXPECT_GT(data().shadows, HugeNumber(0.0));
+    Open("main");
+    Relaunch("an awakening");
 }
