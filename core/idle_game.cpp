@@ -178,15 +178,17 @@ void IdleGame::TutorialPrompts() {
         {data->achievScarecrow == 0 && data->coinsCollected >= HugeNumber(1e9) && data->criticalChanceLevel == 0,
          tutorial::kCriticalHint},
     };
-    // Each prompt opens the upgrade screen, so a later one of the same tick finds it shown.
+    // Each prompt opens the upgrade screen, so a later one of the same tick finds it shown. None
+    // pulls the player out of a fight: it waits for the next autosave after it.
+    const bool fighting = bossFight && Shown(bossFight->bossFightsCanvas);
     for (const Prompt& p : prompts) {
-        if (!p.due || Shown(upgradeGroup) || data->isDev) continue;
+        if (!p.due || Shown(upgradeGroup) || data->isDev || fighting) continue;
         ChangeTabs("upgrade");
         achievements->ClosePopup();
         friend_->ChangeTutorialProgress(p.step);
     }
     if (data->achievLongFingers == 1 && data->coins >= HugeNumber(15e6) && data->achievScarecrow == 0 &&
-        data->braveryAmount == 0)
+        data->braveryAmount == 0 && !fighting)
         friend_->ChangeTutorialProgress(tutorial::kFirstBravery);
 }
 
