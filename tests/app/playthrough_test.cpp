@@ -17,7 +17,10 @@
 #include "tests/progression/record_values.hpp"
 
 // A failed press ends the test where it failed.
-#define PRESS(node) ASSERT_NO_FATAL_FAILURE(Press(node))
+#define PRESS(node)                              \
+    do {                                         \
+        ASSERT_NO_FATAL_FAILURE(Press(node));    \
+    } while (false)
 
 namespace {
 
