@@ -54,8 +54,8 @@ void BuildCompanion(SceneBuild& b) {
     help.data = b.data;
     help.progress = b.progress;
     help.gameData = b.gameData;
+    BuildBoyBubble(scene, game).data = b.data;  // under the book of tips
     BuildFriendHelp(scene, game, help);
-    BuildBoyBubble(scene, game).data = b.data;
 
     ScreenTable& screens = *b.screens;
     screens.Add({.id = "achievement",

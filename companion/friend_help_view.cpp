@@ -12,6 +12,7 @@ namespace {
 constexpr int kTips = 4;
 constexpr engine::Vec2 kBookSize{980, 1300};
 constexpr float kBodyTop = 150;
+constexpr engine::Color kBook{0.08f, 0.06f, 0.09f, 1};
 
 engine::Node& Tab(engine::Scene& scene, engine::Node& book, const std::string& name, const std::string& headingKey,
                   const std::string& textKey) {
@@ -57,7 +58,7 @@ void BuildFriendHelp(engine::Scene& scene, IdleGame& game, FriendHelp& help) {
     filter.SetActive(false);
     help.darkFilter = &filter;
 
-    engine::Node& book = ui::Panel(scene, &main, "friendHelpGroup", theme::kPanel, theme::kCorner);
+    engine::Node& book = ui::Panel(scene, &main, "friendHelpGroup", kBook, theme::kCorner);
     book.rect.Place({0.5f, 0}, kBookSize, {0, theme::kHeaderHeight + 90});
     auto& frame = *book.GetComponent<engine::Image>();
     frame.outline = true;

@@ -33,23 +33,30 @@ constexpr const char* kBlessings[kFriendGifts] = {
 
 std::string Two(int n) { return fmt::format("{:02}", n); }
 
-// A translated text with one blank ({0}) filled in, kept up to date with the language.
-class FilledCaption : public engine::Component {
+using Compose = std::function<std::string(const engine::Localization&)>;
+
+// A text made from translations, made again when the language changes.
+class ComposedCaption : public engine::Component {
 public:
-    std::string key;
-    std::function<std::string(const engine::Localization&)> fill;
+    Compose compose;
     void Update() override {
         auto& texts = scene().Get<engine::Localization>();
         if (texts.LanguageName() == language_) return;
         language_ = texts.LanguageName();
-        std::string text = texts.Text(key);
-        if (const auto at = text.find("{0}"); at != std::string::npos) text.replace(at, 3, fill(texts));
-        node().GetComponent<engine::Label>()->text = text;
+        node().GetComponent<engine::Label>()->text = compose(texts);
     }
 
 private:
     std::string language_;
 };
+
+// The translation of key with its blanks {0}, {1} ... filled in.
+std::string Filled(const engine::Localization& texts, const std::string& key, const std::vector<std::string>& fills) {
+    std::string text = texts.Text(key);
+    for (size_t i = 0; i < fills.size(); ++i)
+        if (const auto at = text.find(fmt::format("{{{}}}", i)); at != std::string::npos) text.replace(at, 3, fills[i]);
+    return text;
+}
 
 // The page number under the book, written when the page changes.
 class PageNumber : public engine::Component {
@@ -66,12 +73,10 @@ private:
     int shown_ = -1;
 };
 
-engine::Label& Filled(engine::Scene& scene, engine::Node& parent, const std::string& name, const std::string& key,
-                      std::function<std::string(const engine::Localization&)> fill, float size, engine::Color color) {
+engine::Label& Composed(engine::Scene& scene, engine::Node& parent, const std::string& name, Compose compose,
+                        float size, engine::Color color) {
     engine::Label& label = ui::Text(scene, &parent, name, "", size, color);
-    auto& caption = label.node().AddComponent<FilledCaption>();
-    caption.key = key;
-    caption.fill = std::move(fill);
+    label.node().AddComponent<ComposedCaption>().compose = std::move(compose);
     return label;
 }
 
@@ -85,9 +90,8 @@ engine::Node& Page(engine::Scene& scene, engine::Node& book, int page) {
     return n;
 }
 
-// An entry's place on its page (slot 0 at the top), its text and its cover.
-void Entry(engine::Scene& scene, engine::Node& page, int slot, int entry, StoryManager& story,
-           std::function<std::string(const engine::Localization&)> lifts, const std::string& coverKey) {
+// An entry's place on its page (slot 0 at the top), its text and its cover, which says what lifts it.
+void Entry(engine::Scene& scene, engine::Node& page, int slot, int entry, StoryManager& story, Compose lifts) {
     engine::Node& box = ui::Panel(scene, &page, "entry" + Two(entry), kPage, theme::kCorner);
     box.rect.Place({0.5f, 0}, {kBookSize.x - 40, kEntryHeight},
                    {0, kEntryTop + static_cast<float>(slot) * (kEntryHeight + kEntryGap)});
@@ -102,19 +106,29 @@ void Entry(engine::Scene& scene, engine::Node& page, int slot, int entry, StoryM
     image.outlineColor = theme::kPanelEdge;
     ui::At(ui::Text(scene, &cover, "seal", "\U0001F512", 64, theme::kBloodRed, engine::FontFace::Symbol).node(),
            {0.5f, 0.3f}, {120, 100});
-    ui::At(Filled(scene, cover, "coverText", coverKey, std::move(lifts), theme::kSmallSize, theme::kDimText).node(),
+    ui::At(Composed(scene, cover, "coverText", std::move(lifts), theme::kSmallSize, theme::kDimText).node(),
            {0.5f, 0.68f}, {900, 130});
     story.storyBlock[static_cast<size_t>(entry)] = &cover;
 }
 
-std::function<std::string(const engine::Localization&)> Sanity(engine::Scene& scene, double threshold) {
-    return [&scene, threshold](const engine::Localization&) {
-        return scene.Get<Notation>().Format(HugeNumber(threshold), "F0");
+std::string BossName(const engine::Localization& texts, int chapter) {
+    return texts.Text("storyBoss" + Two(chapter + 1));
+}
+
+// What lifts a cover: sanity (and, after the first chapter, the death that opens the chapter)
+// or the chapter's own Dreadling's death.
+Compose SanityCover(engine::Scene& scene, int chapter, double threshold) {
+    return [&scene, chapter, threshold](const engine::Localization& texts) {
+        const std::string sanity = scene.Get<Notation>().Format(HugeNumber(threshold), "F0");
+        return chapter == 0 ? Filled(texts, "storyCoverSanity", {sanity})
+                            : Filled(texts, "storyCoverSanityAfter", {sanity, BossName(texts, chapter - 1)});
     };
 }
 
-std::function<std::string(const engine::Localization&)> Boss(int chapter) {
-    return [chapter](const engine::Localization& texts) { return texts.Text("storyBoss" + Two(chapter + 1)); };
+Compose DeathCover(int chapter) {
+    return [chapter](const engine::Localization& texts) {
+        return Filled(texts, "storyCoverDeath", {BossName(texts, chapter)});
+    };
 }
 
 void BoyPage(engine::Scene& scene, engine::Node& page, StoryManager& story) {
@@ -160,8 +174,8 @@ void ChapterPage(engine::Scene& scene, engine::Node& page, int c, StoryManager& 
     int slot = 0;
     for (int s = 0; s < chapter.sanityBlocks; ++s)
         Entry(scene, page, slot++, chapter.firstBlock + s, story,
-              Sanity(scene, chapter.thresholds[static_cast<size_t>(s)]), "storyCoverSanity");
-    Entry(scene, page, slot, chapter.DeathBlock(), story, Boss(c), "storyCoverDeath");
+              SanityCover(scene, c, chapter.thresholds[static_cast<size_t>(s)]));
+    Entry(scene, page, slot, chapter.DeathBlock(), story, DeathCover(c));
     if (chapter.gift < 0) return;
 
     const int g = chapter.gift;
@@ -181,8 +195,8 @@ void ChapterPage(engine::Scene& scene, engine::Node& page, int c, StoryManager& 
 }
 
 void FriendPage(engine::Scene& scene, engine::Node& page, StoryManager& story) {
-    Entry(scene, page, 0, kFriendEntry, story, [](const engine::Localization&) { return std::string(); },
-          "storyCoverFriend");
+    Entry(scene, page, 0, kFriendEntry, story,
+          [](const engine::Localization& texts) { return texts.Text("storyCoverFriend"); });
     ui::At(ui::Text(scene, &page, "friendMark", "\U0001F441", 300, {0.35f, 0.22f, 0.4f, 0.8f},
                     engine::FontFace::Symbol).node(),
            {0.5f, 0.55f}, {500, 400});
@@ -191,27 +205,30 @@ void FriendPage(engine::Scene& scene, engine::Node& page, StoryManager& story) {
 // The gift opened: a veil over the book, the blessing, its words and the hand that takes it.
 void GiftPage(engine::Scene& scene, engine::Node& screen, int g, StoryManager& story) {
     const auto i = static_cast<size_t>(g);
-    engine::Node& veil = ui::Panel(scene, &screen, "friendGift" + std::to_string(g), {0.01f, 0.005f, 0.015f, 0.96f});
+    engine::Node& veil = ui::Panel(scene, &screen, "friendGift" + std::to_string(g), {0.02f, 0.012f, 0.025f, 1});
     veil.rect.Stretch(0, theme::kHeaderHeight, 0, 0);
     veil.GetComponent<engine::Image>()->raycastTarget = true;
     story.friendGift[i] = &veil;
 
+    ui::At(ui::Caption(scene, &veil, "giftTitle", "storyGiftTitle", theme::kTextSize, theme::kDimText,
+                       engine::FontFace::Display).node(),
+           {0.5f, 0.05f}, {940, 110});
     engine::Label& blessing = ui::Text(scene, &veil, "blessing" + std::to_string(g), kBlessings[i], 240, theme::kCandle,
                                        engine::FontFace::Symbol);
     ui::At(blessing.node(), {0.5f, 0.22f}, {420, 340});
     story.blessing[i] = &blessing.node();
 
     engine::Node& box = ui::Panel(scene, &veil, "textBox" + std::to_string(g), kPage, theme::kCorner);
-    ui::At(box, {0.5f, 0.58f}, {940, 600});
+    ui::At(box, {0.5f, 0.56f}, {940, 500});
     box.GetComponent<engine::Image>()->outline = true;
     box.GetComponent<engine::Image>()->outlineColor = theme::kDusk;
     story.textBox[i] = &box;
     engine::Label& words = ui::Caption(scene, &box, "giftText", "storyGift" + std::to_string(g), 38, kInk);
     words.alignment = engine::TextAlign::TopLeft;
-    words.node().rect.Stretch(36, 36, 36, 200);
+    words.node().rect.Stretch(36, 36, 36, 170);
     engine::Button& take = ui::MakeButton(scene, &box, fmt::format("CloseTab({})", g), [&story, g] { story.CloseTab(g); },
                                           theme::kBloodRed);
-    ui::At(take.node(), {0.5f, 1}, {560, 120}, {0, -100});
+    ui::At(take.node(), {0.5f, 1}, {560, 120}, {0, -80});
     ui::Caption(scene, &take.node(), "takeText", "storyGiftTake", theme::kTextSize).node().rect.Place(
         {0, 0.5f}, {400, 120}, {20, 0});
     engine::Label& souls = ui::Text(scene, &take.node(), "soulsText", fmt::format("+{} \u2726", g + 3), theme::kTextSize,
