@@ -73,6 +73,7 @@ void StoryManager::StoryControl() {
         d.storyFriend = true;
     }
     SetShown(blackBar, d.boyReward0);
+    if (d.boyReward0 && boyObj) boyObj->localScale = kCalmBoyScale;  // as he was left, calm
 }
 
 void StoryManager::GetGift(int index) {

@@ -181,6 +181,7 @@ TEST_F(StoryTest, TheBoyIsCalmedOnceForTwoSouls) {
     Restart();
     OpenDiary();
     EXPECT_TRUE(shown("blackBar"));
+    EXPECT_GT(node("boyObj").localScale.x, 1.5f) << "as calm and as big as he was left";
     Frames(1);
     EXPECT_FALSE(scene().tweens().Exists("uneasyBoy0")) << "a calm boy never shakes again";
 }
