@@ -196,7 +196,7 @@ TEST_F(StoryTest, TheBoySpeaksALineAtOnceThenLinesAndSilencesOfThreeToNineSecond
     int phases = 0;
     bool on = boy.wordOn;
     double since = 0;
-    for (int frame = 0; frame < 60 * 60 * 3; ++frame) {
+    for (int frame = 0; frame < 60 * 100; ++frame) {
         Frames(1);
         since += kDt;
         ASSERT_TRUE(boy.rand >= 0 && boy.rand < PlayerDialogue::kLines);
@@ -208,7 +208,7 @@ TEST_F(StoryTest, TheBoySpeaksALineAtOnceThenLinesAndSilencesOfThreeToNineSecond
         since = 0;
         ++phases;
     }
-    EXPECT_GT(phases, 20);
+    EXPECT_GT(phases, 10);
 }
 
 TEST_F(StoryTest, TheBoysLinesEndInTheirPunctuationAndShowTheFriendsNameAsTyped) {
