@@ -64,6 +64,7 @@ void BuildArena(SceneBuild& b) {
     bossFight.game = b.game;
     bossFight.shop = &arenaShop;
     bossFight.arenaManager = &arena;
+    b.music->arenaBossFight = &bossFight;
     // The Friend is built after the arena: found when a first win needs it.
     bossFight.changeTutorialProgress = [&scene](int step) {
         if (auto* f = scene.FindObjectOfType<FriendManager>()) f->ChangeTutorialProgress(step);
@@ -77,6 +78,7 @@ void BuildArena(SceneBuild& b) {
     arena.levelsScreen = &BuildMonsterLevels(scene, canvas, levelUp);
     arena.shopScreen = &BuildItemShop(scene, canvas, arenaShop, itemLevels);
     arena.bossesScreen = &BuildArenaBosses(scene, canvas, *b.canvas, bossFight);
+    arena.pitScreen = &BuildMonstersPit(scene, canvas, *b.gameData);
     BuildArenaRun(scene, canvas, arena);
 
     // The counts and the trophy locks as the arena opens.

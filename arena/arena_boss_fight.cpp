@@ -5,6 +5,7 @@
 #include "arena/rank_manager.hpp"
 #include "bosses/hit_effects.hpp"
 #include "core/idle_game.hpp"
+#include "core/music_manager.hpp"
 #include "core/player_data.hpp"
 #include "core/save_system.hpp"
 #include "core/smooth_bar.hpp"
@@ -28,6 +29,8 @@ void ArenaBossFight::Update() {
     if (healthBar) healthBar->SetValue(health / maxHealth);
     if (timeBar) timeBar->SetValue(HugeNumber(currentTime / maxTime));
     if (healthText) healthText->text = game->NotationMethod(health, "F0") + "/" + game->NotationMethod(maxHealth, "F0");
+    arena::Warn(scene(), "noTime", currentTime <= maxTime * 0.25f);
+    arena::Warn(scene(), "noHealth", health <= maxHealth * HugeNumber(0.25));
     if (health <= HugeNumber(0)) {
         Close();
         const ArenaBossRow& boss = kArenaBosses[static_cast<size_t>(bossIndex)];
@@ -70,6 +73,7 @@ void ArenaBossFight::Fight(int) {
     SetShown(bossScreenGroup, false);
     SetShown(bossFightGroup, true);
     CreateNewBoss(bossIndex);
+    MusicManager::PlaySound("stop");  // the arena's menu theme gives way to the fight's own
 }
 
 void ArenaBossFight::BossControl() {
@@ -97,16 +101,19 @@ void ArenaBossFight::DisableBosses(int index) {
 
 void ArenaBossFight::Attack() {
     if (!Shown(bossFightGroup)) return;
-    health = health - shop->DamageManager();
+    const HugeNumber damage = shop->DamageManager();
+    health = health - damage;
     if (health <= HugeNumber(0)) health = 0;
     SoundManager::PlaySound("attackBoss");
     if (AttackVFX* vfx = attackVFX[static_cast<size_t>(scene().Get<engine::Random>().Range(0, 4))]) vfx->PlayAttackVFX();
+    numbers.Show(scene(), sanityValueText, sanityTarget, damage);
     for (engine::Node* b : bosses)
         if (b) scene().tweens().ScaleFromTo(*b, {1.16f, 1.16f, 1}, {1, 1, 1}, 0.3f, engine::Ease::OutBack);
 }
 
 void ArenaBossFight::Close() {
     SetShown(bossFightGroup, false);
+    MusicManager::PlaySound("stop");
     game->ChangeTabs("main");
     SetShown(defeatTab, false);
     data->Save();

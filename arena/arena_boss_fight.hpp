@@ -7,6 +7,7 @@
 #include <string>
 
 #include "arena/arena_boss_roster.hpp"
+#include "arena/damage_numbers.hpp"
 #include "engine/huge_number.hpp"
 #include "engine/scene.hpp"
 #include "engine/widgets.hpp"
@@ -41,6 +42,9 @@ public:
     engine::Label* timerText = nullptr;
     engine::Node* defeatTab = nullptr;
     std::array<AttackVFX*, 4> attackVFX{};
+    engine::Prefab sanityValueText;  // the floating damage number, a PopupTextManager
+    engine::Node* sanityTarget = nullptr;
+    arena::DamageNumbers numbers;
 
     // The fight; not saved: a fight left or lost starts again whole.
     std::string bossName;

@@ -61,6 +61,10 @@ engine::Node& BuildArenaBosses(engine::Scene& scene, engine::Node& arena, engine
     f.timerText = &Line(scene, &screen, "timerText", {240, 1225, 600, 90}, theme::kValueSize, theme::kPaleText,
                         engine::TextAlign::Center);
     f.timerText->font = engine::FontFace::Mono;
+    WarningPulse(scene, *f.timerText, "noTime");
+    WarningPulse(scene, *f.healthText, "noHealth");
+    f.sanityTarget = &NumberLayer(scene, screen);
+    f.sanityValueText = ArenaNumber;
     screen.SetActive(false);
 
     engine::Node& defeat = Box(scene, &mainCanvas, "defeatTab", {90, 620, 900, 560}, theme::kPanel);

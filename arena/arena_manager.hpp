@@ -5,6 +5,7 @@
 #include <array>
 #include <string>
 
+#include "arena/damage_numbers.hpp"
 #include "engine/huge_number.hpp"
 #include "engine/scene.hpp"
 #include "engine/widgets.hpp"
@@ -43,6 +44,9 @@ const std::array<RunMonster, kRunMonsters>& RunMonsters();
 int HighestMonsterFor(int rank);
 // "MM : SS" of the seconds left, counted up to the next whole second.
 std::string TimerText(float currentTime);
+// A warning tween ("noTime", "noHealth") plays while its condition holds and rests at its start
+// otherwise.
+void Warn(engine::Scene& scene, const std::string& tweenId, bool on);
 
 }  // namespace arena
 
@@ -66,6 +70,7 @@ public:
     engine::Node* historyScreen = nullptr;  // the trophies
     engine::Node* bossesScreen = nullptr;
     engine::Node* levelsScreen = nullptr;   // the monster levels
+    engine::Node* pitScreen = nullptr;      // the twins' pit
     engine::Node* header = nullptr;         // the rank band and the tabs
     std::array<engine::Node*, arena::kRunMonsters> bosses{};
     std::array<engine::Node*, 10> backgrounds{};
@@ -81,6 +86,8 @@ public:
     engine::Prefab hitKillObj;
     engine::Node* target = nullptr;
     std::array<AttackVFX*, 4> attackVFX{};
+    engine::Prefab sanityValueText;  // the floating damage number, a PopupTextManager
+    engine::Node* sanityTarget = nullptr;  // where the numbers float
     engine::Label* rewardText = nullptr;
     engine::Label* rewardArenaPointsText = nullptr;
     engine::Label* rewardBloodPointsText = nullptr;
@@ -110,6 +117,7 @@ public:
     std::string hexValue;
     engine::Color newColor{};
     int music = 0;  // the run's track, 0 or 1
+    arena::DamageNumbers numbers;
 
     void Awake() override;
     void Update() override;

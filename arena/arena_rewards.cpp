@@ -92,7 +92,7 @@ void ArenaManager::PayPending() {
 
 void ArenaManager::ChangeGroup() {
     for (engine::Node* n : {mainScreen, fightScreen, rewardScreen, shopScreen, inventoryScreen, historyScreen,
-                            bossesScreen, levelsScreen})
+                            bossesScreen, levelsScreen, pitScreen})
         SetShown(n, false);
 }
 
@@ -101,7 +101,8 @@ void ArenaManager::ChangeTabs(const std::string& id) {
     struct Tab { const char* id; engine::Node* ArenaManager::*screen; };
     static constexpr Tab kTabs[] = {{"main", &ArenaManager::mainScreen},       {"shop", &ArenaManager::shopScreen},
                                     {"boss", &ArenaManager::bossesScreen},     {"inventory", &ArenaManager::inventoryScreen},
-                                    {"levels", &ArenaManager::levelsScreen},   {"history", &ArenaManager::historyScreen}};
+                                    {"levels", &ArenaManager::levelsScreen},   {"history", &ArenaManager::historyScreen},
+                                    {"pit", &ArenaManager::pitScreen}};
     if (id == "under") {  // back to the hub
         if (Shown(game->underworldGroup)) return;
         LeaveArena();

@@ -55,6 +55,13 @@ std::string TimerText(float currentTime) {
     return fmt::format("{:02} : {:02}", static_cast<int>(std::floor(s / 60)), static_cast<int>(std::fmod(s, 60.0f)));
 }
 
+void Warn(engine::Scene& scene, const std::string& tweenId, bool on) {
+    if (on)
+        scene.tweens().Play(tweenId);
+    else
+        scene.tweens().Rewind(tweenId);
+}
+
 }  // namespace arena
 
 using arena::RunMonsters;
@@ -103,6 +110,8 @@ void ArenaManager::Update() {
         if (timeBar) timeBar->SetValue(HugeNumber(currentTime / maxTime));
         if (healthText)
             healthText->text = game->NotationMethod(health, "F0") + "/" + game->NotationMethod(maxHealth, "F0");
+        arena::Warn(scene(), "noTime", currentTime <= 0.25f * maxTime);
+        arena::Warn(scene(), "noHealth", health <= maxHealth * HugeNumber(0.25));
         health = health - shop->DamagePerSecond() * HugeNumber(dt);
         if (monstersCount <= 4) cooldown += dt;
         Reward();
@@ -132,12 +141,14 @@ void ArenaManager::AutoAttack() {
 
 void ArenaManager::Attack() {
     if (gameData->isAuto || !Shown(fightScreen)) return;
-    health = health - shop->DamageManager();
+    const HugeNumber damage = shop->DamageManager();
+    health = health - damage;
     hits += 1;
     if (health <= HugeNumber(0)) health = 0;
     SoundManager::PlaySound("attackBoss");
     AttackVFX* vfx = attackVFX[static_cast<size_t>(scene().Get<engine::Random>().Range(0, 4))];
     if (vfx) vfx->PlayAttackVFX();
+    numbers.Show(scene(), sanityValueText, sanityTarget, damage);
     for (engine::Node* b : bosses)
         if (b) scene().tweens().ScaleFromTo(*b, {1.12f, 1.12f, 1}, {1, 1, 1}, 0.3f, engine::Ease::OutBack);
 }
@@ -181,11 +192,15 @@ void ArenaManager::HealthManager() {
         ++hundreds;
     }
     rankManager->ChangeRankPoints();
+    scene().tweens().Restart("showBoss");
     rand = random.Range(0, maxRangeRand);
     CreateNewBoss(rand);
+    if (engine::Node* b = bosses[static_cast<size_t>(current)]) {
+        scene().tweens().KillTweensOn(*b);  // the last tap's bounce
+        b->localScale = {1, 1, 1};
+    }
     if (!gameData->isAuto) SoundManager::PlaySound("next");
-    if (engine::Node* b = bosses[static_cast<size_t>(current)])
-        scene().tweens().ScaleFromTo(*b, {0.6f, 0.6f, 1}, {1, 1, 1}, 0.25f, engine::Ease::OutBack);
+    scene().tweens().Play("showBoss");
 }
 
 void ArenaManager::Fight() {
@@ -199,6 +214,7 @@ void ArenaManager::Fight() {
     CreateNewBoss(rand);
     SetShown(fightScreen, true);
     MusicManager::PlaySound("stop");
+    scene().tweens().Restart("showBoss");  // the first monster comes in as every later one
     gameData->mythicalDreadlingDamage = shop->DamageManager();
     const int b = random.Range(0, 10);
     music = random.Range(0, 2);

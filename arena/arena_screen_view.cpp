@@ -18,15 +18,9 @@ namespace {
 
 constexpr float kTabsTop = arena::kArenaBottom + 20;
 
-// How each run monster looks: its body glyph and tint, and what lurks beside it.
-struct MonsterLook {
-    const char* body;
-    Color tint;
-    const char* accent;
-    Color accentTint;
-};
+// How each run monster looks.
 // clang-format off
-constexpr MonsterLook kLooks[arena::kRunMonsters] = {
+constexpr arena::MonsterLook kLooks[arena::kRunMonsters] = {
     {"zombie",  {0.62f, 0.52f, 0.38f, 1}, "sheaf",       {0.5f, 0.4f, 0.25f, 1}},   // bagHead
     {"ghost",   {0.78f, 0.8f, 0.86f, 1},  "eyes",        {0.9f, 0.2f, 0.2f, 1}},    // ghost
     {"imp",     {0.6f, 0.22f, 0.16f, 1},  "fire",        {0.85f, 0.45f, 0.2f, 1}},  // Saci
@@ -65,8 +59,10 @@ void BuildFightScreen(engine::Scene& scene, engine::Node& canvas, ArenaManager& 
     arena.healthText = &Line(scene, &fight, "healthText", {90, 200, 900, 60}, theme::kSmallSize, theme::kPaleText,
                              engine::TextAlign::Center);
 
+    engine::Node& stage = Stage(scene, &fight, "monsters", {190, 360, 700, 700});
+    ShowBossTween(scene, stage);
     for (int i = 0; i < arena::kRunMonsters; ++i) arena.bosses[static_cast<size_t>(i)] =
-            &MonsterFigure(scene, fight, fmt::format("monster{}", i), i, {190, 360, 700, 700});
+            &MonsterFigure(scene, stage, fmt::format("monster{}", i), i, {0, 0, 700, 700});
     if (!scene.HasTag("arenaTarget")) scene.AddTag("arenaTarget");
     engine::Node& target = Empty(scene, &fight, "target", {530, 600, 20, 20});
     target.SetTag("arenaTarget");
@@ -93,6 +89,10 @@ void BuildFightScreen(engine::Scene& scene, engine::Node& canvas, ArenaManager& 
     arena.timerText = &Line(scene, &fight, "timerText", {240, 1185, 600, 90}, theme::kValueSize, theme::kPaleText,
                             engine::TextAlign::Center);
     arena.timerText->font = engine::FontFace::Mono;
+    WarningPulse(scene, *arena.timerText, "noTime");
+    WarningPulse(scene, *arena.healthText, "noHealth");
+    arena.sanityTarget = &NumberLayer(scene, fight);
+    arena.sanityValueText = ArenaNumber;
 
     // The automatic attack's switch: its light, its word and the glow while it runs.
     engine::Button& mode = ButtonAt(scene, &fight, "BattleMode()", {90, 1300, 420, 120}, [&arena] { arena.BattleMode(); });
@@ -147,6 +147,7 @@ SmoothBar& EasedBar(engine::Scene& scene, engine::Node& parent, const std::strin
     slider.fillRect = &fill;
     SmoothBar& bar = scene.CreateNode(name, &parent).AddComponent<SmoothBar>();
     bar.slider = &slider;
+    bar.smoothing = 8;  // a fight's bars keep up with it, a fraction of a second behind
     return bar;
 }
 
@@ -162,8 +163,11 @@ engine::Button& HitArea(engine::Scene& scene, engine::Node& parent, const std::s
 }
 
 engine::Node& MonsterFigure(engine::Scene& scene, engine::Node& parent, const std::string& name, int index, engine::Rect r) {
-    const MonsterLook& look = kLooks[index];
-    // Centred, so its bounce grows from the middle.
+    return MonsterFigure(scene, parent, name, kLooks[index], r);
+}
+
+engine::Node& MonsterFigure(engine::Scene& scene, engine::Node& parent, const std::string& name,
+                            const arena::MonsterLook& look, engine::Rect r) {
     engine::Node& m = Empty(scene, &parent, name, {r.x + r.w / 2, r.y + r.h / 2, r.w, r.h});
     m.rect.pivot = {0.5f, 0.5f};
     Picture(scene, &m, "accent", look.accent, {r.w * 0.61f, r.h * 0.03f, r.w * 0.36f, r.h * 0.36f}, look.accentTint);
@@ -183,6 +187,10 @@ void BuildArenaScreen(engine::Scene& scene, engine::Node& canvas, ArenaManager& 
     Line(scene, &fight.node(), "label", {10, 10, 580, 150}, theme::kTitleSize * 0.7f, theme::kPaleText,
          engine::TextAlign::Center, "arenaFight")
         .font = engine::FontFace::Display;
+    // The way down to the twins' pit, a fight of its own.
+    engine::Button& pit = ButtonAt(scene, &main, "ArenaTabs(pit)", {290, 1100, 500, 120}, [&arena] { arena.ChangeTabs("pit"); });
+    Line(scene, &pit.node(), "label", {10, 10, 480, 100}, theme::kTextSize, theme::kPaleText, engine::TextAlign::Center,
+         "pitEnter");
     main.SetActive(true);
     arena.mainScreen = &main;
 

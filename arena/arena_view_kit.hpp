@@ -4,8 +4,10 @@
 #include <string>
 
 #include "arena/screen_views.hpp"
+#include "core/popup_text_manager.hpp"
 #include "core/theme.hpp"
 #include "core/ui_kit.hpp"
+#include "engine/tween.hpp"
 #include "engine/widgets.hpp"
 
 namespace arena::view {
@@ -65,6 +67,52 @@ inline engine::Node& ScrollList(engine::Scene& scene, engine::Node* parent, engi
     engine::Node& content = Empty(scene, &view, "content", {0, 0, r.w, contentHeight});
     scroll.content = &content;
     return content;
+}
+
+// A node centred on the rectangle, so a scale tween grows it from the middle.
+inline engine::Node& Stage(engine::Scene& scene, engine::Node* parent, const std::string& name, engine::Rect r) {
+    engine::Node& n = Empty(scene, parent, name, {r.x + r.w / 2, r.y + r.h / 2, r.w, r.h});
+    n.rect.pivot = {0.5f, 0.5f};
+    return n;
+}
+
+// The tween under id that brings a monster in: it grows out of the dark.
+inline void ShowBossTween(engine::Scene& scene, engine::Node& stage) {
+    scene.tweens().Add(ui::IdTween("showBoss", stage, engine::TweenKind::Scale, {0.55f, 0.55f, 1}, {1, 1, 1}, 0.35f,
+                                   engine::Ease::OutBack));
+}
+
+// The warning under id (the run's "noTime" and "noHealth"): the label throbs in blood until it
+// is rewound to its rest.
+inline void WarningPulse(engine::Scene& scene, engine::Label& label, const std::string& id) {
+    engine::TweenSpec tint = ui::IdTween(id, label.node(), engine::TweenKind::Color, {}, {}, 0.35f, engine::Ease::InOutSine);
+    tint.fromColor = label.color;
+    tint.toColor = {0.95f, 0.18f, 0.16f, 1};
+    engine::TweenSpec beat = ui::IdTween(id, label.node(), engine::TweenKind::Scale, {1, 1, 1}, {1.14f, 1.14f, 1}, 0.35f,
+                                         engine::Ease::InOutSine);
+    for (engine::TweenSpec* t : {&tint, &beat}) {
+        t->loops = -1;
+        t->yoyo = true;
+        scene.tweens().Add(*t);
+    }
+}
+
+// A fight's floating damage number: the game's number, warm against the monsters' pale and
+// red, drawn small and scaled up, so that its fixed-width digits stand apart.
+inline engine::Node& ArenaNumber(engine::Scene& scene, engine::Node* parent) {
+    engine::Node& n = FloatingNumberPrefab(scene, parent);
+    auto* label = n.GetComponent<engine::Label>();
+    label->fontSize = 38;
+    label->color = theme::kCandle;
+    n.localScale = {1.6f, 1.6f, 1};
+    return n;
+}
+
+// The floating numbers' layer over a whole fight screen.
+inline engine::Node& NumberLayer(engine::Scene& scene, engine::Node& screen) {
+    engine::Node& layer = scene.CreateNode("sanityTarget", &screen);
+    layer.rect.Stretch();
+    return layer;
 }
 
 }  // namespace arena::view

@@ -37,5 +37,7 @@ void AddArenaRecipes(engine::SpriteBook& sprites, engine::SoundBook& sounds) {
         {"arena1", Track(55.0f, Mode::Phrygian, 24, 0.5f, 30)},
         {"arena2", Track(61.7f, Mode::Locrian, 24, 0.5f, 31)},
         {"arenamenu", Track(65.4f, Mode::Minor, 28, 1.5f, 32)},
+        // The masters' fights: lower and quicker than the runs.
+        {"arenaBossTheme", Track(36.7f, Mode::Locrian, 26, 0.4f, 33)},
     });
 }

@@ -16,6 +16,7 @@ class ArenaShopManager;
 class ArenaItensManager;
 class ArenaBossFight;
 class SmoothBar;
+class SaveSystem;
 
 namespace arena {
 // The game's header and the rank band sit above the arena's pages, its tabs below them.
@@ -24,7 +25,20 @@ inline constexpr float kArenaTop = 440;
 inline constexpr float kArenaBottom = 1680;
 }  // namespace arena
 
-// An arena monster (its run index) drawn of its glyphs in the rectangle, hidden.
+namespace arena {
+// How a monster looks: its body glyph and tint, and what lurks beside it.
+struct MonsterLook {
+    const char* body;
+    engine::Color tint;
+    const char* accent;
+    engine::Color accentTint;
+};
+}  // namespace arena
+
+// A monster drawn of its glyphs in the rectangle, hidden; centred, so its bounce grows from the middle.
+engine::Node& MonsterFigure(engine::Scene& scene, engine::Node& parent, const std::string& name,
+                            const arena::MonsterLook& look, engine::Rect r);
+// An arena monster by its run index.
 engine::Node& MonsterFigure(engine::Scene& scene, engine::Node& parent, const std::string& name, int index, engine::Rect r);
 // An invisible button over a rectangle: the place a tap strikes.
 engine::Button& HitArea(engine::Scene& scene, engine::Node& parent, const std::string& name, engine::Rect r,
@@ -46,5 +60,7 @@ engine::Node& BuildInventoryTab(engine::Scene& scene, engine::Node& arena, Inven
 engine::Node& BuildTrophyList(engine::Scene& scene, engine::Node& arena, BossesReward& reward);
 // The item shop's four pages, with the item tab of the items' levels over them.
 engine::Node& BuildItemShop(engine::Scene& scene, engine::Node& arena, ArenaShopManager& shop, ArenaItensManager& levels);
+// The twins' pit: its page, its two monsters and the fight over them.
+engine::Node& BuildMonstersPit(engine::Scene& scene, engine::Node& arena, SaveSystem& gameData);
 // The twelve monsters' level list.
 engine::Node& BuildMonsterLevels(engine::Scene& scene, engine::Node& arena, BossesLevelUp& levelUp);

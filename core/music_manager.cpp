@@ -1,5 +1,6 @@
 #include "core/music_manager.hpp"
 
+#include "arena/arena_boss_fight.hpp"
 #include "arena/arena_manager.hpp"
 #include "bosses/boss_fight_manager.hpp"
 #include "bosses/boss_roster.hpp"
@@ -82,7 +83,9 @@ void MusicManager::Update() {
         audioSource->clip = Clip("tutorialTheme");
     }
     if (Shown(darkWorld)) WorldTheme("darkworldTheme");
-    if (Shown(arena) && !(arenaManager && Shown(arenaManager->fightScreen))) WorldTheme("arenamenu");
+    const bool arenaBoss = arenaBossFight && Shown(arenaBossFight->bossFightGroup);
+    if (Shown(arena) && !(arenaManager && Shown(arenaManager->fightScreen)) && !arenaBoss) WorldTheme("arenamenu");
+    if (arenaBoss) WorldTheme("arenaBossTheme");
     if (Shown(monsterWorld)) WorldTheme("monsterworldTheme");
     if (inFight) PlaySound("stop");
 }

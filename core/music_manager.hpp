@@ -9,6 +9,7 @@
 class PlayerData;
 class BossFightManager;
 class ArenaManager;
+class ArenaBossFight;
 
 class MusicManager : public engine::Component {
 public:
@@ -17,12 +18,13 @@ public:
         "darkworldTheme", "monsterworldTheme", "longfingersTheme", "mainTheme03",     "scarecrowTheme",
         "morganaTheme",  "draculaTheme",    "edwardTheme",    "fateTheme",           "sabrinaTheme",
         "meowTheme",     "hydraTheme",      "hellknightTheme", "reflexTheme",        "arena1",
-        "arena2",        "arenamenu",
+        "arena2",        "arenamenu",       "arenaBossTheme",
     };
 
     PlayerData* data = nullptr;
     BossFightManager* bossFight = nullptr;
     ArenaManager* arenaManager = nullptr;
+    ArenaBossFight* arenaBossFight = nullptr;
     engine::Node* darkWorld = nullptr;
     engine::Node* monsterWorld = nullptr;
     engine::Node* limbo = nullptr;
