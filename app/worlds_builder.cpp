@@ -58,10 +58,7 @@ void BuildWorlds(SceneBuild& b) {
     SideWorld& monster = world(kMonsterWorld, "MonsterWorld");
     // A world opens on its tap page.
     for (SideWorld* w : {&dark, &monster})
-        screens.OnOpen(w->table->id, [w] {
-            SetShown(w->upgradeGroup, false);
-            SetShown(w->mainGroup, true);
-        });
+        screens.OnOpen(w->table->id, [w] { w->OpenOnTapPage(); });
     underworld.darkWorld = dark.canvas;
     underworld.monsterWorld = monster.canvas;
     engine::Node& arena = scene.CreateNode("arena", b.canvas);

@@ -7,10 +7,12 @@
 #include "bosses/boss_fight_manager.hpp"
 #include "core/idle_game.hpp"
 #include "core/notation.hpp"
+#include "core/damage_popup.hpp"
 #include "core/player_data.hpp"
 #include "core/save_system.hpp"
 #include "core/sound_manager.hpp"
 #include "engine/localization.hpp"
+#include "engine/platform.hpp"
 #include "engine/tween.hpp"
 #include "progression/methods.hpp"
 #include "worlds/underworld_manager.hpp"
@@ -108,8 +110,29 @@ void SideWorld::Click() {
     SoundManager::PlaySound("tap");
     if (tapTarget)
         scene().tweens().ScaleFromTo(*tapTarget, {1, 1, 1}, {1.05f, 1.05f, 1}, 0.3f, engine::Ease::OutBack);
-    currency() = currency() * tapFactor();
+    const HugeNumber factor = tapFactor();
+    currency() = currency() * factor;
     if (table->countsClicks) data->clicks += 1;
+    ShowTapNumber(factor);
+}
+
+// The number says what the tap multiplied by. On a phone it floats up where the touch lifted,
+// on the desktop at the pointer.
+void SideWorld::ShowTapNumber(const HugeNumber& factor) {
+    if (!popupText) return;
+    const engine::Input& input = scene().input;
+    engine::Vec2 at;
+    if (scene().Get<engine::Platform>().IsPhone()) {
+        if (input.touchCount() == 0) return;
+        at = input.GetTouch(0).position;
+    } else {
+        at = input.mousePosition();
+    }
+    const engine::Vec3 point{at.x, at.y, 0};
+    node().SetPosition(point);
+    engine::Node& number = scene().Instantiate(popupText, target, point);
+    if (auto* popup = number.GetComponent<DamagePopup>(); popup && popup->text)
+        popup->text->text = "+" + scene().Get<Notation>().Format(factor, "F3") + "x";
 }
 
 void SideWorld::BuyUpgrade(int index) {
@@ -134,6 +157,7 @@ void SideWorld::SaveLevels() { data->Save(); }
 
 void SideWorld::ChangeTabs(const std::string& id) {
     if (id == "under") {
+        ShowMenu(false);
         if (game) game->ChangeTabs("under");
         return;
     }
@@ -148,6 +172,31 @@ void SideWorld::DisableAll() {
     data->screenChangeAmount += 1;
     SetShown(mainGroup, false);
     SetShown(upgradeGroup, false);
+    ShowMenu(false);
+}
+
+void SideWorld::ButtonsTab() {
+    if (!table->hasButtonsMenu) return;
+    const bool wasOpen = isOpen;
+    DisableAll();
+    if (wasOpen)
+        SetShown(mainGroup, true);
+    else
+        ShowMenu(true);
+}
+
+// The label and the state move together: a shut menu always reads "+", so the next press opens it.
+void SideWorld::ShowMenu(bool open) {
+    if (!table->hasButtonsMenu) return;
+    isOpen = open;
+    SetShown(buttonsMenu, open);
+    if (buttonsText) buttonsText->text = open ? "-" : "+";
+}
+
+void SideWorld::OpenOnTapPage() {
+    SetShown(upgradeGroup, false);
+    SetShown(mainGroup, true);
+    ShowMenu(false);
 }
 
 HugeNumber WorldDamageTerms(const PlayerData& d) {

@@ -37,6 +37,7 @@ struct SideWorldTable {
     bool countsClicks;               // a tap counts in the record's clicks
     bool hasBuyMax;
     bool savesSecondRecord;          // every 5 s of real time while open
+    bool hasButtonsMenu;             // the tabs fold behind a "+" that opens them
 };
 
 extern const SideWorldTable kDarkWorld;
@@ -66,9 +67,14 @@ public:
     engine::Label* perSecondText = nullptr;
     engine::Label* softCapText = nullptr;
     engine::Label* damageText = nullptr;     // optional: the damage of one boss tap
+    engine::Label* buttonsText = nullptr;    // "+" while the buttons menu is shut, "-" while it is open
+    engine::Node* buttonsMenu = nullptr;     // the tabs, where the world folds them away
+    engine::Prefab popupText;                // the floating tap number, a DamagePopup
+    engine::Node* target = nullptr;          // where the numbers float
     std::array<engine::Label*, kMaxUpgrades> upgradeText{};
     std::array<engine::Image*, kMaxUpgrades> upgradeFill{};
     float saveTime = 0;                      // seconds since the second record was saved
+    bool isOpen = false;                     // the buttons menu
 
     void Update() override;
 
@@ -88,11 +94,17 @@ public:
     // "main" and "upgrade" switch the world's pages; "under" goes back to the hub.
     void ChangeTabs(const std::string& id);
     void DisableAll();
+    // Opens the buttons menu over an empty world, or shuts it and goes back to the tap page.
+    void ButtonsTab();
+    // The world as the hub opens it: its tap page, the menu shut.
+    void OpenOnTapPage();
 
 private:
     HugeNumber& currency() const;
     void WriteTexts();
     void SaveLevels();
+    void ShowTapNumber(const HugeNumber& factor);
+    void ShowMenu(bool open);
 };
 
 // The boss tap damage the two worlds' upgrades add: + 1000 per third Dark World level,

@@ -33,6 +33,7 @@ const SideWorldTable kDarkWorld{
     .countsClicks = true,
     .hasBuyMax = true,
     .savesSecondRecord = false,
+    .hasButtonsMenu = true,
 };
 
 const SideWorldTable kMonsterWorld{
@@ -48,4 +49,5 @@ const SideWorldTable kMonsterWorld{
     .countsClicks = false,
     .hasBuyMax = false,
     .savesSecondRecord = true,
+    .hasButtonsMenu = false,
 };

@@ -4,6 +4,7 @@
 // with the way back to the hub. The look comes from the world's own row below.
 #include <string>
 
+#include "core/damage_popup.hpp"
 #include "core/ui_kit.hpp"
 #include "engine/tween.hpp"
 #include "worlds/screen_views.hpp"
@@ -100,6 +101,39 @@ void TabButton(engine::Scene& scene, engine::Node& bar, SideWorld& world, const 
     ui::Caption(scene, &b.node(), "tabText", key, theme::kTextSize).node().rect.Stretch();
 }
 
+// The floating number of a tap: it grows out of nothing, drifts off and spins as it fades, so
+// it starts large enough to read while small.
+engine::Node& TapNumber(engine::Scene& scene, engine::Node* parent) {
+    engine::Node& n = scene.CreateNode("popupText", parent);
+    n.rect.anchorMin = n.rect.anchorMax = {0, 0};
+    n.rect.sizeDelta = {640, 150};
+    auto& label = n.AddComponent<engine::Label>();
+    label.fontSize = theme::kPopupSize * 1.7f;
+    label.color = theme::kPaleText;
+    auto& popup = n.AddComponent<DamagePopup>();
+    popup.text = &label;
+    popup.minDist = 70;  // canvas pixels
+    popup.maxDist = 130;
+    return n;
+}
+
+// The Dark World folds its tabs behind a "+" at the bottom; the Monster World keeps them out.
+void BuildTabs(engine::Scene& scene, engine::Node& screen, SideWorld& world) {
+    const bool folds = world.table->hasButtonsMenu;
+    engine::Node& bar = ui::Panel(scene, &screen, "tabBar", theme::kPanel, theme::kCorner);
+    bar.rect.Place({0.5f, 1}, {1040, 170}, {0, folds ? -210.f : -30.f});
+    TabButton(scene, bar, world, "main", "worldTap", 0.18f);
+    TabButton(scene, bar, world, "upgrade", "worldUpgrades", 0.5f);
+    TabButton(scene, bar, world, "under", "worldBack", 0.82f);
+    if (!folds) return;
+    world.buttonsMenu = &bar;
+    bar.SetActive(false);
+    engine::Button& toggle = ui::MakeButton(scene, &screen, "ButtonsTab()", [&world] { world.ButtonsTab(); });
+    toggle.node().rect.Place({0.5f, 1}, {170, 150}, {0, -30});
+    world.buttonsText = &ui::Text(scene, &toggle.node(), "buttonsText", "+", theme::kTitleSize, theme::kPaleText);
+    world.buttonsText->node().rect.Stretch();
+}
+
 }  // namespace
 
 engine::Node& BuildSideWorldScreen(engine::Scene& scene, engine::Node& canvas, SideWorld& world) {
@@ -124,12 +158,11 @@ engine::Node& BuildSideWorldScreen(engine::Scene& scene, engine::Node& canvas, S
 
     BuildTapPage(scene, screen, world, look);
     BuildUpgradePage(scene, screen, world, look);
-
-    engine::Node& bar = ui::Panel(scene, &screen, "tabBar", theme::kPanel, theme::kCorner);
-    bar.rect.Place({0.5f, 1}, {1040, 170}, {0, -30});
-    TabButton(scene, bar, world, "main", "worldTap", 0.18f);
-    TabButton(scene, bar, world, "upgrade", "worldUpgrades", 0.5f);
-    TabButton(scene, bar, world, "under", "worldBack", 0.82f);
+    engine::Node& numbers = scene.CreateNode("target", &screen);
+    numbers.rect.Stretch();
+    world.target = &numbers;
+    world.popupText = TapNumber;
+    BuildTabs(scene, screen, world);
     screen.SetActive(false);
     return screen;
 }

@@ -192,10 +192,14 @@ TEST_F(SideWorlds, PagesCountScreenChangesAndGoBackToTheHub) {
     int changes = data().screenChangeAmount;
     dark().ChangeTabs("main");  // already shown
     EXPECT_EQ(data().screenChangeAmount, changes);
+    Tap("ButtonsTab()");  // the Dark World keeps its tabs in its buttons menu
+    changes = data().screenChangeAmount;
     Tap("ChangeTabs(upgrade)");
     EXPECT_EQ(data().screenChangeAmount, changes + 1);
     EXPECT_TRUE(Shown(dark().upgradeGroup));
     EXPECT_FALSE(Shown(dark().mainGroup));
+    changes = data().screenChangeAmount;
+    Tap("ButtonsTab()");
     changes = data().screenChangeAmount;
     Tap("ChangeTabs(under)");
     EXPECT_EQ(data().screenChangeAmount, changes + 1);
@@ -205,6 +209,60 @@ TEST_F(SideWorlds, PagesCountScreenChangesAndGoBackToTheHub) {
     hub().ChangeTabs("darkWorld");
     Frames(1);
     EXPECT_TRUE(Shown(dark().mainGroup));
+}
+
+TEST_F(SideWorlds, ATapFloatsWhatItMultipliedBy) {
+    data().darkSanity = HugeNumber(0.01);
+    Open("darkWorld");
+    Tap("ClickDarkWorld");
+    ASSERT_EQ(dark().target->children().size(), 1u);
+    engine::Node& number = *dark().target->children()[0];
+    EXPECT_EQ(number.GetComponent<engine::Label>()->text, "+1.010x");
+    const engine::Vec2 tapped = node("ClickDarkWorld").Center();
+    EXPECT_NEAR(number.Center().x, tapped.x, 10);  // it has only begun to drift
+    EXPECT_NEAR(number.Center().y, tapped.y, 10);
+    Seconds(2);  // it drifts off, fades and is gone
+    EXPECT_TRUE(dark().target->children().empty());
+
+    Open("monsterWorld");
+    Tap("Click");
+    EXPECT_EQ(monster().target->children().size(), 1u);
+}
+
+TEST_F(SideWorlds, TheDarkWorldsTabsFoldBehindItsButtonsMenu) {
+    Open("darkWorld");
+    EXPECT_FALSE(Shown(dark().buttonsMenu));
+    EXPECT_EQ(Label(dark().buttonsText), "+");
+    Tap("ButtonsTab()");  // open: the world empties, the tabs show
+    EXPECT_TRUE(Shown(dark().buttonsMenu));
+    EXPECT_FALSE(Shown(dark().mainGroup));
+    EXPECT_EQ(Label(dark().buttonsText), "-");
+    Tap("ButtonsTab()");  // shut again: back to the tap page
+    EXPECT_FALSE(Shown(dark().buttonsMenu));
+    EXPECT_TRUE(Shown(dark().mainGroup));
+    EXPECT_EQ(Label(dark().buttonsText), "+");
+
+    // A tab taken from the menu shuts it, so the "+" opens it again rather than shutting it.
+    Tap("ButtonsTab()");
+    Tap("ChangeTabs(upgrade)");
+    EXPECT_TRUE(Shown(dark().upgradeGroup));
+    EXPECT_FALSE(Shown(dark().buttonsMenu));
+    EXPECT_EQ(Label(dark().buttonsText), "+");
+    Tap("ButtonsTab()");
+    EXPECT_TRUE(Shown(dark().buttonsMenu));
+    EXPECT_FALSE(Shown(dark().upgradeGroup));
+
+    // Left by the menu's way back, the world opens again with the menu shut.
+    Tap("ChangeTabs(under)");
+    hub().ChangeTabs("darkWorld");
+    Frames(1);
+    EXPECT_FALSE(Shown(dark().buttonsMenu));
+    EXPECT_TRUE(Shown(dark().mainGroup));
+    // The Monster World keeps its tabs out and has no menu to fold them into.
+    Open("monsterWorld");
+    monster().ButtonsTab();
+    EXPECT_TRUE(Shown(monster().mainGroup));
+    EXPECT_EQ(monster().buttonsMenu, nullptr);
 }
 
 }  // namespace
