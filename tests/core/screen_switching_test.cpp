@@ -133,11 +133,11 @@ TEST_F(ScreenTest, ButtonsTabTwiceReturnsToTheMainScreen) {
     Frames(1);
     game().ButtonsTab();
     EXPECT_TRUE(shown("tabDebug"));
-    EXPECT_EQ(text("buttonsText"), "-");
+    EXPECT_EQ(game().buttonsText->text, "-");
     EXPECT_FALSE(shown("mainMenuGroup"));
     game().ButtonsTab();
     EXPECT_FALSE(node("tabDebug").activeSelf());
-    EXPECT_EQ(text("buttonsText"), "+");
+    EXPECT_EQ(game().buttonsText->text, "+");
     EXPECT_TRUE(shown("mainMenuGroup"));
 }
 
