@@ -147,6 +147,7 @@ protected:
         for (int i = 0; i < 30; ++i) PRESS("ClickDarkWorld");
         EXPECT_GT(data().darkSanity, HugeNumber(0.0));
         data().darkSanity = HugeNumber(100);  // hours of the Dark World's slow growth (crafted)
+        PRESS("ButtonsTab()");  // the Dark World keeps its tabs behind its "+"
         PRESS("ChangeTabs(upgrade)");
         const int wings = data().darkUpgradeLevel1;
         PRESS("BuyUpgrade(0)");
