@@ -7,6 +7,7 @@
 #include "bosses/hit_effects.hpp"
 #include "bosses/boss_screen_manager.hpp"
 #include "bosses/dreadlings_upgrades.hpp"
+#include "bosses/prefight_dialogue.hpp"
 #include "core/popup_text_manager.hpp"
 #include "bosses/screen_views.hpp"
 #include "core/idle_game.hpp"
@@ -56,7 +57,8 @@ void BuildBosses(SceneBuild& b) {
 
     bossFight.bossScreenGroup = &bossRoom;
     // The bar towards the next boss lives on the main screen and runs while it is shown.
-    auto& progressBar = scene.CreateNode("BossProgressBar", game.mainMenuGroup).AddComponent<BossProgressBar>();
+    auto& progressBar = *(b.bossProgressBar =
+                              &scene.CreateNode("BossProgressBar", game.mainMenuGroup).AddComponent<BossProgressBar>());
     progressBar.data = &data;
     progressBar.gameData = b.gameData;
     progressBar.node().rect.Stretch();
@@ -93,6 +95,21 @@ void BuildBosses(SceneBuild& b) {
     }
     bossFight.burstFx = game.clickFx;
     bossFight.damageText = FloatingNumberPrefab;
+    // The first three fights open with a talk the first time, from the splash art's fight
+    // button (the fight opens, then the talk starts again from its first question). Built
+    // before the shop, whose tabs lie over it.
+    for (const DialogueRow& row : kDialogues) {
+        auto& talk = Manager<BossDialogue>(scene, std::string(row.component).c_str());
+        talk.row = &row;
+        talk.data = &data;
+        BuildPrefightDialogue(scene, bossFight, talk);
+        const std::string fightButton = "ReturnButton(" + std::string(Roster(row.boss).key) + ")";
+        engine::Node* art = bossScreen.splashArts[static_cast<size_t>(Roster(row.boss).index())];
+        art->Find(fightButton)->GetComponent<engine::Button>()->onClick.AddListener([&talk] {
+            talk.ResetDialogue();
+            talk.Dialogue();
+        });
+    }
     auto& shop = Manager<DreadlingsUpgrades>(scene, "DreadlingsUpgrades");
     shop.data = &data;
     shop.bossFight = &bossFight;

@@ -11,6 +11,7 @@
 #include "companion/reward_boss_ad.hpp"
 #include "companion/daily_rewards.hpp"
 #include "bosses/boss_screen_manager.hpp"
+#include "bosses/screen_views.hpp"
 #include "companion/friend_help.hpp"
 #include "companion/friend_manager.hpp"
 #include "companion/friend_sound_manager.hpp"
@@ -77,6 +78,8 @@ void BuildCompanion(SceneBuild& b) {
     });
     RegisterScreenTutorialHooks(screens, friendManager, *b.data);
     BuildFriend(scene, screens, game, friendManager, *b.upgrades, *b.bravery, *b.underworld);
+    // The lesson on the Dreadlings tells how near the first one is.
+    BuildBossProgressTutorialText(scene, *friendManager.bossTutorialHeader, *b.bossProgressBar);
 
     auto& daily = Manager<DailyRewardSystem::DailyRewards>(scene, "DailyRewards");
     daily.data = b.data;

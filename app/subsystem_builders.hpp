@@ -21,6 +21,7 @@ class BraveryManager;
 class UpgradeManager;
 class GameProgressManager;
 class BossFightManager;
+class BossProgressBar;
 class UnderworldManager;
 class FriendManager;
 class OfferTurns;
@@ -65,6 +66,7 @@ struct SceneBuild {
     GameProgressManager* progress = nullptr;
     // Bosses.
     BossFightManager* bossFight = nullptr;
+    BossProgressBar* bossProgressBar = nullptr;
     // Worlds.
     UnderworldManager* underworld = nullptr;
     // Companion.

@@ -1,5 +1,6 @@
 // A boss's death: its death animation plays once, then, exactly once, the reward: souls, the
-// companion's line, the main screen, the boss dead for good, the record saved.
+// companion's line, the main screen, the boss dead for good, the record saved; after the
+// Friend's, the end of the game.
 #include "bosses/boss_fight_manager.hpp"
 #include "companion/friend_manager.hpp"
 #include "core/idle_game.hpp"
@@ -42,7 +43,11 @@ void BossFightManager::Payout(const BossRow& boss) {
     if (!popup) {
         if (friendManager) friendManager->ChangeTutorialProgress(boss.companionStep);
         SetShown(bossFightsCanvas, false);
-        if (boss.payout == ::Payout::DirectFinal) scene().tweens().Rewind("endGame");
+        if (boss.payout == ::Payout::DirectFinal) {
+            scene().tweens().Rewind("endGame");
+            // The last Dreadling is beaten: the night ends, then the boy goes on to the arena.
+            if (friendManager) friendManager->StartSequence(friendManager->EndGame());
+        }
     }
     // A later new game fights this boss afresh, death animation included.
     dying_[i] = false;

@@ -1,4 +1,6 @@
-// The bar towards the next boss on the main screen: the boss's sign, the bar and its percentage.
+// The bar towards the next boss on the main screen: the boss's sign, the bar and its percentage,
+// on the floor of the room, clear of its window, door and gift; and the same percentage in the
+// Friend's lesson on the Dreadlings.
 #include "bosses/boss_progress_bar.hpp"
 #include "bosses/screen_views.hpp"
 #include "core/idle_game.hpp"
@@ -6,9 +8,10 @@
 
 void BuildBossProgressBar(engine::Scene& scene, engine::Node& mainScreen, BossProgressBar& bar) {
     engine::Node& row = scene.CreateNode("bossProgress", &mainScreen);
-    row.rect.Place({0.5f, 0}, {940, 70}, {0, theme::kHeaderHeight + 140});
+    // Between the candle and the per-tap text, above the screen buttons.
+    row.rect.Place({0.5f, 1}, {940, 60}, {0, -theme::kNavHeight - 75});
     engine::Label& icon = ui::Text(scene, &row, "bossIcon", "", 56, theme::kBloodRed, engine::FontFace::Symbol);
-    ui::At(icon.node(), {0.04f, 0.5f}, {70, 70});
+    ui::At(icon.node(), {0.04f, 0.5f}, {60, 60});
     engine::Node& track = ui::Panel(scene, &row, "bossProgressTrack", theme::kPanel, 12);
     ui::At(track, {0.5f, 0.5f}, {640, 28});
     engine::Node& sliderNode = scene.CreateNode("bossProgressBar", &row);
@@ -29,4 +32,14 @@ void BuildBossProgressBar(engine::Scene& scene, engine::Node& mainScreen, BossPr
     bar.porcentText = &text;
     for (size_t k = 0; k < bar.bossSprite.size(); ++k) bar.bossSprite[k] = kChainGlyphs[k];
     bar.gradient.keys = {{0, {0.45f, 0.42f, 0.45f, 1}}, {0.7f, {0.7f, 0.22f, 0.24f, 1}}, {1, theme::kCandle}};
+}
+
+void BuildBossProgressTutorialText(engine::Scene& scene, engine::Node& lesson, BossProgressBar& bar) {
+    engine::Node& line = scene.CreateNode("bossProgressTutorial", &lesson);
+    line.rect.Place({0, 0}, {280, 84}, {30, 196});
+    engine::Label& icon = ui::Text(scene, &line, "lessonBossIcon", kChainGlyphs[0], 48, theme::kBloodRed, engine::FontFace::Symbol);
+    ui::At(icon.node(), {0.15f, 0.5f}, {70, 70});
+    engine::Label& text = ui::Text(scene, &line, "porcentTextTutorial", "", theme::kSmallSize, theme::kCandle);
+    ui::At(text.node(), {0.62f, 0.5f}, {200, 70});
+    bar.porcentTextTutorial = &text;
 }

@@ -12,7 +12,7 @@ namespace {
 using engine::Color;
 
 constexpr Color kCard{0.16f, 0.08f, 0.09f, 1};
-constexpr Color kGloom{0.03f, 0.02f, 0.03f, 0.97f};
+constexpr Color kGloom{0.03f, 0.02f, 0.03f, 1};  // a splash art hides the screen under it
 constexpr Color kAwake{0.86f, 0.32f, 0.3f, 1};
 constexpr float kMarkSize = 30;
 

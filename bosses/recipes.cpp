@@ -2,15 +2,20 @@
 // A name is in one subsystem's table only; the scene's books refuse a second row.
 #include "bosses/recipes.hpp"
 
+#include "engine/palette.hpp"
+
 namespace {
 using engine::Effect;
+using engine::GlyphSprite;
 using engine::Mode;
 using engine::Track;
 using W = engine::Wave;
 using L = engine::ToneLayer;
 }  // namespace
 
-void AddBossRecipes(engine::SpriteBook&, engine::SoundBook& sounds) {
+void AddBossRecipes(engine::SpriteBook& sprites, engine::SoundBook& sounds) {
+    // The player's figure in the talk before a fight.
+    sprites.Add({{"scaredBoy", GlyphSprite(U'\U0001F628', engine::palette::kPale)}});
     sounds.Add({
         // Effects.
         {"attackBoss",

@@ -18,9 +18,14 @@ engine::Node& BossPortrait(engine::Scene& scene, engine::Node& parent, const Bos
 class BossProgressBar;
 // The bar towards the next boss, under the main screen's own progress line.
 void BuildBossProgressBar(engine::Scene& scene, engine::Node& mainScreen, BossProgressBar& bar);
+// The same percentage in the Friend's lesson on the Dreadlings, beside its button.
+void BuildBossProgressTutorialText(engine::Scene& scene, engine::Node& lesson, BossProgressBar& bar);
 class BossTutorial;
 // The fights' lesson over the fight canvas.
 void BuildBossTutorial(engine::Scene& scene, engine::Node& fightCanvas, BossTutorial& tutorial);
+class BossDialogue;
+// The talk before a fight, in the middle of that boss's fight; it starts closed and at its first question.
+void BuildPrefightDialogue(engine::Scene& scene, BossFightManager& fights, BossDialogue& talk);
 class DreadlingsUpgrades;
 class BossUpgradesManager;
 // What every fight's shop and stats tabs hold.

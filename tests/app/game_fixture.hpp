@@ -115,6 +115,15 @@ protected:
         }
     }
     void Seconds(double s) { Frames(std::llround(s / kDt)); }
+    // Frames until the condition holds, at most the given game seconds.
+    template <class Condition>
+    bool FramesUntil(Condition done, double seconds) {
+        for (long long i = 0; i < std::llround(seconds / kDt); ++i) {
+            if (done()) return true;
+            Frames(1);
+        }
+        return done();
+    }
     void Tap(const std::string& node) {
         ASSERT_TRUE(session_->PointerDownOn(node)) << "no node " << node;
         Frames(1);

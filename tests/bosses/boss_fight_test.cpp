@@ -30,15 +30,6 @@ protected:
     }
     float& health(Boss b) { return data().*Roster(b).health; }
     float& timeLeft(Boss b) { return data().*Roster(b).timeLeft; }
-    // Frames until the condition holds, at most the given game seconds.
-    template <class Condition>
-    bool FramesUntil(Condition done, double seconds) {
-        for (long long i = 0; i < std::llround(seconds / kDt); ++i) {
-            if (done()) return true;
-            Frames(1);
-        }
-        return done();
-    }
 };
 
 }  // namespace

@@ -198,6 +198,23 @@ TEST_F(BossScreen, ProgressBarFollowsTheChain) {
     EXPECT_EQ(bar.porcentText->text, "50.00%");
 }
 
+// The Friend's lesson on the Dreadlings shows the same percentage until the lesson is over.
+TEST_F(BossScreen, TheFriendsLessonShowsThePercentageUntilItIsDone) {
+    auto& bar = *scene().FindObjectOfType<BossProgressBar>();
+    ASSERT_NE(bar.porcentTextTutorial, nullptr);
+    EXPECT_EQ(node("bossTutorialHeader").Find("bossProgressTutorial/porcentTextTutorial"), &bar.porcentTextTutorial->node());
+    game().ChangeTabs("main");
+    data().questDamage = 2;
+    data().coinsCollected = HugeNumber(5e6);
+    Frames(2);
+    EXPECT_EQ(bar.porcentTextTutorial->text, "50.00%");
+    data().questDamage = 3;
+    data().coinsCollected = HugeNumber(2e7);
+    Frames(2);
+    EXPECT_EQ(bar.porcentText->text, "100.00%");
+    EXPECT_EQ(bar.porcentTextTutorial->text, "50.00%");
+}
+
 // The lesson holds time still until closed, and gives it back once: later scales stand.
 TEST_F(BossScreen, TutorialHoldsTimeUntilClosedAndLetsItGoOnce) {
     struct Case {

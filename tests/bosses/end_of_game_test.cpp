@@ -1,0 +1,50 @@
+#include <gtest/gtest.h>
+
+#include "bosses/boss_roster.hpp"
+#include "tests/app/game_fixture.hpp"
+
+namespace {
+
+// The last night: every Dreadling but the Friend beaten and the last talk had, so the game
+// opens the Friend's fight by itself.
+class EndOfGame : public GameFixture {
+protected:
+    void SetUp() override {
+        GameFixture::SetUp();
+        FriendAtRest();
+        for (const BossRow& b : kBosses) data().*b.alive = b.id == Boss::Friend;
+        data().dialogueFinished = true;
+        Frames(2);
+    }
+};
+
+}  // namespace
+
+// Beating the Friend ends the night once: the end of the game over everything for its 55
+// seconds, then the boy's way on to the arena, which a relaunch finds where it was left.
+TEST_F(EndOfGame, WinningTheLastFightLeadsIntoTheEndOnce) {
+    ASSERT_TRUE(shown("friendFightGroup"));
+    data().friendHealth = 0;
+    ASSERT_TRUE(FramesUntil([&] { return !data().friendIsAlive; }, 5));
+    Frames(1);
+    EXPECT_TRUE(shown("endGameGroup"));
+    EXPECT_FALSE(shown("bossFightsCanvas"));
+    Seconds(54);
+    EXPECT_TRUE(shown("endGameGroup"));
+    ASSERT_TRUE(FramesUntil([&] { return !shown("endGameGroup"); }, 2));
+
+    // Under it the boy has begun the way to the arena; his line waits, whole, for the player.
+    EXPECT_EQ(data().tutorialProgress, 97);
+    EXPECT_TRUE(shown("friendGroup"));
+    EXPECT_FALSE(scene().FindObjectOfType<FriendManager>()->dialogue.empty());
+    Seconds(60);
+    EXPECT_FALSE(shown("endGameGroup")) << "the end came twice";
+
+    Restart();
+    Seconds(60);
+    EXPECT_FALSE(data().friendIsAlive);
+    EXPECT_FALSE(shown("endGameGroup"));
+    EXPECT_FALSE(shown("bossFightsCanvas"));
+    EXPECT_EQ(data().tutorialProgress, 97);  // the boy's line is there again, where it was left
+    EXPECT_TRUE(shown("friendGroup"));
+}
