@@ -95,20 +95,12 @@ void BuildBosses(SceneBuild& b) {
     }
     bossFight.burstFx = game.clickFx;
     bossFight.damageText = FloatingNumberPrefab;
-    // The first three fights open with a talk the first time, from the splash art's fight
-    // button (the fight opens, then the talk starts again from its first question). Built
-    // before the shop, whose tabs lie over it.
+    // The first three fights offer a talk on a first attempt, under the fights' tab bar.
     for (const DialogueRow& row : kDialogues) {
         auto& talk = Manager<BossDialogue>(scene, std::string(row.component).c_str());
         talk.row = &row;
         talk.data = &data;
         BuildPrefightDialogue(scene, bossFight, talk);
-        const std::string fightButton = "ReturnButton(" + std::string(Roster(row.boss).key) + ")";
-        engine::Node* art = bossScreen.splashArts[static_cast<size_t>(Roster(row.boss).index())];
-        art->Find(fightButton)->GetComponent<engine::Button>()->onClick.AddListener([&talk] {
-            talk.ResetDialogue();
-            talk.Dialogue();
-        });
     }
     auto& shop = Manager<DreadlingsUpgrades>(scene, "DreadlingsUpgrades");
     shop.data = &data;

@@ -5,6 +5,12 @@
 #include "core/player_data.hpp"
 #include "engine/widgets.hpp"
 
+void BossDialogue::Update() {
+    if (panel && panel->activeSelf() && !Shown(fight)) Close();
+    const bool mayOpen = data->*Boss().firstTime && !(data->*Boss().inCooldown);
+    SetShown(talkButton, mayOpen && panel && !panel->activeSelf());
+}
+
 void BossDialogue::Dialogue() {
     if (!(data->*Boss().firstTime) || data->*Boss().inCooldown) return;
     SetShown(figure, false);
@@ -24,9 +30,13 @@ void BossDialogue::Question(int index) {
 
 void BossDialogue::Skip() {
     data->*Boss().firstTime = false;
-    if (row->scaresPlayer) SetShown(figure, true);
-    for (engine::Node* n : {panel, icon, playerObj}) SetShown(n, false);
+    Close();
     Scare(false);
+}
+
+void BossDialogue::Close() {
+    SetShown(figure, true);
+    for (engine::Node* n : {panel, icon, playerObj}) SetShown(n, false);
 }
 
 void BossDialogue::ResetDialogue() {

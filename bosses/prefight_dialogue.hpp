@@ -2,7 +2,8 @@
 // The talk before the first three fights: the boss asks, the player picks one of two answers,
 // the boss asks again, the player answers again, the boss has the last word, and a skip button
 // ends it. It opens while the boss's first-time flag is set (a new game, and again after every
-// time-out) and not during its time-out panel. The three trees share one table of steps; the
+// time-out) and not during its time-out panel, from a button of the fight that is there just
+// then; the fight itself never waits for it. The three trees share one table of steps; the
 // texts are the scene's, the code only shows, hides and locks their nodes.
 //
 // Lifetime: nothing here is saved; the first-time flag lives in the player record.
@@ -54,31 +55,41 @@ inline constexpr std::array<DialogueStep, 6> kDialogueSteps = {{
 }};
 
 // The three trees: the boss, the prefix of its nodes and texts, and whether the player's figure
-// is scared while it talks (the Scarecrow and the Witch; they also show their figure again when
-// the talk ends, where Longfingers leaves his to the fight's own step).
+// is scared while it talks (the Scarecrow and the Witch).
 struct DialogueRow {
     Boss boss;
     std::string_view prefix;    // lf: lfPanel, lfIcon, lf_question01 ...
     std::string_view component;  // the component's name in the scene
+    std::string_view call;       // the fight's button that opens it is named after this call
     bool scaresPlayer;
 };
 inline constexpr std::array<DialogueRow, 3> kDialogues = {{
-    {Boss::Longfingers, "lf", "BossDialogueLf", false},
-    {Boss::Scarecrow, "sc", "BossDialogueSc", true},
-    {Boss::Witch, "witch", "BossDialogueWitch", true},
+    {Boss::Longfingers, "lf", "BossDialogueLf", "LfDialogue()", false},
+    {Boss::Scarecrow, "sc", "BossDialogueSc", "ScDialogue()", true},
+    {Boss::Witch, "witch", "BossDialogueWitch", "WitchDialogue()", true},
 }};
 
 class BossDialogue : public engine::Component {
 public:
     const DialogueRow* row = nullptr;
     PlayerData* data = nullptr;
-    engine::Node* figure = nullptr;  // the boss figure (longfingers, scarecrow, witch), hidden while the talk is open
+    // The boss figure (longfingers, scarecrow, witch), hidden while the talk is open: here the
+    // fight's stage, which holds the boss and the place to tap it, so the fight's own step,
+    // which shows the boss every frame, cannot bring it back under the talk. All three show it
+    // again when the talk ends.
+    engine::Node* figure = nullptr;
     engine::Node* icon = nullptr;    // the boss's portrait in the panel
     engine::Node* panel = nullptr;
     std::array<engine::Node*, kDialogueLines> lines{};  // the answers carry a button
     engine::Node* skipButton = nullptr;
     engine::Node* playerObj = nullptr;
     engine::Animator* player = nullptr;  // "isScared"; nullptr where the talk scares nobody
+    engine::Node* fight = nullptr;       // the fight's canvas
+    engine::Node* talkButton = nullptr;  // in the fight; starts the talk from its first question
+
+    // The talk's button is there while the talk may open and is not open; a talk left open when
+    // its fight closes is put away, so the fight opens again free and calls to talk anew.
+    void Update() override;
 
     // Opens the talk (LfDialogue, ScDialogue, WitchDialogue): only on a first attempt, and not
     // while the time-out panel is up.
@@ -94,6 +105,7 @@ private:
     const BossRow& Boss() const { return Roster(row->boss); }
     void SetTappable(DialogueLine line, bool on);
     void Scare(bool on);
+    void Close();
 };
 
 // The player's figure in the talk: it trembles while its animator says it is scared.

@@ -1,8 +1,8 @@
-// The talk before a fight: a panel over the boss's place in its fight, between its health bar
-// and its time bar, so the fight's header, tabs and way back stay free. The boss's portrait and
-// the player's figure face each other across its top; the lines follow one another down the
-// panel as they are said, each answer pair side by side, the skip button at the foot. The
-// panel is opaque: the fight's own step keeps showing the boss figure under it.
+// The talk before a fight: the boss's call to talk under the timer, and the panel it opens over
+// the boss's place, under the bars and the timer, so the fight's header, tabs and way back stay
+// free. The boss's portrait and the player's figure face each other across the panel's top; the
+// lines follow one another down the panel as they are said, each answer pair side by side, the
+// skip button at the foot.
 #include <string>
 
 #include "bosses/boss_fight_manager.hpp"
@@ -42,10 +42,11 @@ void BuildPrefightDialogue(engine::Scene& scene, BossFightManager& fights, BossD
     const BossRow& boss = Roster(row.boss);
     const std::string prefix(row.prefix);
     BossFightScene& fight = fights.fights[static_cast<size_t>(boss.index())];
-    talk.figure = fight.bossObj;
+    talk.figure = fight.bossObj->parent();  // the stage
+    talk.fight = fight.group;
 
     engine::Node& panel = ui::Panel(scene, fight.group, prefix + "Panel", kTalkPanel, theme::kCorner);
-    ui::At(panel, {0.5f, 0.51f}, kPanelSize);
+    ui::At(panel, {0.5f, 0.485f}, kPanelSize);
     panel.GetComponent<engine::Image>()->raycastTarget = true;  // the boss is not there to be hit
     panel.GetComponent<engine::Image>()->outline = true;
     panel.GetComponent<engine::Image>()->outlineColor = theme::kPanelEdge;
@@ -93,4 +94,16 @@ void BuildPrefightDialogue(engine::Scene& scene, BossFightManager& fights, BossD
 
     talk.ResetDialogue();
     panel.SetActive(false);
+
+    // Under the timer, above the boss's head: the boss's call to talk, which the player may
+    // take or leave; the fight runs on either way.
+    engine::Button& call = ui::MakeButton(scene, fight.group, std::string(row.call), [&talk] {
+        talk.ResetDialogue();
+        talk.Dialogue();
+    });
+    ui::At(call.node(), {0.5f, 0.268f}, {700, 84});
+    ui::At(ui::Caption(scene, &call.node(), "label", "dialogueListen", theme::kSmallSize, theme::kCandle).node(),
+           {0.5f, 0.5f}, {680, 80});
+    call.node().SetActive(false);
+    talk.talkButton = &call.node();
 }

@@ -8,7 +8,8 @@
 
 namespace {
 
-// The talks as a player meets them: from the boss screen, through the splash art's fight button.
+// The talks as a player meets them: from the boss screen, through the splash art, into the fight
+// and its call to talk.
 class PrefightDialogue : public GameFixture {
 protected:
     void SetUp() override {
@@ -74,10 +75,17 @@ TEST_F(PrefightDialogue, EachPathOfEachTreeByTheTable) {
     for (const DialogueRow& row : kDialogues)
         for (const Path& p : paths) {
             const Boss b = row.boss;
+            const std::string attack = b == Boss::Longfingers ? "attackButton"
+                                       : b == Boss::Scarecrow ? "attackButton_sc"
+                                                              : "attackButton_witch";
             SCOPED_TRACE(std::string(row.prefix) + " " + std::to_string(p.first) + std::to_string(p.second));
             data().*Roster(b).firstTime = true;
             EnterFight(b);
+            EXPECT_FALSE(shown(std::string(row.prefix) + "Panel"));  // the fight does not wait for it
+            Tap(std::string(row.call));
             ASSERT_TRUE(shown(std::string(row.prefix) + "Panel"));
+            EXPECT_FALSE(shown(std::string(row.call)));
+            EXPECT_FALSE(shown(attack)) << "the boss is away while it talks";
             EXPECT_EQ(Shown(b), (Lines{kQuestion01, kAnswer1_01, kAnswer1_02}));
             EXPECT_FALSE(shown("Skip()"));
             EXPECT_EQ(Scared(b), row.scaresPlayer);
@@ -103,12 +111,12 @@ TEST_F(PrefightDialogue, EachPathOfEachTreeByTheTable) {
             EXPECT_FALSE(shown(std::string(row.prefix) + "Panel"));
             EXPECT_FALSE(data().*Roster(b).firstTime);
             EXPECT_FALSE(Scared(b));
+            EXPECT_FALSE(shown(std::string(row.call)));
             // Nothing of the talk is left over the fight: a tap on the boss hits it.
             const float health = data().*Roster(b).health;
             fights().attackMode[static_cast<size_t>(b)] = false;
             data().monsterPenetration = HugeNumber(10);
-            Tap(row.boss == Boss::Longfingers ? "attackButton" : row.boss == Boss::Scarecrow ? "attackButton_sc"
-                                                                                             : "attackButton_witch");
+            Tap(attack);
             EXPECT_LT(data().*Roster(b).health, health);
             Tap("BackButton(" + std::string(Roster(b).key) + ")");
         }
@@ -120,16 +128,20 @@ TEST_F(PrefightDialogue, OpensOnlyOnAFirstAttemptAndStartsOverAfterATimeOut) {
     const Boss b = Boss::Scarecrow;
     data().sc_fstTime = false;
     EnterFight(b);
-    EXPECT_FALSE(shown("scPanel"));
-    Tap("BackButton(scarecrow)");
+    EXPECT_FALSE(shown("ScDialogue()"));
+    talk(b).Dialogue();
+    EXPECT_FALSE(node("scPanel").activeSelf());
 
     data().sc_fstTime = true;
     data().scInCooldown = true;
+    Frames(1);
+    EXPECT_FALSE(shown("ScDialogue()"));
     talk(b).Dialogue();
     EXPECT_FALSE(node("scPanel").activeSelf());
     data().scInCooldown = false;
+    Frames(1);
 
-    EnterFight(b);
+    Tap("ScDialogue()");
     Tap("sc_awnser1_02");
     Tap("sc_awnser2_04");
     EXPECT_TRUE(shown("sc_question07"));
@@ -142,17 +154,20 @@ TEST_F(PrefightDialogue, OpensOnlyOnAFirstAttemptAndStartsOverAfterATimeOut) {
     data().scTimeLeft = 0.01f;  // the time runs out: a new attempt, with its talk
     Frames(2);
     EXPECT_TRUE(data().sc_fstTime);
-    Tap("BackButton(scarecrow)");
-    EnterFight(b);
+    Tap("ScDialogue()");
     EXPECT_EQ(Shown(b), (Lines{kQuestion01, kAnswer1_01, kAnswer1_02}));
     EXPECT_TRUE(Tappable(b, kAnswer1_02));
     EXPECT_TRUE(Tappable(b, kAnswer2_04));
 
-    // Leaving in the middle of a talk: the way back is never under the panel.
+    // Leaving in the middle of a talk: the way back is never under the panel, and the next visit
+    // calls to talk from the start again.
     Tap("sc_awnser1_01");
     Tap("BackButton(scarecrow)");
     EXPECT_TRUE(game().mainMenuGroup->activeInHierarchy());
     EXPECT_TRUE(data().sc_fstTime);
+    EnterFight(b);
+    Tap("ScDialogue()");
+    EXPECT_EQ(Shown(b), (Lines{kQuestion01, kAnswer1_01, kAnswer1_02}));
 }
 
 // Every line of the three trees is written in both languages.
