@@ -341,6 +341,9 @@ TEST_F(Playthrough, FromTheFirstStartToTheEndOfTheGame) {
         PRESS("friendAttackButton");
     }
     ASSERT_TRUE(SecondsUntil([&] { return !data().friendIsAlive; }, 10));
+    // The night is over: the end of the game holds the screen for its 55 seconds.
+    ASSERT_TRUE(SecondsUntil([&] { return shown("endGameGroup"); }, 1));
+    ASSERT_TRUE(SecondsUntil([&] { return !shown("endGameGroup"); }, 60));
     ASSERT_NO_FATAL_FAILURE(HearTheFriendOut());
 
     // With the Friend gone, the boy shows the way to the arena: a run until the first time-out,
