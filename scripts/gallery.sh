@@ -1,0 +1,117 @@
+#!/usr/bin/env bash
+# Draws every screen of the game, in English and in Portuguese, into docs/gallery/<shot>-en.png
+# and <shot>-pt.png with the headless runner. Each shot starts from a new game made the way a
+# player makes one, edits the saved records into the state the screen needs, and runs the game
+# with the shot's taps. Not run in CI. GALLERY_NO_BUILD=1 skips the build; names given as
+# arguments draw only those shots.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+if [ -z "${GALLERY_NO_BUILD:-}" ]; then
+    bash scripts/setup.sh
+    cmake --preset release >/dev/null
+    cmake --build --preset release --target game
+fi
+GAME=build/release/game
+OUT=docs/gallery
+WORK=$(mktemp -d /tmp/gallery.XXXX)
+[ -n "${GALLERY_KEEP:-}" ] || trap 'rm -rf "$WORK"' EXIT
+mkdir -p "$OUT"
+
+# Record edits shared by several shots. A player well into the game: the Friend's lessons are
+# over and every screen's first visit has been made.
+TUTORED="tutorialProgress=8 tutorialFinished=true dialogueFinished=true inTutorial=false
+    bossSkipTutorial=true bossDontShowAgain=true questDamage=3 minigameCoins=1
+    $(sed -n 's/.*X(bool, \(tutorial_[A-Za-z0-9]*\),.*/\1=true/p' core/player_data_fields.hpp | tr '\n' ' ')
+    u.tutorialArena01=true"
+RICH="coins=3.2e15 coinsCollected=8e15 gems=4.5e3 shadows=120 souls=6.6e9 nightCoins=2.5e6
+    darkSanity=7.7e8 fear=5.1e7 braveryAmount=3 awakeningAmount=1 clickUpgrade1Level=40
+    productionUpgrade1Level=35 productionUpgrade2Level=20 clickUpgrade2Level=15
+    sanityPerSecond=4.1e12 sanityClicking=2.3e11
+    u.arenaPoints=3.3e6 u.bloodPoints=9.4e4 u.rank=4"
+EARLY_BOSSES_BEATEN="longFingerisAlive=false scarecrowAlive=false witchIsAlive=false
+    storyLongfingers=true storyScarecrow=true storyMorgana=true"
+# shellcheck disable=SC2086  # one line of words, as a row of the table needs
+LATE=$(echo $TUTORED $RICH $EARLY_BOSSES_BEATEN)
+
+# The runner arguments that close the offline earnings a late record comes back to.
+HOME_AGAIN="--tap OverlayCanvas/offlinePopup/card/ClosePopup@0.1"
+
+# One row per shot: name | record edits | runner arguments (taps, scrolls, keys, seconds).
+# "fresh" as the edits draws a game never started.
+SHOTS=(
+    "first-start|fresh|--seconds 1"
+    "naming|fresh|--tap AcepptPolity@0.2 --seconds 1.5"
+    "friend-panel||--seconds 1"
+    "main|$LATE|--seconds 1.5"
+    "upgrade-shop|$LATE|$HOME_AGAIN --tap ChangeTabs(upgrade)@0.4 --seconds 2"
+    "upgrade-shop-lower|$LATE|$HOME_AGAIN --tap ChangeTabs(upgrade)@0.4 --scroll scrollRect:1500@1 --seconds 2"
+    "bravery|$LATE|$HOME_AGAIN --tap ChangeTabs(bravery)@0.4 --seconds 2"
+    "awakening|$LATE|$HOME_AGAIN --tap ChangeTabs(awakening)@0.4 --seconds 2"
+    "helpers|$LATE|$HOME_AGAIN --tap ChangeTabs(auto)@0.4 --seconds 2"
+    "settings|$LATE|$HOME_AGAIN --tap ChangeTabs(config)@0.4 --seconds 2"
+    "credits|$LATE|$HOME_AGAIN --tap ChangeTabs(config)@0.4 --tap OpenCredits@1.2 --seconds 2"
+    "privacy|$LATE|$HOME_AGAIN --tap ChangeTabs(config)@0.4 --tap PolityTab@1.2 --seconds 2"
+    "nights|$LATE|$HOME_AGAIN --tap ChangeTabs(events)@0.4 --seconds 2"
+    "offline-popup|$LATE|--clock-ahead 7200 --seconds 1.5"
+    "daily-reward|$LATE|$HOME_AGAIN --tap OnOpenButtonClick@0.4 --seconds 1.5"
+    "diary|$LATE|$HOME_AGAIN --tap ChangeTabs(diary)@0.4 --seconds 2"
+    "achievements|$LATE achievLongFingers=1 achievScarecrow=1 achievCoins01=1|$HOME_AGAIN --tap ChangeTabs(achievement)@0.4 --seconds 2"
+    "friend-tips|$LATE|$HOME_AGAIN --tap MoveFriend@0.4 --seconds 1.5"
+    "boss-screen|$LATE|$HOME_AGAIN --tap ChangeTabs(boss)@0.4 --seconds 2"
+    "splash-art|$LATE|$HOME_AGAIN --tap ChangeTabs(boss)@0.4 --tap OpenSplashArt(dracula)@1.3 --seconds 2.2"
+    "fight|$LATE|$HOME_AGAIN --tap ChangeTabs(boss)@0.4 --tap OpenSplashArt(dracula)@1.3 --tap ReturnButton(dracula)@2.2 --seconds 4"
+    "underworld|$LATE|$HOME_AGAIN --tap ChangeTabs(under)@0.4 --seconds 2"
+    "dark-world|$LATE|$HOME_AGAIN --tap ChangeTabs(under)@0.4 --tap ChangeTabs(darkWorld)@1.3 --seconds 2.5"
+    "monster-world|$LATE|$HOME_AGAIN --tap ChangeTabs(under)@0.4 --tap ChangeTabs(monsterWorld)@1.3 --seconds 2.5"
+    "skill-tree|$LATE|$HOME_AGAIN --tap ChangeTabs(prime)@0.4 --seconds 2"
+    "monster-shop|$LATE|$HOME_AGAIN --tap ChangeTabs(monster)@0.4 --seconds 2"
+    "arena|$LATE|$HOME_AGAIN --tap ChangeTabs(under)@0.4 --tap ChangeTabs(arena)@1.3 --seconds 2.5"
+    "arena-shop|$LATE|$HOME_AGAIN --tap ChangeTabs(under)@0.4 --tap ChangeTabs(arena)@1.3 --tap ArenaTabs(shop)@2.3 --seconds 3"
+    "arena-levels|$LATE|$HOME_AGAIN --tap ChangeTabs(under)@0.4 --tap ChangeTabs(arena)@1.3 --tap ArenaTabs(levels)@2.3 --seconds 3"
+    "arena-bosses|$LATE|$HOME_AGAIN --tap ChangeTabs(under)@0.4 --tap ChangeTabs(arena)@1.3 --tap ArenaTabs(boss)@2.3 --seconds 3"
+    "arena-items|$LATE|$HOME_AGAIN --tap ChangeTabs(under)@0.4 --tap ChangeTabs(arena)@1.3 --tap ArenaTabs(inventory)@2.3 --seconds 3"
+    "arena-trophies|$LATE|$HOME_AGAIN --tap ChangeTabs(under)@0.4 --tap ChangeTabs(arena)@1.3 --tap ArenaTabs(history)@2.3 --seconds 3"
+    "arena-run|$LATE|$HOME_AGAIN --tap ChangeTabs(under)@0.4 --tap ChangeTabs(arena)@1.3 --tap Fight()@2.3 --seconds 5"
+)
+
+# Makes a started game in $1 (the Friend named Ghost), as a player's first session leaves it.
+start_game() {
+    "$GAME" --headless --data-dir "$1" --tap AcepptPolity --tap Play --name Ghost --seconds 1 --quit >/dev/null 2>&1
+}
+
+shoot() {  # name edits args language suffix
+    local name=$1 edits=$2 args=$3 language=$4 suffix=$5
+    local dir="$WORK/$name-$suffix"
+    rm -rf "$dir"
+    mkdir -p "$dir"
+    if [ "$edits" != fresh ]; then
+        start_game "$dir" || return 1
+        # shellcheck disable=SC2086
+        [ -z "${edits// }" ] || python3 scripts/edit_record.py "$dir" $edits || return 1
+    fi
+    python3 - "$dir/settings.json" "$language" <<'PY'
+import json, sys, pathlib
+path = pathlib.Path(sys.argv[1])
+settings = json.loads(path.read_text()) if path.exists() else {}
+settings["Language"] = sys.argv[2]
+path.write_text(json.dumps(settings))
+PY
+    # shellcheck disable=SC2086
+    if ! "$GAME" --headless --data-dir "$dir" --seed 7 $args --screenshot "$OUT/$name-$suffix.png" \
+        >"$dir.log" 2>&1; then
+        echo "gallery: $name-$suffix failed:" >&2
+        tail -5 "$dir.log" >&2
+        return 1
+    fi
+    grep -i "not pressed\|not scrolled\|cannot\|no node\|no scroll\|unknown" "$dir.log" | sed "s/^/gallery: $name-$suffix: /" >&2 || true
+}
+
+failed=0
+for row in "${SHOTS[@]}"; do
+    IFS='|' read -r name edits args <<<"$row"
+    if [ $# -gt 0 ] && [[ " $* " != *" $name "* ]]; then continue; fi
+    shoot "$name" "$edits" "$args" English en || failed=1
+    shoot "$name" "$edits" "$args" Portuguese pt || failed=1
+    echo "gallery: $name"
+done
+exit $failed
