@@ -3,7 +3,8 @@
 
     edit_record.py DATA_DIR FIELD=VALUE...
 
-FIELD is a field of the main record, or u.FIELD a field of the second record (DATA_DIR/SaveFile).
+FIELD is a field of the main record, u.FIELD a field of the second record (DATA_DIR/SaveFile) or
+s.KEY a key of the settings (DATA_DIR/settings.json, made when missing; any key may be added).
 VALUE is JSON; a plain number given to a huge number field (a mantissa/exponent pair) is
 converted, so souls=1e40 works. An unknown field is an error: a typo must not pass silently.
 """
@@ -34,6 +35,17 @@ def assign(record, field, text):
 
 def main():
     folder = Path(sys.argv[1])
+    edits = [edit.partition("=") for edit in sys.argv[2:]]
+    if any(field.startswith("s.") for field, _, _ in edits):
+        settings_path = folder / "settings.json"
+        settings = json.loads(settings_path.read_text()) if settings_path.exists() else {}
+        for field, _, text in edits:
+            if field.startswith("s."):
+                settings[field[2:]] = json.loads(text)
+        settings_path.write_text(json.dumps(settings))
+    edits = [(field, text) for field, _, text in edits if not field.startswith("s.")]
+    if not edits:
+        return
     main_path, second_path = folder / MAIN, folder / "SaveFile"
     lines = main_path.read_text().splitlines()
     index = next(i for i, line in enumerate(lines) if line.startswith(RECORD_TYPE))
@@ -41,8 +53,7 @@ def main():
     items = json.loads(body)
     record = items["Items"][0]
     second = json.loads(second_path.read_text())
-    for edit in sys.argv[2:]:
-        field, _, text = edit.partition("=")
+    for field, text in edits:
         if field.startswith("u."):
             assign(second, field[2:], text)
         else:

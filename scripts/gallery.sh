@@ -23,18 +23,26 @@ TUTORED="tutorialProgress=8 tutorialFinished=true dialogueFinished=true inTutori
     bossSkipTutorial=true bossDontShowAgain=true questDamage=3 minigameCoins=1
     $(sed -n 's/.*X(bool, \(tutorial_[A-Za-z0-9]*\),.*/\1=true/p' core/player_data_fields.hpp | tr '\n' ' ')
     u.tutorialArena01=true"
-RICH="coins=3.2e15 coinsCollected=8e15 gems=4.5e3 shadows=120 souls=6.6e9 nightCoins=2.5e6
+RICH="coins=3.2e15 coinsCollected=2.4e16 gems=4.5e3 shadows=120 souls=6.6e9 nightCoins=2.5e6
     darkSanity=7.7e8 fear=5.1e7 braveryAmount=3 awakeningAmount=1 clickUpgrade1Level=40
     productionUpgrade1Level=35 productionUpgrade2Level=20 clickUpgrade2Level=15
     sanityPerSecond=4.1e12 sanityClicking=2.3e11
     u.arenaPoints=3.3e6 u.bloodPoints=9.4e4 u.rank=4"
 EARLY_BOSSES_BEATEN="longFingerisAlive=false scarecrowAlive=false witchIsAlive=false
     storyLongfingers=true storyScarecrow=true storyMorgana=true"
+# The arena's masters wait behind Reflex.
+TO_REFLEX_BEATEN="draculaIsAlive=false edwardWoodsIsAlive=false fateIsAlive=false sabrinaIsAlive=false
+    meowIsAlive=false hydraIsAlive=false hellknightIsAlive=false silenceIsAlive=false reflexIsAlive=false"
 # shellcheck disable=SC2086  # one line of words, as a row of the table needs
 LATE=$(echo $TUTORED $RICH $EARLY_BOSSES_BEATEN)
+TO_REFLEX_BEATEN=$(echo $TO_REFLEX_BEATEN)
 
 # The runner arguments that close the offline earnings a late record comes back to.
 HOME_AGAIN="--tap OverlayCanvas/offlinePopup/card/ClosePopup@0.1"
+
+# The runner arguments that open Dracula's fight, and the arena.
+FIGHT="--tap ChangeTabs(boss)@0.4 --tap OpenSplashArt(dracula)@1.3 --tap ReturnButton(dracula)@2.2"
+ARENA="--tap ChangeTabs(under)@0.4 --tap ChangeTabs(arena)@1.3"
 
 # One row per shot: name | record edits | runner arguments (taps, scrolls, keys, seconds).
 # "fresh" as the edits draws a game never started.
@@ -42,7 +50,7 @@ SHOTS=(
     "first-start|fresh|--seconds 1"
     "naming|fresh|--tap AcepptPolity@0.2 --seconds 1.5"
     "friend-panel||--seconds 1"
-    "main|$LATE|--seconds 1.5"
+    "main|$LATE|$HOME_AGAIN --seconds 1.5"
     "upgrade-shop|$LATE|$HOME_AGAIN --tap ChangeTabs(upgrade)@0.4 --seconds 2"
     "upgrade-shop-lower|$LATE|$HOME_AGAIN --tap ChangeTabs(upgrade)@0.4 --scroll scrollRect:1500@1 --seconds 2"
     "bravery|$LATE|$HOME_AGAIN --tap ChangeTabs(bravery)@0.4 --seconds 2"
@@ -51,27 +59,36 @@ SHOTS=(
     "settings|$LATE|$HOME_AGAIN --tap ChangeTabs(config)@0.4 --seconds 2"
     "credits|$LATE|$HOME_AGAIN --tap ChangeTabs(config)@0.4 --tap OpenCredits@1.2 --seconds 2"
     "privacy|$LATE|$HOME_AGAIN --tap ChangeTabs(config)@0.4 --tap PolityTab@1.2 --seconds 2"
+    "achievement-popup|$LATE then coinsCollected=2e21|$HOME_AGAIN --seconds 1"
     "nights|$LATE|$HOME_AGAIN --tap ChangeTabs(events)@0.4 --seconds 2"
     "offline-popup|$LATE|--clock-ahead 7200 --seconds 1.5"
     "daily-reward|$LATE|$HOME_AGAIN --tap OnOpenButtonClick@0.4 --seconds 1.5"
+    "daily-reward-ready|$LATE s.Reward_Claim_Datetime=\"2026-01-01T00:00:00.0000000Z\"|$HOME_AGAIN --tap OnOpenButtonClick@0.4 --seconds 1.5"
     "diary|$LATE|$HOME_AGAIN --tap ChangeTabs(diary)@0.4 --seconds 2"
-    "achievements|$LATE achievLongFingers=1 achievScarecrow=1 achievCoins01=1|$HOME_AGAIN --tap ChangeTabs(achievement)@0.4 --seconds 2"
+    "achievements|$LATE|$HOME_AGAIN --tap ChangeTabs(achievement)@0.4 --seconds 2"
+    "achievements-open|$LATE|$HOME_AGAIN --tap ChangeTabs(achievement)@0.4 --tap OpenCloseBook@1.3 --seconds 2.5"
     "friend-tips|$LATE|$HOME_AGAIN --tap MoveFriend@0.4 --seconds 1.5"
     "boss-screen|$LATE|$HOME_AGAIN --tap ChangeTabs(boss)@0.4 --seconds 2"
     "splash-art|$LATE|$HOME_AGAIN --tap ChangeTabs(boss)@0.4 --tap OpenSplashArt(dracula)@1.3 --seconds 2.2"
-    "fight|$LATE|$HOME_AGAIN --tap ChangeTabs(boss)@0.4 --tap OpenSplashArt(dracula)@1.3 --tap ReturnButton(dracula)@2.2 --seconds 4"
+    "fight|$LATE|$HOME_AGAIN $FIGHT --seconds 4"
+    "fight-shop|$LATE|$HOME_AGAIN $FIGHT --tap OpenUpgradeTab(shop)@3 --seconds 4"
+    "fight-stats|$LATE|$HOME_AGAIN $FIGHT --tap OpenUpgradeTab(stats)@3 --seconds 4"
+    "final-fight|$LATE $TO_REFLEX_BEATEN|--seconds 4"
     "underworld|$LATE|$HOME_AGAIN --tap ChangeTabs(under)@0.4 --seconds 2"
     "dark-world|$LATE|$HOME_AGAIN --tap ChangeTabs(under)@0.4 --tap ChangeTabs(darkWorld)@1.3 --seconds 2.5"
     "monster-world|$LATE|$HOME_AGAIN --tap ChangeTabs(under)@0.4 --tap ChangeTabs(monsterWorld)@1.3 --seconds 2.5"
     "skill-tree|$LATE|$HOME_AGAIN --tap ChangeTabs(prime)@0.4 --seconds 2"
     "monster-shop|$LATE|$HOME_AGAIN --tap ChangeTabs(monster)@0.4 --seconds 2"
-    "arena|$LATE|$HOME_AGAIN --tap ChangeTabs(under)@0.4 --tap ChangeTabs(arena)@1.3 --seconds 2.5"
-    "arena-shop|$LATE|$HOME_AGAIN --tap ChangeTabs(under)@0.4 --tap ChangeTabs(arena)@1.3 --tap ArenaTabs(shop)@2.3 --seconds 3"
-    "arena-levels|$LATE|$HOME_AGAIN --tap ChangeTabs(under)@0.4 --tap ChangeTabs(arena)@1.3 --tap ArenaTabs(levels)@2.3 --seconds 3"
-    "arena-bosses|$LATE|$HOME_AGAIN --tap ChangeTabs(under)@0.4 --tap ChangeTabs(arena)@1.3 --tap ArenaTabs(boss)@2.3 --seconds 3"
-    "arena-items|$LATE|$HOME_AGAIN --tap ChangeTabs(under)@0.4 --tap ChangeTabs(arena)@1.3 --tap ArenaTabs(inventory)@2.3 --seconds 3"
-    "arena-trophies|$LATE|$HOME_AGAIN --tap ChangeTabs(under)@0.4 --tap ChangeTabs(arena)@1.3 --tap ArenaTabs(history)@2.3 --seconds 3"
-    "arena-run|$LATE|$HOME_AGAIN --tap ChangeTabs(under)@0.4 --tap ChangeTabs(arena)@1.3 --tap Fight()@2.3 --seconds 5"
+    "monster-shop-cards|$LATE|$HOME_AGAIN --tap ChangeTabs(monster)@0.4 --tap OpenShop@1.3 --seconds 2.5"
+    "arena|$LATE|$HOME_AGAIN $ARENA --seconds 2.5"
+    "arena-shop|$LATE|$HOME_AGAIN $ARENA --tap ArenaTabs(shop)@2.3 --seconds 3"
+    "arena-levels|$LATE|$HOME_AGAIN $ARENA --tap ArenaTabs(levels)@2.3 --seconds 3"
+    "arena-bosses|$LATE|$HOME_AGAIN $ARENA --tap ArenaTabs(boss)@2.3 --seconds 3"
+    "arena-items|$LATE|$HOME_AGAIN $ARENA --tap ArenaTabs(inventory)@2.3 --seconds 3"
+    "arena-trophies|$LATE|$HOME_AGAIN $ARENA --tap ArenaTabs(history)@2.3 --seconds 3"
+    "arena-run|$LATE|$HOME_AGAIN $ARENA --tap Fight()@2.3 --seconds 5"
+    "arena-reward|$LATE|$HOME_AGAIN $ARENA --tap Fight()@2.3 --seconds 40"
+    "arena-boss-fight|$LATE $TO_REFLEX_BEATEN friendIsAlive=false coinsCollected=2e90|$HOME_AGAIN $ARENA --tap ArenaTabs(boss)@2.3 --tap Fight(0)@3 --seconds 5"
 )
 
 # Makes a started game in $1 (the Friend named Ghost), as a player's first session leaves it.
@@ -79,23 +96,32 @@ start_game() {
     "$GAME" --headless --data-dir "$1" --tap AcepptPolity --tap Play --name Ghost --seconds 1 --quit >/dev/null 2>&1
 }
 
+# Plays a second to let what the edited record earns (achievements, chapters) happen and be saved,
+# as it would have in the player's own play.
+settle() {
+    "$GAME" --headless --data-dir "$1" --tap OverlayCanvas/offlinePopup/card/ClosePopup@0.1 --seconds 1.5 --quit \
+        >/dev/null 2>&1
+}
+
 shoot() {  # name edits args language suffix
     local name=$1 edits=$2 args=$3 language=$4 suffix=$5
-    local dir="$WORK/$name-$suffix"
+    local dir="$WORK/$name-$suffix" before after
     rm -rf "$dir"
     mkdir -p "$dir"
     if [ "$edits" != fresh ]; then
         start_game "$dir" || return 1
+        # Edits after "then" are made once the record has settled, for what must happen in the shot.
+        before=${edits%% then *}
+        after=$([[ $edits == *" then "* ]] && echo "${edits#* then }" || true)
+        if [ -n "${before// }" ]; then
+            # shellcheck disable=SC2086
+            python3 scripts/edit_record.py "$dir" $before || return 1
+            settle "$dir" || return 1
+        fi
         # shellcheck disable=SC2086
-        [ -z "${edits// }" ] || python3 scripts/edit_record.py "$dir" $edits || return 1
+        [ -z "${after// }" ] || python3 scripts/edit_record.py "$dir" $after || return 1
     fi
-    python3 - "$dir/settings.json" "$language" <<'PY'
-import json, sys, pathlib
-path = pathlib.Path(sys.argv[1])
-settings = json.loads(path.read_text()) if path.exists() else {}
-settings["Language"] = sys.argv[2]
-path.write_text(json.dumps(settings))
-PY
+    python3 scripts/edit_record.py "$dir" "s.Language=\"$language\"" || return 1
     # shellcheck disable=SC2086
     if ! "$GAME" --headless --data-dir "$dir" --seed 7 $args --screenshot "$OUT/$name-$suffix.png" \
         >"$dir.log" 2>&1; then
@@ -103,7 +129,8 @@ PY
         tail -5 "$dir.log" >&2
         return 1
     fi
-    grep -i "not pressed\|not scrolled\|cannot\|no node\|no scroll\|unknown" "$dir.log" | sed "s/^/gallery: $name-$suffix: /" >&2 || true
+    grep -i "not pressed\|not scrolled\|cannot\|no node\|no scroll\|unknown" "$dir.log" |
+        sed "s/^/gallery: $name-$suffix: /" >&2 || true
 }
 
 failed=0
