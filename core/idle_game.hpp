@@ -160,6 +160,7 @@ public:
     std::string NotationMethod(float x, std::string_view format) const;
 
 private:
+    unsigned tapNumbers_ = 0;  // floating numbers shown, for their fan
     void ResetKey();
     void AgeTapTimers(float dt);
     void WriteHeaderTexts();

@@ -1,5 +1,7 @@
 // The tap: its credit, the run-of-taps and streak counters with their feedback picture, the
 // critical roll and the random boost roll, and the floating number where the pointer is.
+#include <vector>
+
 #include <fmt/format.h>
 
 #include "companion/friend_manager.hpp"
@@ -82,7 +84,10 @@ void IdleGame::ShowTapNumber() {
         at = input.mousePosition();
         node().SetPosition({at.x, at.y, 0});
     }
-    const engine::Vec3 point{at.x, at.y, 0};
+    // Numbers of quick taps fan out around the tap instead of stacking on one spot.
+    static constexpr engine::Vec2 kFan[] = {{0, 0}, {-120, -30}, {120, -30}, {-60, -70}, {60, -70}};
+    const engine::Vec2 spread = kFan[tapNumbers_++ % std::size(kFan)];
+    const engine::Vec3 point{at.x + spread.x, at.y + spread.y, 0};
     engine::Node& popup = scene().Instantiate(sanityValueText, sanityTarget, point);
     popup.SetPosition(point);
     if (auto* text = popup.GetComponent<PopupTextManager>()) text->SetValueText(TotalClickValue());
@@ -105,6 +110,14 @@ void IdleGame::ParticleFx() {
 
 void IdleGame::GenerateCritText() {
     if (!crit) return;
+    // One critical text at a time: a new one replaces the one still in flight, so rapid
+    // critical taps never pile their texts up.
+    if (critSpawn)
+        for (engine::Node* shown : std::vector<engine::Node*>(critSpawn->children()))
+            if (shown->GetComponent<CriticalClick>() && !shown->destroyed()) {
+                shown->SetActive(false);
+                scene().Destroy(*shown);
+            }
     engine::Node& text = scene().Instantiate(crit, critSpawn);
     if (auto* label = text.GetComponentInChildren<engine::Label>())
         label->text = Utilities::Fill(Tr("critText"), {std::to_string(CriticalMultiplier(*data))});

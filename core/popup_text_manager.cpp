@@ -26,13 +26,19 @@ void PopupTextManager::Start() {
     tweens.FadeTo(node(), 0, riseSeconds * 0.6f, engine::Ease::Linear, riseSeconds * 0.4f);
 }
 
+// A warm number on a dark pill: it reads over the pale boy as well as over the dark room.
 engine::Node& FloatingNumberPrefab(engine::Scene& scene, engine::Node* parent) {
     engine::Node& n = scene.CreateNode("sanityValueText", parent);
-    n.rect.sizeDelta = {520, 90};
+    n.rect.sizeDelta = {300, 84};
+    n.AddComponent<engine::CanvasGroup>().blocksRaycasts = false;  // the fade takes the pill along
+    auto& pill = n.AddComponent<engine::Image>();
+    pill.color = {theme::kNight.r, theme::kNight.g, theme::kNight.b, 0.72f};
+    pill.cornerRadius = 42;
+    pill.raycastTarget = false;
     auto& label = n.AddComponent<engine::Label>();
     label.font = engine::FontFace::Mono;
     label.fontSize = theme::kPopupSize;
-    label.color = theme::kPaleText;
+    label.color = theme::kCandle;
     n.AddComponent<PopupTextManager>().text = &label;
     return n;
 }

@@ -17,12 +17,13 @@ void BuildTransition(engine::Scene& scene, IdleGame& game) {
     game.transitionBG = &bg;
 
     engine::Node& page = ui::Panel(scene, &canvas, "transitionPage", theme::kPanel, theme::kCorner);
-    ui::At(page, {0.5f, 0.5f}, {900, 300});
+    ui::At(page, {0.5f, 0.5f}, {1000, 300});
     page.AddComponent<engine::CanvasGroup>().blocksRaycasts = false;
     game.transitionPage = &page;
-    engine::Label& title = ui::Text(scene, &page, "transitionText", "", theme::kTitleSize, theme::kPaleText,
+    // The longest titles of either language on one line, clear of the cat in the corner.
+    engine::Label& title = ui::Text(scene, &page, "transitionText", "", theme::kTitleSize * 0.85f, theme::kPaleText,
                                     engine::FontFace::Display);
-    title.node().rect.Stretch(20, 20, 20, 20);
+    title.node().rect.Stretch(40, 60, 40, 30);
     game.transitionText = &title;
     engine::Node& cat = ui::Text(scene, &page, "transitionCat", "\U0001F408", 90, theme::kBloodRed,
                                  engine::FontFace::Symbol).node();

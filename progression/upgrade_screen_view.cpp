@@ -183,9 +183,10 @@ engine::Node& TierPage(engine::Scene& scene, engine::Node& pages, Shop& shop, co
                                     theme::kBloodRed, engine::TextAlign::Left);
     numeral.text = kTierNumerals[tier];
     numeral.font = engine::FontFace::Display;
-    TextAt(scene, &page, "levelCaption", {width - 180, 0, 100, 64}, theme::kSmallSize, theme::kDimText,
+    // Room for a level of four digits beside its caption.
+    TextAt(scene, &page, "levelCaption", {width - 300, 0, 130, 64}, theme::kSmallSize, theme::kDimText,
            engine::TextAlign::Right, "level");
-    w.amountText = &TextAt(scene, &page, look.amountText, {width - 76, 0, 76, 64}, theme::kTextSize, theme::kCandle,
+    w.amountText = &TextAt(scene, &page, look.amountText, {width - 160, 0, 160, 64}, theme::kTextSize, theme::kCandle,
                            engine::TextAlign::Right);
     w.powerText = &TextAt(scene, &page, look.powerText, {170, 66, width - 170, 70}, theme::kSmallSize, theme::kPaleText);
     w.bar = &Bar(scene, &page, look.bar, {170, 146, width - 170, 26});
@@ -201,8 +202,8 @@ engine::Node& TierPage(engine::Scene& scene, engine::Node& pages, Shop& shop, co
                          engine::TextAlign::Center);
     engine::Button& many = ButtonAt(scene, &page, look.buyMaxName + call, {190 + buttonWidth, 192, buttonWidth, 118},
                                     [&shop, buyMax, tier] { (shop.*buyMax)(tier); }, {0.22f, 0.08f, 0.12f, 1});
-    w.maxText = &TextAt(scene, &many.node(), look.maxText, {0, 0, buttonWidth, 118}, theme::kTextSize,
-                        theme::kPaleText, engine::TextAlign::Center);
+    w.maxText = &TextAt(scene, &many.node(), look.maxText, {0, 0, buttonWidth, 118}, theme::kSmallSize + 2,
+                        theme::kPaleText, engine::TextAlign::Center);  // "Comprar (100)" on one line
 
     if (tier > 0) {
         engine::Node& filter = ui::Panel(scene, &page, look.grayFilter, {0.02f, 0.015f, 0.03f, 0.72f}, theme::kCorner);
@@ -255,9 +256,9 @@ void SingleRow(engine::Scene& scene, engine::Node& parent, Shop& shop, const Sin
     TextAt(scene, &row, "title", {200, 8, 520, 56}, theme::kTextSize, theme::kBloodRed, engine::TextAlign::Left,
            look.titleKey)
         .font = engine::FontFace::Display;
-    TextAt(scene, &row, "levelCaption", {kCardWidth - 300, 8, 160, 56}, theme::kSmallSize, theme::kDimText,
+    TextAt(scene, &row, "levelCaption", {kCardWidth - 330, 8, 150, 56}, theme::kSmallSize, theme::kDimText,
            engine::TextAlign::Right, "level");
-    w.amountText = &TextAt(scene, &row, look.amountText, {kCardWidth - 130, 8, 100, 56}, theme::kTextSize,
+    w.amountText = &TextAt(scene, &row, look.amountText, {kCardWidth - 170, 8, 140, 56}, theme::kTextSize,
                            theme::kCandle, engine::TextAlign::Right);
     w.description = &TextAt(scene, &row, look.description, {200, 62, kCardWidth - 230, 56}, 30, theme::kPaleText);
     w.bar = &Bar(scene, &row, look.bar, {200, 122, kCardWidth - 230, 22});
@@ -271,14 +272,15 @@ void SingleRow(engine::Scene& scene, engine::Node& parent, Shop& shop, const Sin
         const Call buyMax = look.buyMax;
         engine::Button& many = ButtonAt(scene, &row, look.buyMaxName, {220 + buttonWidth, 158, buttonWidth, 80},
                                         [s, buyMax] { (s->*buyMax)(); }, {0.22f, 0.08f, 0.12f, 1});
-        w.maxText = &TextAt(scene, &many.node(), look.maxText, {0, 0, buttonWidth, 80}, theme::kTextSize,
+        w.maxText = &TextAt(scene, &many.node(), look.maxText, {0, 0, buttonWidth, 80}, theme::kSmallSize + 2,
                             theme::kPaleText, engine::TextAlign::Center);
     }
 }
 
 engine::Label& SectionTitle(engine::Scene& scene, engine::Node& content, const std::string& name,
                             const std::string& key, float y, Shop& shop, int sanityIndex) {
-    engine::Label& title = TextAt(scene, &content, name, {60, y, 600, 80}, theme::kTitleSize * 0.8f, theme::kPaleText,
+    // One line in either language ("Comprando tempo"), clear of the sanity text at the right.
+    engine::Label& title = TextAt(scene, &content, name, {60, y, 600, 80}, theme::kTitleSize * 0.62f, theme::kPaleText,
                                   engine::TextAlign::Left, key);
     title.font = engine::FontFace::Display;
     shop.currentSanityTexts[static_cast<size_t>(sanityIndex)] =

@@ -79,8 +79,12 @@ TEST_F(FirstStart, ANewPlayerAcceptsTheTermsNamesTheFriendAndReachesTheGame) {
     EXPECT_TRUE(shown("startGroup"));
     EXPECT_FALSE(shown("tutorialGroup"));
 
-    Tap("StartGame");  // an empty name is refused
+    EXPECT_FALSE(shown("nameNeeded"));
+    Tap("StartGame");  // an empty name is refused, and the screen says why
     EXPECT_EQ(data().startScreen, 1);
+    EXPECT_TRUE(shown("nameNeeded"));
+    Frames(1);
+    EXPECT_EQ(text("nameNeeded"), "He will not stay without a name. Type one first.");
     TypeName("Mr. Whiskers");
     EXPECT_EQ(data().startScreen, 2);
     EXPECT_EQ(data().friendName, "Mr. Whiskers");
@@ -178,7 +182,16 @@ TEST_F(FirstStart, PolicyPanelsAlternateFromShownAndTheSettingsPanelOpensAndClos
         settings().PolityTab();
         EXPECT_EQ(node("polityTab").activeSelf(), expected);
     }
+    // Each policy panel has its own way back; its toggle opens it again after.
+    Tap("ClosePolityTabStart");
+    EXPECT_FALSE(shown("polityTabStart"));
     Tap("PolityTabStart");
+    EXPECT_TRUE(shown("polityTabStart"));
+    Tap("ClosePolityTabStart");
+    settings().ClosePolityTab();
+    EXPECT_FALSE(node("polityTab").activeSelf());
+    settings().PolityTab();
+    EXPECT_TRUE(node("polityTab").activeSelf());
     Tap("OpenSettingsStartMenu");
     EXPECT_TRUE(shown("settingsTabStartMenu"));
     Tap("OpenCredits");
@@ -197,6 +210,10 @@ TEST_F(FirstStart, TheLanguageSwitchChangesTheTextsAndIsRemembered) {
     Tap("ChangeLanguage(Portuguese)");
     Frames(1);
     EXPECT_EQ(text("PlayText"), "Abrir os olhos");
+    // The settings mark the language in use.
+    const std::string panel = "StartCanvas/tutorialGroup/settingsTabStartMenu/";
+    EXPECT_TRUE(node(panel + "ChangeLanguage(Portuguese)").GetComponent<engine::Image>()->outline);
+    EXPECT_FALSE(node(panel + "ChangeLanguage(English)").GetComponent<engine::Image>()->outline);
     settings().ChangeLanguage("Klingon");
     EXPECT_EQ(scene().Get<engine::Localization>().LanguageName(), "Portuguese");
     Restart();

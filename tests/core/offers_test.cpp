@@ -142,7 +142,13 @@ TEST_F(Offers, TheSanityOfferOpensOnItsTimerAgainWhileUnansweredAndMultipliesFor
     EXPECT_FALSE(shown("rewardPopup"));
     EXPECT_EQ(game().TotalCoinsPerSecond(), before * HugeNumber(10));
     const float waited = reward().adTime;
-    Seconds(59.5);
+    // The header counts the boost down in the per-second caption's place.
+    EXPECT_TRUE(shown("sanityBoostTimer"));
+    EXPECT_FALSE(shown("sanitySecTextCaption"));
+    EXPECT_EQ(text("sanityBoostTimer"), "ten-fold, 01 : 00 left");
+    Seconds(30);
+    EXPECT_EQ(text("sanityBoostTimer"), "ten-fold, 00 : 30 left");
+    Seconds(29.5);
     EXPECT_TRUE(data().isDoubleSanitySec);
     EXPECT_NEAR(data().sanitySecAdCooldown, 0.5f, 0.05f);
     EXPECT_EQ(reward().adTime, waited) << "no wait while the boost runs";
@@ -150,6 +156,8 @@ TEST_F(Offers, TheSanityOfferOpensOnItsTimerAgainWhileUnansweredAndMultipliesFor
     Seconds(0.6);
     EXPECT_FALSE(data().isDoubleSanitySec);
     EXPECT_EQ(data().sanitySecAdCooldown, 0);
+    EXPECT_FALSE(shown("sanityBoostTimer"));
+    EXPECT_TRUE(node("sanitySecTextCaption").activeSelf());
     EXPECT_EQ(game().TotalCoinsPerSecond(), before);
     EXPECT_GE(reward().randTime, 65);
     EXPECT_TRUE(node(kGetBoost).GetComponent<engine::Button>()->interactable);

@@ -1,5 +1,7 @@
 // The tap: its credit, the tutorial nudge, critical taps, the streak feedback and the floating
 // number; and the rule both rolls of a tap follow.
+#include <set>
+
 #include "../app/game_fixture.hpp"
 #include "core/tap_rolls.hpp"
 #include "engine/particles.hpp"
@@ -171,3 +173,17 @@ TEST_F(TapTest, GainSanityLevels) {
 }
 
 }  // namespace
+
+TEST_F(TapTest, QuickCriticalTapsFanTheirNumbersOutAndKeepOneCriticalText) {
+    data().criticalChanceLevel = 1000;  // every tap is critical
+    for (int i = 0; i < 5; ++i) Tap("Click");
+    std::set<int> columns;
+    scene().ForEachNode([&](engine::Node& n) {
+        if (n.name == "sanityValueText" && !n.destroyed()) columns.insert(static_cast<int>(n.Center().x));
+    });
+    EXPECT_GE(columns.size(), 3u) << "the numbers spread, not stacked on one spot";
+    int critTexts = 0;
+    for (engine::Node* n : game().critSpawn->children())
+        if (n->activeSelf() && !n->destroyed()) ++critTexts;
+    EXPECT_EQ(critTexts, 1);
+}
