@@ -11,6 +11,23 @@ constexpr double kLog2Of10 = 3.321928094887362347870319429489390175864831393;
 // From this exponent on every double is a whole number; below the next, a whole number fits an int64.
 constexpr std::int64_t kWholeExponent = 16;
 constexpr std::int64_t kInt64Exponent = 18;
+// Integer powers below this count are tried on doubles first: squaring loses a bit a step, so
+// beyond it the logarithm is closer.
+constexpr int kSquarings = 10;
+
+// x^count by repeated squaring, two bits of the count a step, for count < 2^kSquarings. Each
+// factor is picked from a table rather than by a branch: the bits of a count are as good as random.
+double PowBySquaring(double x, std::uint64_t count) {
+    double result = 1;
+    for (int i = 0; i < kSquarings / 2; ++i) {
+        const double square = x * x;
+        const double choice[4] = {1.0, x, square, square * x};
+        result *= choice[count & 3];
+        x = square * square;
+        count >>= 2;
+    }
+    return result;
+}
 
 }  // namespace
 
@@ -71,32 +88,26 @@ HugeNumber HugeNumber::Sqrt(HugeNumber x) {
 }
 
 HugeNumber HugeNumber::PowInteger(HugeNumber x, std::int64_t n) {
+    const double magnitude = std::fabs(x.mantissa);
+    const std::uint64_t count = n < 0 ? 0 - static_cast<std::uint64_t>(n) : static_cast<std::uint64_t>(n);
+    // A power within the double range is taken there, by squaring (exact where a double holds it:
+    // 2^40, 3^20, 1.5^7), and is the conversion of its double like every other result there. A
+    // power of ten is left to the exact path below (the double may round 10^23 to its neighbour).
+    if (IsNarrow(x.exponent) & (count < (1u << kSquarings)) & (magnitude != 0) & (magnitude != 1)) {
+        const double power = PowBySquaring(x.Plain(), count);
+        const double result = n < 0 ? 1 / power : power;
+        const double size = std::fabs(result);
+        if (size >= 1e-300 && size <= 1e300) return FromDouble(result);
+    }
     if (n == 0) return 1;
     if (x.mantissa == 0) return n > 0 ? HugeNumber() : MaxValue();
     const bool negative = x.mantissa < 0 && (n & 1) != 0;
     const std::int64_t e = x.exponent;
     std::int64_t whole = 0;
     if (__builtin_mul_overflow(n, e, &whole)) return (n > 0) == (e > 0) ? Largest(negative) : HugeNumber();
-    const double magnitude = std::fabs(x.mantissa);
-    // A power of ten stays one exactly (the double power may round 10^23 to its neighbour).
     if (magnitude == 1) return Saturated(negative ? -1.0 : 1.0, whole);
-    const std::uint64_t count = n < 0 ? 0 - static_cast<std::uint64_t>(n) : static_cast<std::uint64_t>(n);
-    // A power that a double holds exactly (2^40, 3^20, 1.5^7) is taken there, exactly.
-    const std::uint64_t reach = static_cast<std::uint64_t>(e < 0 ? -e : e) + 1;
-    if (count <= kNarrowLimit && count * reach <= kNarrowLimit && IsExactPower(x.Plain(), static_cast<std::int64_t>(count)))
-        return FromDouble(std::pow(x.Plain(), static_cast<double>(n)));
     // Otherwise the exponent's part n*e stays exact and only the mantissa's part is a logarithm.
     return FromLog10(whole, static_cast<double>(n) * Log10OfMantissa(magnitude), negative);
-}
-
-bool HugeNumber::IsExactPower(double base, std::int64_t count) {
-    // The power of an odd significand p, p^count, must stay below 2^53.
-    const std::uint64_t significand = (std::bit_cast<std::uint64_t>(base) & 0x000F'FFFF'FFFF'FFFF) | (std::uint64_t{1} << 52);
-    const int bits = 53 - std::countr_zero(significand);
-    if (bits * count <= 53) return true;
-    if ((bits - 1) * count >= 53) return false;
-    const double odd = static_cast<double>(significand >> (53 - bits));
-    return static_cast<double>(count) * std::log2(odd) < 53;
 }
 
 HugeNumber HugeNumber::FromLog10(std::int64_t whole, double fraction, bool negative) {

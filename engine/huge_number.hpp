@@ -8,9 +8,9 @@
 // Precision. While both operands and the result lie within 1e-300 .. 1e300 the arithmetic is
 // done on doubles: whole numbers below 2^52 are exact and convert in and out unchanged (other
 // doubles come back within a unit in the last place, as a decimal mantissa cannot hold every
-// double); integer powers are exact while the double holds them (2^40, 3^20, 1.5^7), and 10^n
-// always is. Beyond that range the mantissa and the exponent are combined directly, to double
-// precision; other powers go through logarithms, to about 13 significant digits. Adding numbers
+// double); integer powers to 1023 are squared there, exact while a double holds them (2^40,
+// 3^20, 1.5^7; 10^n always is). Beyond that range mantissa and exponent combine directly, to
+// double precision; other powers take logarithms; both to about 13 digits. Adding numbers
 // whose exponents differ by more than 17 returns the larger one unchanged. A mantissa that
 // rounds up to 10 becomes 1 with the exponent one higher.
 //
@@ -182,13 +182,10 @@ private:
         // NaN, zero, infinities and doubles below 2^-996 (about 1.5e-300) take the slow path.
         const int biased = static_cast<int>(std::bit_cast<std::uint64_t>(magnitude) >> 52);
         if (static_cast<unsigned>(biased - 27) > 2046u - 27u) return FromUnusual(x);
-        // floor(log10(2^binary)) is exact for every double exponent; the decimal exponent is that
-        // or one more.
-        const int binary = biased - 1023;
-        std::int64_t e = (binary * 78913) >> 18;
-        e += magnitude >= huge_number_detail::Pow10Table(e + 1);
-        const double scale = huge_number_detail::Pow10Table(e);
-        double m = x / scale;
+        const huge_number_detail::DecimalStep& step = huge_number_detail::kDecimalSteps.steps[biased];
+        const bool up = magnitude >= step.high;
+        double m = x / (up ? step.high : step.low);
+        std::int64_t e = step.exponent + up;
         if ((m < 0 ? -m : m) >= 10) {  // rounded up to 10
             m /= 10;
             ++e;
@@ -226,7 +223,6 @@ private:
     // sign x 10^(whole + fraction), saturated.
     static HugeNumber FromLog10(std::int64_t whole, double fraction, bool negative);
     static double Pow10Fraction(double f);  // 10^f for 0 <= f < 1
-    static bool IsExactPower(double base, std::int64_t count);
     static double Log10Careful(HugeNumber x);
     double WideToDouble() const;
 };

@@ -94,6 +94,25 @@ inline constexpr double kPow10[] = {
 // 10^e for kPow10Lowest <= e <= kPow10Highest + 1.
 constexpr double Pow10Table(std::int64_t e) { return kPow10[e - kPow10Lowest]; }
 
+// For each biased binary exponent of a double, the decimal exponent e of its smallest values,
+// floor(log10(2^binary)), with 10^e and 10^(e+1): a double of that binary exponent has the decimal
+// exponent e, or e + 1 from 10^(e+1) on. Entries outside the power table's reach stay zero.
+struct DecimalStep {
+    double low, high;
+    std::int64_t exponent;
+};
+inline constexpr int kDecimalStepCount = 2047;
+inline constexpr auto kDecimalSteps = [] {
+    struct Table {
+        DecimalStep steps[kDecimalStepCount];
+    } table{};
+    for (int biased = 0; biased < kDecimalStepCount; ++biased) {
+        const std::int64_t e = ((biased - 1023) * 78913) >> 18;  // exact for every double exponent
+        if (e >= kPow10Lowest && e <= kPow10Highest) table.steps[biased] = {Pow10Table(e), Pow10Table(e + 1), e};
+    }
+    return table;
+}();
+
 // The steps of the mantissa's logarithm: for the double c whose top bits (two of its exponent, eight
 // of its fraction) are the index and whose other bits are zero, 1/c and log10(c). Defined in
 // huge_number_tables.cpp.

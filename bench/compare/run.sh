@@ -45,12 +45,14 @@ for (const line of fs.readFileSync(theirsFile, 'utf8').trim().split('\n')) {
   for (const [name, rate] of Object.entries(JSON.parse(line))) keep('theirs', name, rate);
 }
 const mops = (x) => (x / 1e6).toFixed(1).padStart(10);
-console.log('operation     ours Mop/s  theirs Mop/s   ratio');
+const target = 10;
+console.log(`operation     ours Mop/s  theirs Mop/s   ratio  (target ${target}x)`);
 let worst = Infinity;
 for (const [name, { ours, theirs }] of Object.entries(best)) {
   const ratio = ours / theirs;
   worst = Math.min(worst, ratio);
-  console.log(`${name.padEnd(12)} ${mops(ours)}    ${mops(theirs)}  ${ratio.toFixed(1).padStart(6)}x`);
+  const verdict = ratio >= target ? 'met' : 'below';
+  console.log(`${name.padEnd(12)} ${mops(ours)}    ${mops(theirs)}  ${ratio.toFixed(1).padStart(6)}x  ${verdict}`);
 }
-console.log(`lowest ratio: ${worst.toFixed(1)}x (target 5x)`);
+console.log(`lowest ratio: ${worst.toFixed(1)}x (target ${target}x)`);
 EOF

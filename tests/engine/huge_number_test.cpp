@@ -318,3 +318,50 @@ TEST(HugeNumberExtensions, LerpAndClamp01) {
     EXPECT_EQ(HugeNumberExtensions::Clamp01(Parts(1, 900)), HugeNumber(1));
     EXPECT_EQ(HugeNumberExtensions::Clamp01(1), HugeNumber(1));
 }
+
+TEST(HugeNumber, IntegerPowersOnBothSidesOfTheDoubleRange) {
+    // Squared on doubles while the result stays within 1e-300 .. 1e300, through logarithms past it.
+    struct Case {
+        HugeNumber base;
+        int n;
+        double mantissa;
+        std::int64_t exponent;
+    } cases[] = {
+        {2, 996, 6.6969287949141707, 299},        // the last power of two within: exact
+        {2, 997, 1.3393857589828342, 300},        // just past
+        {2, -996, 1.4932217896051503, -300},
+        {0.5, 1000, 9.3326361850321895, -302},
+        {1.07, 1023, 1.1471086957233316, 30},     // the largest count squared
+        {1.07, 1024, 1.2274063044239649, 30},     // the smallest through logarithms
+        {-2, 3, -8, 0},
+        {-2, 4, 1.6, 1},
+        {-2, -3, -1.25, -1},
+        {-1.5, 7, -1.70859375, 1},
+        {Parts(5, -100), 3, 1.25, -298},          // tiny operand, result within
+        {Parts(5, -200), 2, 2.5, -399},           // tiny result
+        {Parts(3, 200), 2, 9, 400},               // huge result
+        {Parts(3, 400), 2, 9, 800},               // huge operand
+    };
+    for (const Case& c : cases) {
+        const HugeNumber got = HugeNumber::Pow(c.base, c.n);
+        EXPECT_TRUE(IsNormal(got)) << c.base.ToString() << "^" << c.n;
+        EXPECT_EQ(got.exponent, c.exponent) << c.base.ToString() << "^" << c.n;
+        EXPECT_NEAR(got.mantissa / c.mantissa, 1, 3e-13) << c.base.ToString() << "^" << c.n;
+    }
+    EXPECT_EQ(HugeNumber::Pow(HugeNumber(2), 996).ToDouble(), std::ldexp(1.0, 996));
+    EXPECT_EQ(HugeNumber::Pow(HugeNumber(0.5), -10), HugeNumber(1024));
+    // A result within the range is the conversion of its double, as the same value reached by
+    // multiplying is.
+    EXPECT_EQ(HugeNumber::Pow(HugeNumber(7), 5), HugeNumber(7) * 7 * 7 * 7 * 7);
+    EXPECT_EQ(HugeNumber::Pow(HugeNumber(1.25), 2), HugeNumber(1.5625));
+    // A mantissa that squares to 10 is normalised.
+    const HugeNumber ten = HugeNumber::Pow(HugeNumber(std::sqrt(10.0)), 2);
+    EXPECT_TRUE(IsNormal(ten));
+    EXPECT_NEAR(ten.ToDouble(), 10, 1e-14);
+    // Zero and one.
+    EXPECT_EQ(HugeNumber::Pow(HugeNumber(), 5), HugeNumber());
+    EXPECT_EQ(HugeNumber::Pow(HugeNumber(), -5), HugeNumber::MaxValue());
+    EXPECT_EQ(HugeNumber::Pow(HugeNumber(), 0), HugeNumber(1));
+    EXPECT_EQ(HugeNumber::Pow(HugeNumber(1), 1000), HugeNumber(1));
+    EXPECT_EQ(HugeNumber::Pow(HugeNumber(-1), 1001), HugeNumber(-1));
+}
