@@ -26,6 +26,12 @@ bool InvisibleDriverByDefault() {
     bool invisible = driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0);
     return invisible && !(asked && std::strcmp(asked, driver) == 0);
 }
+
+// Window events after which the window's pixels must be painted and shown whole again.
+bool LosesPixels(Uint8 event) {
+    return event == SDL_WINDOWEVENT_EXPOSED || event == SDL_WINDOWEVENT_SHOWN || event == SDL_WINDOWEVENT_RESTORED ||
+           event == SDL_WINDOWEVENT_SIZE_CHANGED || event == SDL_WINDOWEVENT_MAXIMIZED;
+}
 }  // namespace
 
 FrontEnd::FrontEnd(const WindowOptions& options) : session_(false) {
@@ -50,6 +56,10 @@ FrontEnd::FrontEnd(const WindowOptions& options) : session_(false) {
         SDL_DestroyWindow(window_);
         throw StartupError("cannot draw in the window: " + why, kExitNoWindow);
     }
+    // The software renderer draws straight into the window's own pixels, which stay from frame
+    // to frame: a frame paints and shows only what changed. Others paint every frame whole.
+    SDL_RendererInfo info{};
+    inPlace_ = SDL_GetRendererInfo(sdlRenderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     x11_ = std::make_unique<X11Guard>(window_);
     fonts_ = std::make_unique<FontCache>(*files);
     renderer_ = std::make_unique<Renderer>(sdlRenderer_, *fonts_);
@@ -88,6 +98,7 @@ bool FrontEnd::FeedEvents(Input& input, const Viewport& view, Vec2 windowSize) {
             break;
         }
         pressed = pressed || down;
+        if (e.type == SDL_WINDOWEVENT && LosesPixels(e.window.event)) renderer_->Invalidate();
         open = feeder_.Feed(e, input, view, windowSize) && open;
     }
     return open;
@@ -132,8 +143,18 @@ bool FrontEnd::Frame(Scene& scene, float dt) {
     // Nobody sees a minimised or hidden window: the frame runs, the drawing waits.
     if (!(SDL_GetWindowFlags(window_) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN))) {
         const Uint64 drawStart = SDL_GetPerformanceCounter();
-        renderer_->Draw(scene);
-        SDL_RenderPresent(sdlRenderer_);
+        const std::vector<SDL_Rect>& painted = renderer_->Draw(scene, inPlace_);
+        int pw = 1, ph = 1;
+        SDL_GetRendererOutputSize(sdlRenderer_, &pw, &ph);
+        double area = 0;
+        for (const SDL_Rect& r : painted) area += double(r.w) * r.h;
+        lastPaintedShare_ = area / (double(pw) * ph);
+        if (inPlace_) {
+            SDL_RenderFlush(sdlRenderer_);
+            if (!painted.empty()) SDL_UpdateWindowSurfaceRects(window_, painted.data(), int(painted.size()));
+        } else {
+            SDL_RenderPresent(sdlRenderer_);
+        }
         lastDrawSeconds_ = double(SDL_GetPerformanceCounter() - drawStart) / frequency;
         ++framesDrawn_;
     }

@@ -53,6 +53,8 @@ public:
     long long framesDrawn() const { return framesDrawn_; }
     // Seconds the last drawn frame spent drawing (the scene and the present), for benchmarks.
     double lastDrawSeconds() const { return lastDrawSeconds_; }
+    // The share of the window the last drawn frame painted (1: all of it).
+    double lastPaintedShare() const { return lastPaintedShare_; }
 
     // Where a canvas point is on the desktop, e.g. to click it from outside.
     Vec2 CanvasToScreen(Vec2 canvas) const;
@@ -76,6 +78,8 @@ private:
     Uint64 lastFrame_ = 0;
     long long framesDrawn_ = 0;
     double lastDrawSeconds_ = 0;
+    double lastPaintedShare_ = 0;
+    bool inPlace_ = false;  // each frame paints only what changed (see Painter)
     bool lengthsRegistered_ = false;
     bool closed_ = false;
     void (*previousHangUp_)(int) = SIG_ERR;

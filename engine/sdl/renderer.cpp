@@ -70,7 +70,7 @@ std::vector<TextRun> PlainRuns(const std::string& text, bool italic = false) {
 }  // namespace
 
 Renderer::Renderer(SDL_Renderer* renderer, FontCache& fonts)
-    : renderer_(renderer), fonts_(fonts), sprites_(renderer, fonts), texts_(renderer) {}
+    : renderer_(renderer), fonts_(fonts), sprites_(renderer, fonts), texts_(renderer), painter_(renderer) {}
 
 const Renderer::NodeLook& Renderer::Look(const Node& node) {
     if (auto it = looks_.find(&node); it != looks_.end()) return it->second;
@@ -95,15 +95,6 @@ const Renderer::NodeLook& Renderer::Look(const Node& node) {
     return looks_.emplace(&node, look).first->second;
 }
 
-void Renderer::SetClip(const std::optional<SDL_Rect>& clip) {
-    bool same = clip.has_value() == currentClip_.has_value() &&
-                (!clip || (clip->x == currentClip_->x && clip->y == currentClip_->y && clip->w == currentClip_->w &&
-                           clip->h == currentClip_->h));
-    if (same) return;
-    currentClip_ = clip;
-    SDL_RenderSetClipRect(renderer_, clip ? &*clip : nullptr);
-}
-
 bool Renderer::AxisAlignedRect(const Polygon& points, const Affine& m, SDL_Color c, SDL_Texture* texture, Rect uvRect) {
     // Rectangles that stay upright (most of a frame: text, sprites, panels) take SDL's far
     // cheaper rectangle paths; everything else goes through triangles.
@@ -114,9 +105,7 @@ bool Renderer::AxisAlignedRect(const Polygon& points, const Affine& m, SDL_Color
     if (texture && (o2.x < o0.x || o2.y < o0.y)) return false;  // a mirrored picture: the triangles draw it
     SDL_FRect dest{std::min(o0.x, o2.x), std::min(o0.y, o2.y), std::fabs(o2.x - o0.x), std::fabs(o2.y - o0.y)};
     if (!texture) {  // a plain fill: the same from whichever corner it starts
-        SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
-        SDL_SetRenderDrawBlendMode(renderer_, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);  // opaque: a plain fill
-        SDL_RenderFillRectF(renderer_, &dest);
+        painter_.Fill(dest, c);
         return true;
     }
     if (uvRect.w == 0 || uvRect.h == 0) return false;
@@ -129,9 +118,7 @@ bool Renderer::AxisAlignedRect(const Polygon& points, const Affine& m, SDL_Color
     src.h = std::max(1, int(std::lround(v(p2.y))) - src.y);
     if (std::fabs(dest.w - float(src.w)) < 1 && std::fabs(dest.h - float(src.h)) < 1)  // unscaled: SDL's plain blit
         dest = {std::round(dest.x), std::round(dest.y), float(src.w), float(src.h)};
-    SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
-    SDL_SetTextureAlphaMod(texture, c.a);
-    SDL_RenderCopyF(renderer_, texture, &src, &dest);
+    painter_.Copy(texture, src, dest, c);
     return true;
 }
 
@@ -150,8 +137,7 @@ void Renderer::Fan(const Polygon& points, const Affine& m, Color color, SDL_Text
     }
     std::vector<int> indices;
     for (int i = 1; i + 1 < int(points.size()); ++i) indices.insert(indices.end(), {0, i, i + 1});
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-    SDL_RenderGeometry(renderer_, texture, vertices.data(), int(vertices.size()), indices.data(), int(indices.size()));
+    painter_.Geometry(texture, vertices.data(), int(vertices.size()), indices.data(), int(indices.size()));
 }
 
 void Renderer::DrawImage(const Image& image, const Node& node, const Affine& m, float alpha) {
@@ -254,22 +240,22 @@ void Renderer::DrawParticles(const ParticleEmitter& emitter, float alpha) {
     }
 }
 
-void Renderer::Draw(const Scene& scene) {
+const std::vector<SDL_Rect>& Renderer::Draw(const Scene& scene, bool inPlace) {
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(renderer_, &w, &h);
     viewport_ = Viewport::Fit(w, h);
-    sprites_.UseBook(scene.TryGet<SpriteBook>());
+    const SpriteBook* book = scene.TryGet<SpriteBook>();
+    if (book != book_) painter_.Invalidate();  // its textures go, others may take their addresses
+    book_ = book;
+    sprites_.UseBook(book);
     if (viewport_.scale != fontScale_) {  // text is rendered at output size: start again
         texts_.Clear();
         fonts_.Clear();
         fontScale_ = viewport_.scale;
     }
     looks_.clear();
-    currentClip_.reset();
-    SDL_RenderSetClipRect(renderer_, nullptr);
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
+    painter_.Begin(w, h);
+    painter_.Clear({0, 0, 0, 255});
     Fan(RectPolygon({0, 0, kCanvasWidth, kCanvasHeight}), viewport_.ToOutput(), palette::kNearBlack);
 
     double now = scene.time.realtimeSinceStartup;
@@ -278,7 +264,7 @@ void Renderer::Draw(const Scene& scene) {
         if (alpha <= 0.002f) continue;
         NodeLook look = Look(*node);
         if (look.clip && (look.clip->w <= 0 || look.clip->h <= 0)) continue;
-        SetClip(look.clip);
+        painter_.Clip(look.clip);
         bool isField = node->GetComponent<InputField>() != nullptr;
         for (const auto& c : node->components()) {
             if (!c->enabled) continue;
@@ -292,8 +278,12 @@ void Renderer::Draw(const Scene& scene) {
             else if (auto* emitter = dynamic_cast<const ParticleEmitter*>(comp)) DrawParticles(*emitter, alpha);
         }
     }
-    SetClip(std::nullopt);
+    painter_.Clip(std::nullopt);
     texts_.NextFrame();
+    // A texture dropped from the text cache may come back at the same address with other pixels.
+    if (texts_.evicted() != textsEvicted_) painter_.Invalidate();
+    textsEvicted_ = texts_.evicted();
+    return painter_.Finish(inPlace);
 }
 
 }  // namespace engine::sdl

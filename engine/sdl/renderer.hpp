@@ -8,6 +8,7 @@
 #include "engine/scene.hpp"
 #include "engine/sdl/fonts.hpp"
 #include "engine/sdl/geometry.hpp"
+#include "engine/sdl/painter.hpp"
 #include "engine/sdl/sprite_textures.hpp"
 #include "engine/sdl/text_cache.hpp"
 #include "engine/sdl/text_layout.hpp"
@@ -26,8 +27,12 @@ class Renderer {
 public:
     Renderer(SDL_Renderer* renderer, FontCache& fonts);
 
-    // Clears the output and draws the scene letterboxed into it, in engine::DrawOrder.
-    void Draw(const Scene& scene);
+    // Clears the output and draws the scene letterboxed into it, in engine::DrawOrder. In place,
+    // only what changed since the last frame drawn in place is painted (see Painter); returns
+    // the rectangles of the output painted.
+    const std::vector<SDL_Rect>& Draw(const Scene& scene, bool inPlace = false);
+    // The next frame in place paints the whole output (its pixels were lost).
+    void Invalidate() { painter_.Invalidate(); }
     Viewport viewport() const { return viewport_; }
     size_t cachedTexts() const { return texts_.size(); }
 
@@ -37,7 +42,6 @@ private:
         std::optional<SDL_Rect> clip;   // from enclosing scroll views
     };
     const NodeLook& Look(const Node& node);
-    void SetClip(const std::optional<SDL_Rect>& clip);
 
     void DrawImage(const Image& image, const Node& node, const Affine& m, float alpha);
     void DrawText(const TextLayout& layout, const Affine& m, float alpha, bool shadow, float shadowOffset);
@@ -57,7 +61,9 @@ private:
     Viewport viewport_;
     float fontScale_ = 0;  // viewport scale the font cache was filled for
     std::unordered_map<const Node*, NodeLook> looks_;
-    std::optional<SDL_Rect> currentClip_;
+    Painter painter_;
+    size_t textsEvicted_ = 0;
+    const SpriteBook* book_ = nullptr;  // the text cache's count when the last frame was drawn
 };
 
 }  // namespace engine::sdl

@@ -38,6 +38,7 @@ void TextCache::Evict() {
     std::erase_if(entries_, [&](auto& kv) {
         if (kv.second.lastUse > cutoff) return false;
         if (kv.second.texture) SDL_DestroyTexture(kv.second.texture);
+        ++evicted_;
         return true;
     });
 }
@@ -45,6 +46,7 @@ void TextCache::Evict() {
 void TextCache::Clear() {
     for (auto& [key, e] : entries_)
         if (e.texture) SDL_DestroyTexture(e.texture);
+    evicted_ += entries_.size();
     entries_.clear();
 }
 

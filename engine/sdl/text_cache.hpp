@@ -27,6 +27,7 @@ public:
     void NextFrame() { ++frame_; }
     void Clear();
     size_t size() const { return entries_.size(); }
+    size_t evicted() const { return evicted_; }  // textures destroyed so far
 
 private:
     void Evict();
@@ -34,6 +35,7 @@ private:
     SDL_Renderer* renderer_;
     size_t capacity_;
     std::uint64_t frame_ = 1;
+    size_t evicted_ = 0;
     std::unordered_map<std::string, Entry> entries_;
 };
 
