@@ -25,7 +25,8 @@ struct Series {
     static int Affordable(Number c, Number b, Number r, int k) {
         const int room = INT_MAX - std::max(k, 0);
         const Number rk = Pow(r, k);
-        if (!(c >= b * rk) || room <= 0) return 0;
+        // The one level's price as the buy takes it: b * rk itself may round a unit the other way.
+        if (!(c >= Sum(b, r, rk, 1)) || room <= 0) return 0;
         const Number q = c * (r - Number(1)) / (b * rk) + Number(1);
         const double guess = std::floor(LogBase(q, r));
         int n = guess >= room ? room : std::max(1, static_cast<int>(guess));
