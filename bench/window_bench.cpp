@@ -54,10 +54,11 @@ int main(int argc, char** argv) {
             engine::sdl::FrontEnd frontEnd(options);
             for (int i = 0; i < 30; ++i) frontEnd.Frame(scene);  // fonts, sprites and texts cached
             std::vector<double> draws;
-            double painted = 0;
+            double painted = 0, drawCpu = 0;
             const double wall0 = Seconds(CLOCK_MONOTONIC), cpu0 = Seconds(CLOCK_PROCESS_CPUTIME_ID);
             while (Seconds(CLOCK_MONOTONIC) - wall0 < playSeconds && frontEnd.Frame(scene))
-                draws.push_back(frontEnd.lastDrawSeconds()), painted += frontEnd.lastPaintedShare();
+                draws.push_back(frontEnd.lastDrawSeconds()), painted += frontEnd.lastPaintedShare(),
+                    drawCpu += frontEnd.lastDrawCpuSeconds();
             const double wall = Seconds(CLOCK_MONOTONIC) - wall0, cpu = Seconds(CLOCK_PROCESS_CPUTIME_ID) - cpu0;
             std::sort(draws.begin(), draws.end());
             double sum = 0;
@@ -69,6 +70,7 @@ int main(int argc, char** argv) {
             std::printf("CPU per second of play    %8.1f ms (%.2f cores)\n", cpu / wall * 1e3, cpu / wall);
             std::printf("draw per frame, mean      %8.2f ms (target 2 ms)\n", mean * 1e3);
             std::printf("draw per frame, median    %8.2f ms\n", median * 1e3);
+            std::printf("draw CPU per frame, mean  %8.2f ms\n", draws.empty() ? 0 : drawCpu / double(draws.size()) * 1e3);
             std::printf("window painted per frame  %8.1f %%\n", draws.empty() ? 0 : painted / double(draws.size()) * 100);
             code = mean <= 0.002 ? 0 : 1;
         } catch (const engine::sdl::StartupError& e) {

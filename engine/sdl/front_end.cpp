@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <utility>
 
 #include "engine/audio.hpp"
@@ -25,6 +26,12 @@ bool InvisibleDriverByDefault() {
     const char* asked = std::getenv("SDL_VIDEODRIVER");
     bool invisible = driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0);
     return invisible && !(asked && std::strcmp(asked, driver) == 0);
+}
+
+double ThreadCpuSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
 }
 
 // Window events after which the window's pixels must be painted and shown whole again.
@@ -143,6 +150,7 @@ bool FrontEnd::Frame(Scene& scene, float dt) {
     // Nobody sees a minimised or hidden window: the frame runs, the drawing waits.
     if (!(SDL_GetWindowFlags(window_) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN))) {
         const Uint64 drawStart = SDL_GetPerformanceCounter();
+        const double drawCpuStart = ThreadCpuSeconds();
         const std::vector<SDL_Rect>& painted = renderer_->Draw(scene, inPlace_);
         int pw = 1, ph = 1;
         SDL_GetRendererOutputSize(sdlRenderer_, &pw, &ph);
@@ -156,6 +164,7 @@ bool FrontEnd::Frame(Scene& scene, float dt) {
             SDL_RenderPresent(sdlRenderer_);
         }
         lastDrawSeconds_ = double(SDL_GetPerformanceCounter() - drawStart) / frequency;
+        lastDrawCpuSeconds_ = ThreadCpuSeconds() - drawCpuStart;
         ++framesDrawn_;
     }
     if (scene.quitRequested()) {

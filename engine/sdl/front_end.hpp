@@ -53,6 +53,8 @@ public:
     long long framesDrawn() const { return framesDrawn_; }
     // Seconds the last drawn frame spent drawing (the scene and the present), for benchmarks.
     double lastDrawSeconds() const { return lastDrawSeconds_; }
+    // The processor time of that drawing: without the waits of a busy machine or display.
+    double lastDrawCpuSeconds() const { return lastDrawCpuSeconds_; }
     // The share of the window the last drawn frame painted (1: all of it).
     double lastPaintedShare() const { return lastPaintedShare_; }
 
@@ -78,6 +80,7 @@ private:
     Uint64 lastFrame_ = 0;
     long long framesDrawn_ = 0;
     double lastDrawSeconds_ = 0;
+    double lastDrawCpuSeconds_ = 0;
     double lastPaintedShare_ = 0;
     bool inPlace_ = false;  // each frame paints only what changed (see Painter)
     bool lengthsRegistered_ = false;

@@ -191,10 +191,17 @@ void Renderer::DrawText(const TextLayout& layout, const Affine& m, float alpha, 
 
 void Renderer::DrawLabel(const Label& label, const Node& node, const Affine& m, float alpha) {
     if (label.text.empty()) return;
-    std::vector<TextRun> runs = label.richText ? ParseRichText(label.text) : PlainRuns(label.text);
-    TextStyle style{label.font, label.fontSize, label.color, label.alignment, label.wrap};
-    TextLayout layout = LayoutText(runs, style, node.WorldRect(), fonts_, viewport_.scale);
-    DrawText(layout, m, alpha, label.shadow, std::max(1.5f, label.fontSize * 0.05f));
+    const TextStyle style{label.font, label.fontSize, label.color, label.alignment, label.wrap};
+    const Rect box = node.WorldRect();
+    LaidOut& laid = layouts_[&label];
+    if (laid.frame == 0 || laid.text != label.text || laid.richText != label.richText || !(laid.style == style) ||
+        !(laid.box == box) || laid.scale != viewport_.scale) {
+        std::vector<TextRun> runs = label.richText ? ParseRichText(label.text) : PlainRuns(label.text);
+        laid = {label.text, label.richText, style, box, viewport_.scale,
+                LayoutText(runs, style, box, fonts_, viewport_.scale), 0};
+    }
+    laid.frame = frame_;
+    DrawText(laid.layout, m, alpha, label.shadow, std::max(1.5f, label.fontSize * 0.05f));
 }
 
 void Renderer::DrawInputField(const InputField& field, const Node& node, const Affine& m, float alpha, double now) {
@@ -251,9 +258,13 @@ const std::vector<SDL_Rect>& Renderer::Draw(const Scene& scene, bool inPlace) {
     if (viewport_.scale != fontScale_) {  // text is rendered at output size: start again
         texts_.Clear();
         fonts_.Clear();
+        layouts_.clear();  // they hold the fonts
         fontScale_ = viewport_.scale;
     }
     looks_.clear();
+    ++frame_;
+    if (frame_ % 256 == 0)  // labels gone (or not drawn) for a while
+        std::erase_if(layouts_, [&](const auto& kv) { return kv.second.frame + 256 < frame_; });
     painter_.Begin(w, h);
     painter_.Clear({0, 0, 0, 255});
     Fan(RectPolygon({0, 0, kCanvasWidth, kCanvasHeight}), viewport_.ToOutput(), palette::kNearBlack);

@@ -1,6 +1,8 @@
 #pragma once
 // Draws a scene's widget tree with an SDL renderer. It only reads the scene.
+#include <cstdint>
 #include <optional>
+#include <string>
 #include <unordered_map>
 
 #include <SDL.h>
@@ -61,6 +63,18 @@ private:
     Viewport viewport_;
     float fontScale_ = 0;  // viewport scale the font cache was filled for
     std::unordered_map<const Node*, NodeLook> looks_;
+    // Each label's last layout, laid out again only when what it depends on changes.
+    struct LaidOut {
+        std::string text;
+        bool richText = false;
+        TextStyle style;
+        Rect box;
+        float scale = 0;
+        TextLayout layout;
+        std::uint64_t frame = 0;
+    };
+    std::unordered_map<const Label*, LaidOut> layouts_;
+    std::uint64_t frame_ = 0;
     Painter painter_;
     size_t textsEvicted_ = 0;
     const SpriteBook* book_ = nullptr;  // the text cache's count when the last frame was drawn

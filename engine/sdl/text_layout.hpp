@@ -17,6 +17,7 @@ struct TextStyle {
     Color color = Color::White();
     TextAlign align = TextAlign::Center;
     bool wrap = true;
+    friend bool operator==(const TextStyle&, const TextStyle&) = default;
 };
 
 // A piece of one font and colour, placed in canvas pixels.
