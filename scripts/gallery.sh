@@ -73,7 +73,7 @@ SHOTS=(
     "fight|$LATE|$HOME_AGAIN $FIGHT --seconds 4"
     "fight-shop|$LATE|$HOME_AGAIN $FIGHT --tap OpenUpgradeTab(shop)@3 --seconds 4"
     "fight-stats|$LATE|$HOME_AGAIN $FIGHT --tap OpenUpgradeTab(stats)@3 --seconds 4"
-    "final-fight|$LATE $TO_REFLEX_BEATEN|--seconds 4"
+    "final-fight|$LATE $TO_REFLEX_BEATEN|$HOME_AGAIN --seconds 4"
     "underworld|$LATE|$HOME_AGAIN --tap ChangeTabs(under)@0.4 --seconds 2"
     "dark-world|$LATE|$HOME_AGAIN --tap ChangeTabs(under)@0.4 --tap ChangeTabs(darkWorld)@1.3 --seconds 2.5"
     "monster-world|$LATE|$HOME_AGAIN --tap ChangeTabs(under)@0.4 --tap ChangeTabs(monsterWorld)@1.3 --seconds 2.5"
