@@ -7,12 +7,12 @@
 
 void BossDialogue::Update() {
     if (panel && panel->activeSelf() && !Shown(fight)) Close();
-    const bool mayOpen = data->*Boss().firstTime && !(data->*Boss().inCooldown);
+    const bool mayOpen = data->*Dreadling().firstTime && !(data->*Dreadling().inCooldown);
     SetShown(talkButton, mayOpen && panel && !panel->activeSelf());
 }
 
 void BossDialogue::Dialogue() {
-    if (!(data->*Boss().firstTime) || data->*Boss().inCooldown) return;
+    if (!(data->*Dreadling().firstTime) || data->*Dreadling().inCooldown) return;
     SetShown(figure, false);
     for (engine::Node* n : {panel, icon, playerObj}) SetShown(n, true);
     Scare(true);
@@ -29,7 +29,7 @@ void BossDialogue::Question(int index) {
 }
 
 void BossDialogue::Skip() {
-    data->*Boss().firstTime = false;
+    data->*Dreadling().firstTime = false;
     Close();
     Scare(false);
 }

@@ -102,7 +102,7 @@ public:
     void ResetDialogue();
 
 private:
-    const BossRow& Boss() const { return Roster(row->boss); }
+    const BossRow& Dreadling() const { return Roster(row->boss); }
     void SetTappable(DialogueLine line, bool on);
     void Scare(bool on);
     void Close();
