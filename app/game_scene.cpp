@@ -1,10 +1,12 @@
 #include "app/game_scene.hpp"
 
 #include <cstdlib>
+#include <limits>
 
 #include "app/subsystem_builders.hpp"
 #include "core/notation.hpp"
 #include "core/screen_table.hpp"
+#include "engine/background_writer.hpp"
 #include "engine/datetime.hpp"
 #include "engine/files.hpp"
 #include "engine/localization.hpp"
@@ -36,7 +38,15 @@ void ProvideServices(engine::Scene& scene, const GameConfig& config) {
     scene.Provide(settings);
     scene.Provide(std::make_shared<engine::FileSaver>(folder, engine::SaveFileKeyFromSettings(*settings)));
     scene.Provide(folder);
+    // Saves serialise on the main thread; their disk work goes to one worker.
+    auto writer = std::make_shared<engine::BackgroundWriter>();
+    scene.Provide(writer);
     scene.Provide(std::make_shared<persistence::Vaultize>(scene, persistence::VaultizerSettings{}, folder));
+    engine::Node& writerNode = scene.CreateNode("BackgroundWriter");
+    writerNode.dontDestroyOnLoad = true;
+    auto& pump = writerNode.AddComponent<engine::BackgroundWriterPump>();
+    pump.writer = writer;
+    pump.executionOrder = std::numeric_limits<int>::max();  // last at quit: after every quit save
     auto localization = std::make_shared<engine::Localization>(config.assetsDir / "lang");
     scene.Provide(localization);
     scene.Provide(std::make_shared<Notation>(*localization));

@@ -1,5 +1,6 @@
 #include "core/save_system.hpp"
 
+#include "engine/background_writer.hpp"
 #include "engine/json.hpp"
 #include "engine/log.hpp"
 
@@ -30,6 +31,7 @@ void SaveSystem::Awake() {
 }
 
 void SaveSystem::LoadGameValues() {
+    SettleWrites();
     Trace("Load Started (File): " + fullPath_);
     engine::LoadOutcome loaded = files_->Load(fileName);
     if (loaded.unreadable) {
@@ -80,8 +82,22 @@ void SaveSystem::SaveGameValues() {
         DataWasSaved(engine::SaveResult::Error, "the save file found at the start could not be read and is not saved over");
         return;
     }
-    const engine::SaveOutcome saved = files_->Save(fileName, engine::WriteJson(ToJson(gameData_)), encrypt);
-    DataWasSaved(saved.result, saved.message);
+    std::string json = engine::WriteJson(ToJson(gameData_));
+    std::shared_ptr<engine::BackgroundWriter> writer = scene().Share<engine::BackgroundWriter>();
+    if (!writer) {
+        const engine::SaveOutcome saved = files_->Save(fileName, json, encrypt);
+        DataWasSaved(saved.result, saved.message);
+        return;
+    }
+    // The record is text by now: the worker encodes and writes it and reads nothing else.
+    auto saved = std::make_shared<engine::SaveOutcome>();
+    writer->Post([files = scene().Share<engine::FileSaver>(), json = std::move(json), encode = encrypt,
+                  saved] { *saved = files->Save(fileName, json, encode); },
+                 [this, saved](std::exception_ptr) { DataWasSaved(saved->result, saved->message); });
+}
+
+void SaveSystem::SettleWrites() const {
+    if (auto* writer = scene().TryGet<engine::BackgroundWriter>()) writer->WaitIdle();
 }
 
 // A failed save keeps the old file (the write is atomic) and the next save tries again.
@@ -95,6 +111,7 @@ void SaveSystem::DataWasSaved(engine::SaveResult result, const std::string& mess
 }
 
 void SaveSystem::Clear() {
+    SettleWrites();  // no save still on its way may bring the file back
     Trace("Clear");
     CopyIntoLiveFields(UpdatesData{});
     const engine::SaveOutcome deleted = files_->Delete(fileName);

@@ -4,8 +4,10 @@
 // whole to the file "/SaveFile" of the app's data folder through the save-to-file facility.
 //
 // The live fields are zero until the first load (the arena bosses' alive flags too); saving
-// copies them into the record for the file, loading copies the file's record back. The
-// facility finishes every call before it returns, so two saves never overlap.
+// copies them into the record for the file, loading copies the file's record back. With the
+// scene's background writer a save serialises here and the writer writes the file (its result
+// comes back at a later frame); saves reach the disk one at a time, in order, and a load or
+// Clear first waits for those on their way.
 #include <string>
 #include <string_view>
 
@@ -49,6 +51,7 @@ private:
     void DataWasLoaded(const std::string& data, engine::SaveResult result, const std::string& message);
     void DataWasSaved(engine::SaveResult result, const std::string& message);
     void KeepUnreadableFile(const std::string& reason);
+    void SettleWrites() const;
     void CopyIntoLiveFields(const UpdatesData& record);
 
     UpdatesData gameData_;

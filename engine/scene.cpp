@@ -194,6 +194,7 @@ void Node::Attach(std::unique_ptr<Component> c) {
     scene_->impl_->objects[c->GetInstanceID()] = c.get();
     scene_->impl_->live.insert(c.get());
     scene_->impl_->components.push_back(c.get());
+    if (const std::type_info* kind = c->IndexedAs()) scene_->impl_->indexed[*kind].push_back(c.get());
     components_.push_back(std::move(c));
 }
 
@@ -354,6 +355,7 @@ void Scene::Impl::Retire(Component& c, bool wasActive) {
     objects.erase(c.GetInstanceID());
     live.erase(&c);
     components.erase(std::find(components.begin(), components.end(), &c));
+    if (const std::type_info* kind = c.IndexedAs()) std::erase(indexed[*kind], &c);
     for (auto& e : sequences)
         if (e->owner == &c) e->ended = true;
 }
@@ -442,6 +444,12 @@ bool Scene::IsAlive(const Object* o) const { return o && impl_->live.count(o) > 
 Object* Scene::FindObjectFromInstanceID(int id) const {
     auto it = impl_->objects.find(id);
     return it == impl_->objects.end() ? nullptr : it->second;
+}
+
+const std::vector<Component*>& Scene::IndexedComponents(std::type_index type) const {
+    static const std::vector<Component*> none;
+    auto it = impl_->indexed.find(type);
+    return it == impl_->indexed.end() ? none : it->second;
 }
 
 void Scene::ForEachNode(const std::function<void(Node&)>& fn) const {

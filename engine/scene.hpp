@@ -70,6 +70,11 @@ public:
     // Execution order: lower runs first (Awake, Start, Update, quit); ties run in creation order.
     int executionOrder = 0;
 
+    // A base type under which the scene lists this component from the moment it is added until
+    // it is destroyed (Scene::Indexed), so its kind is found without walking the nodes. None by
+    // default; a base class that wants it returns &typeid(itself).
+    virtual const std::type_info* IndexedAs() const { return nullptr; }
+
     bool awoken() const { return awoken_; }
     bool started() const { return started_; }
 
@@ -251,6 +256,14 @@ public:
             for (T* t : r->GetComponentsInChildren<T>(includeInactive)) out.push_back(t);
         return out;
     }
+    // The live components listed under T (see Component::IndexedAs), in the order they were
+    // added, inactive ones included.
+    template <class T>
+    std::vector<T*> Indexed() const {
+        std::vector<T*> out;
+        for (Component* c : IndexedComponents(typeid(T))) out.push_back(static_cast<T*>(c));
+        return out;
+    }
     Object* FindObjectFromInstanceID(int id) const;  // nullptr once destroyed
     // True while the object lives; safe on a pointer to one already destroyed.
     bool IsAlive(const Object* o) const;
@@ -288,13 +301,21 @@ public:
     template <class T>
     T* TryGet() const {
         auto it = services_.find(std::type_index(typeid(T)));
-        return it == services_.end() ? nullptr : std::any_cast<std::shared_ptr<T>>(it->second).get();
+        return it == services_.end() ? nullptr : std::any_cast<const std::shared_ptr<T>&>(it->second).get();
+    }
+    // A share in a service, for work that may outlive the scene's own hold on it (a write on a
+    // worker thread); null when it is not provided.
+    template <class T>
+    std::shared_ptr<T> Share() const {
+        auto it = services_.find(std::type_index(typeid(T)));
+        return it == services_.end() ? nullptr : std::any_cast<std::shared_ptr<T>>(it->second);
     }
 
 private:
     friend class Node;
     friend class Component;
     friend void ProcessUiInput(Scene& scene);
+    const std::vector<Component*>& IndexedComponents(std::type_index type) const;
     struct Impl;
     std::unique_ptr<Impl> impl_;
     std::vector<std::unique_ptr<Node>> ownedRoots_;

@@ -31,6 +31,7 @@ struct Scene::Impl {
     std::set<std::string> tags{"Untagged", "GameManager"};
     std::vector<Component*> components;  // live, kept sorted by execution order then creation
     std::vector<Component*> frameList;   // the components shown at a frame's start: those it runs
+    std::unordered_map<std::type_index, std::vector<Component*>> indexed;  // by IndexedAs, live ones
     std::vector<std::unique_ptr<SequenceEntry>> sequences;
     std::vector<int> endOfFrame;
     std::vector<Delayed> delayed;

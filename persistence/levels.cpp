@@ -6,6 +6,7 @@
 namespace persistence {
 
 std::vector<std::string> Vaultize::GetLevelNames() {
+    SettleWrites();
     const std::string levels = engine::JoinPath({GetGlobalFilePath(), "levels"});
     if (!files_->FolderExists(levels)) return {};
     std::vector<std::string> names;
@@ -14,6 +15,7 @@ std::vector<std::string> Vaultize::GetLevelNames() {
 }
 
 std::string Vaultize::GetLastSavedScenePath(const std::string& sceneGroupName) {
+    SettleWrites();
     const std::string file = GetSceneGroupPathFromName(sceneGroupName) + "/lastScenePath.vsave";
     if (files_->FileExists(file)) return ReadFileText(file);
     EngineLog(LogKind::Warning, "You attempted to load a file that didn't exist (" + file + "), Loading first scene in " +

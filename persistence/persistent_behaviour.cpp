@@ -29,7 +29,8 @@ void PersistentBehaviour::SetGroupID(int value) {
     }
     if (auto* vault = scene().TryGet<Vaultize>()) vault->Settings().componentDataDictionary[TypeKey(*this)].groupID = value;
     const TypeInfo* mine = TypeCatalog::Of(*this);
-    for (auto* other : scene().FindObjectsOfType<PersistentBehaviour>(false)) {
+    for (auto* other : scene().Indexed<PersistentBehaviour>()) {
+        if (!other->node().activeInHierarchy()) continue;
         bool sameType = typeid(*other) == typeid(*this) || (mine && IsSameOrDerived(TypeCatalog::Of(*other), mine));
         if (sameType && other->autoSync) other->groupID = value;
     }

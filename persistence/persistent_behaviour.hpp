@@ -41,6 +41,8 @@ public:
     void GenerateEditorVUIDs(bool) override {}
     void AddVUIDsToIDMap(Vaultize& vault) override;
     engine::Component& AsComponent() override { return *this; }
+    // Listed by the scene, so a save finds every persistent component without a walk.
+    const std::type_info* IndexedAs() const override { return &typeid(PersistentBehaviour); }
 
     // Takes the on switch and the group from the settings' entry for this component's type.
     virtual void Reset();

@@ -59,6 +59,8 @@ public:
     int GroupID() const override { return groupID; }
     void SetGroupID(int v) override { groupID = v; }
     bool AutoSync() const override { return false; }
+    // Listed by the scene, so a save finds every persistent node without a walk.
+    const std::type_info* IndexedAs() const override { return &typeid(PersistentSceneNode); }
     const std::string& VUID() const override { return vuid_; }
     void SetVUID(std::string v) override { vuid_ = std::move(v); }
     const std::string& GOVUID() const override { return govuid_; }

@@ -87,6 +87,7 @@ std::vector<std::string> Vaultize::OwnFilesIn(VaultizationType type) const {
 }
 
 void Vaultize::DeleteComponentFiles(VaultizationType type) {
+    SettleWrites();
     for (const std::string& path : OwnFilesIn(type)) files_->DeleteFile(path);
     ForgetFileCache();
 }
@@ -98,6 +99,7 @@ void Vaultize::ForgetFileCache() {
 }
 
 bool Vaultize::DeleteAllSaveFiles() {
+    SettleWrites();
     ForgetFileCache();
     try {
         for (const auto& folder : files_->ListFolders("")) files_->DeleteFolder(folder);
@@ -109,6 +111,7 @@ bool Vaultize::DeleteAllSaveFiles() {
 }
 
 bool Vaultize::DeleteSaveFile(int saveFile) {
+    SettleWrites();
     ForgetFileCache();
     try {
         files_->DeleteFolder(GetSaveFileDataPath(saveFile));

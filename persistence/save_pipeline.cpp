@@ -8,6 +8,7 @@
 #include "persistence/node_record.hpp"
 #include "persistence/persistent_behaviour.hpp"
 #include "persistence/save_files.hpp"
+#include "engine/background_writer.hpp"
 #include "persistence/vaultize.hpp"
 
 namespace persistence {
@@ -22,6 +23,26 @@ void AddUnique(std::vector<std::string>& list, const std::string& s) {
     if (std::find(list.begin(), list.end(), s) == list.end()) list.push_back(s);
 }
 
+bool IsUnder(const engine::Node& node, const engine::Node& parent) {
+    for (const engine::Node* n = &node; n; n = n->parent())
+        if (n == &parent) return true;
+    return false;
+}
+
+// Where a component stands in a depth-first walk: the places of its node's ancestors and of the
+// node among their siblings, the root first, then (after a -1 that sorts a node's own
+// components before its children's) its place on the node.
+std::vector<int> HierarchyPlace(const engine::Component& c) {
+    std::vector<int> place;
+    const auto& onNode = c.node().components();
+    place.push_back(static_cast<int>(
+        std::find_if(onNode.begin(), onNode.end(), [&](const auto& owned) { return owned.get() == &c; }) - onNode.begin()));
+    place.push_back(-1);
+    for (const engine::Node* n = &c.node(); n; n = n->parent()) place.push_back(n->GetSiblingIndex());
+    std::reverse(place.begin(), place.end());
+    return place;
+}
+
 }  // namespace
 
 Task<> Vaultize::SerializeCurrentScenePath() {
@@ -33,7 +54,7 @@ Task<> Vaultize::SerializeCurrentScenePath() {
 
 // Most files of an autosave (the other groups, the assemblies, the scene path) hold what they
 // held before; skipping those keeps a save to one flushed write.
-void Vaultize::WriteFileBytes(const std::string& path, const std::string& text) const {
+void Vaultize::WriteFileBytes(const std::string& path, const std::string& text) {
     std::string bytes = settings_.encryptData ? EncryptStringToBytes(text) : text;
     {
         std::lock_guard lock(fileCacheMutex_);
@@ -43,9 +64,63 @@ void Vaultize::WriteFileBytes(const std::string& path, const std::string& text) 
         if (it != lastWritten_.end() && it->second == bytes && files_->FileExists(path) && files_->FileSize(path) == bytes.size())
             return;
     }
-    files_->WriteAllText(path, bytes);
+    if (writeBehind_) {
+        writeBehind_->push_back({path, bytes});
+    } else {
+        files_->WriteAllText(path, bytes);
+    }
     std::lock_guard lock(fileCacheMutex_);
     lastWritten_[path] = std::move(bytes);
+}
+
+void Vaultize::DeletePassFile(const std::string& path) {
+    if (!writeBehind_) {
+        files_->DeleteFile(path);
+        return;
+    }
+    writeBehind_->push_back({path, std::nullopt});
+    // What a later pass compares with is what will be on disk once the writes are done.
+    std::lock_guard lock(fileCacheMutex_);
+    lastWritten_.erase(path);
+}
+
+engine::BackgroundWriter* Vaultize::Writer() const { return AsyncMode() ? nullptr : scene_.TryGet<engine::BackgroundWriter>(); }
+
+void Vaultize::SettleWrites() const {
+    if (engine::BackgroundWriter* writer = Writer()) writer->WaitIdle();
+}
+
+// The pass's file work, in the order the pass asked for it, goes to the writer as one job: it
+// owns the bytes and the paths and reaches nothing but the data folder. A failed write keeps
+// the old file (every write is atomic) and is logged; the files after it in the job wait for
+// the next save.
+void Vaultize::PostPassWrites() {
+    std::vector<FileOp> ops = std::move(*writeBehind_);
+    writeBehind_.reset();
+    if (ops.empty()) return;
+    std::vector<std::string> paths;
+    for (const FileOp& op : ops) paths.push_back(op.path);
+    auto work = [files = files_, ops = std::move(ops)] {
+        for (const FileOp& op : ops)
+            if (op.bytes)
+                files->WriteAllText(op.path, *op.bytes);
+            else
+                files->DeleteFile(op.path);
+    };
+    auto done = [self = self_, paths = std::move(paths)](std::exception_ptr error) {
+        Vaultize* vault = *self;
+        if (!vault) return;
+        if (!error) {
+            vault->Log(fmt::format("Save written to disk ({} files).", paths.size()));
+            return;
+        }
+        {
+            std::lock_guard lock(vault->fileCacheMutex_);
+            for (const std::string& path : paths) vault->lastWritten_.erase(path);
+        }
+        vault->LogError("Writing the save files failed: " + ErrorText(error));
+    };
+    Writer()->Post(std::move(work), std::move(done));
 }
 
 bool Vaultize::ShouldBeSerialized(const IVaultizable* object) const {
@@ -54,20 +129,27 @@ bool Vaultize::ShouldBeSerialized(const IVaultizable* object) const {
            object->AsComponent().enabled;
 }
 
-std::vector<PersistentBehaviour*> Vaultize::GetPersistentBehavioursInScene(VaultizationType type) const {
-    std::vector<PersistentBehaviour*> found =
-        type == VaultizationType::Scene ? scene_.FindObjectsOfType<PersistentBehaviour>(true)
-                                        : currentParent_->GetComponentsInChildren<PersistentBehaviour>(true);
-    std::erase_if(found, [&](PersistentBehaviour* b) { return !ShouldBeSerialized(b); });
+// The scene lists its persistent components (Scene::Indexed); a save takes those to be saved,
+// under the level's parent for a level, in the order of a depth-first walk of the hierarchy.
+template <class T>
+std::vector<T*> Vaultize::PersistentInScene(VaultizationType type) const {
+    std::vector<std::pair<std::vector<int>, T*>> placed;
+    for (T* c : scene_.Indexed<T>()) {
+        if (!ShouldBeSerialized(c) || (type == VaultizationType::Level && !IsUnder(c->node(), *currentParent_))) continue;
+        placed.emplace_back(HierarchyPlace(*c), c);
+    }
+    std::sort(placed.begin(), placed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<T*> found;
+    for (auto& [place, c] : placed) found.push_back(c);
     return found;
 }
 
+std::vector<PersistentBehaviour*> Vaultize::GetPersistentBehavioursInScene(VaultizationType type) const {
+    return PersistentInScene<PersistentBehaviour>(type);
+}
+
 std::vector<PersistentSceneNode*> Vaultize::GetPersistentSceneNodesInScene(VaultizationType type) const {
-    std::vector<PersistentSceneNode*> found =
-        type == VaultizationType::Scene ? scene_.FindObjectsOfType<PersistentSceneNode>(true)
-                                        : currentParent_->GetComponentsInChildren<PersistentSceneNode>(true);
-    std::erase_if(found, [&](PersistentSceneNode* n) { return !ShouldBeSerialized(n); });
-    return found;
+    return PersistentInScene<PersistentSceneNode>(type);
 }
 
 Task<> Vaultize::SaveInternal(VaultizationType type) {
@@ -121,7 +203,7 @@ Task<> Vaultize::SaveInternal(VaultizationType type) {
 // Only what earlier passes wrote goes, never a file of someone else (see OwnFilesIn).
 void Vaultize::RemoveFilesNotWritten(VaultizationType type) {
     for (const std::string& path : OwnFilesIn(type))
-        if (std::find(writtenFiles_.begin(), writtenFiles_.end(), path) == writtenFiles_.end()) files_->DeleteFile(path);
+        if (std::find(writtenFiles_.begin(), writtenFiles_.end(), path) == writtenFiles_.end()) DeletePassFile(path);
     writtenFiles_.clear();
 }
 

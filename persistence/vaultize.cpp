@@ -308,6 +308,7 @@ Task<> Vaultize::RunPass(const PassRequest& request) {
     if (request.type == VaultizationType::Level) CheckPathPart(request.levelName, "level name", false);
     if (request.op == PassRequest::Op::Save) {
         currentGroupID_ = request.groupID;
+        if (Writer()) writeBehind_.emplace();
         if (request.type == VaultizationType::Scene) {
             co_await SerializeCurrentScenePath();
         } else {
@@ -315,8 +316,10 @@ Task<> Vaultize::RunPass(const PassRequest& request) {
             currentParent_ = request.parent;
         }
         co_await SaveInternal(request.type);
+        if (writeBehind_) PostPassWrites();
         co_return;
     }
+    SettleWrites();  // a load reads what the saves before it wrote
     if (request.type == VaultizationType::Level) {
         if (request.destroyChildren)
             for (engine::Node* child : std::vector<engine::Node*>(request.parent->children()))
@@ -336,6 +339,7 @@ void Vaultize::ResetPassState() {
     jsonToSave_.clear();
     idMap_.clear();
     writtenFiles_.clear();
+    writeBehind_.reset();  // a failed save writes none of its files
 }
 
 }  // namespace persistence

@@ -33,6 +33,10 @@
 #include "persistence/type_catalog.hpp"
 #include "persistence/vaultizable.hpp"
 
+namespace engine {
+class BackgroundWriter;
+}
+
 namespace persistence {
 
 class PersistentBehaviour;
@@ -225,6 +229,8 @@ private:
     // Save side.
     Task<> SaveInternal(VaultizationType type);
     Task<> SerializeCurrentScenePath();
+    template <class T>
+    std::vector<T*> PersistentInScene(VaultizationType type) const;
     std::vector<PersistentBehaviour*> GetPersistentBehavioursInScene(VaultizationType type) const;
     std::vector<PersistentSceneNode*> GetPersistentSceneNodesInScene(VaultizationType type) const;
     bool ShouldBeSerialized(const IVaultizable* object) const;
@@ -237,7 +243,15 @@ private:
     // Writes the line buffer to the file, references rewritten; empties the buffer.
     Task<> WriteToFile(const std::string& fileName);
     // Replaces the file (encrypted when set), unless it already holds exactly these bytes.
-    void WriteFileBytes(const std::string& path, const std::string& text) const;
+    void WriteFileBytes(const std::string& path, const std::string& text);
+    // A file a whole save no longer needs.
+    void DeletePassFile(const std::string& path);
+    // The scene's background writer, which takes a synchronous save's disk work off the main
+    // thread (none in the asynchronous mode, which has its own worker, or without one).
+    engine::BackgroundWriter* Writer() const;
+    // Waits until the files of every save posted to the writer are on disk.
+    void SettleWrites() const;
+    void PostPassWrites();
     const std::string& Ensure(const std::string& folder) const;
     void ForgetFileCache();
     std::vector<std::string> OwnFilesIn(VaultizationType type) const;
@@ -291,6 +305,13 @@ private:
     std::vector<std::vector<std::unique_ptr<Vaultizer>>> readLines_;  // records read by LoadComponents
     std::vector<std::string> saveFiles_;
     std::vector<std::string> writtenFiles_;
+    // The save pass's file work for the writer, in order (a write, or a delete without bytes);
+    // set only while a pass with a writer runs.
+    struct FileOp {
+        std::string path;
+        std::optional<std::string> bytes;
+    };
+    std::optional<std::vector<FileOp>> writeBehind_;
     std::vector<std::string> engineComponentAssemblies_;
     std::vector<std::string> engineComponentNamespaces_;
     int runtimeIDs_ = 0;

@@ -54,8 +54,10 @@ std::string TextForm(const engine::Object* object) {
 
 std::string Vaultize::GetRuntimeSafeVUID(const std::string& typeShortName) {
     std::vector<IVaultizable*> live;
-    for (auto* c : scene_.FindObjectsOfType<engine::Component>(false))
-        if (auto* v = dynamic_cast<IVaultizable*>(c)) live.push_back(v);
+    for (auto* b : scene_.Indexed<PersistentBehaviour>())
+        if (b->node().activeInHierarchy()) live.push_back(b);
+    for (auto* n : scene_.Indexed<PersistentSceneNode>())
+        if (n->node().activeInHierarchy()) live.push_back(n);
     const std::string letters = Capitals(typeShortName);
     for (;;) {
         std::string candidate = fmt::format("R{}{}", runtimeIDs_++, letters);

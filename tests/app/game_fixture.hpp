@@ -23,7 +23,9 @@
 #include "core/settings_manager.hpp"
 #include "core/start_menu_manager.hpp"
 #include "engine/audio.hpp"
+#include "engine/background_writer.hpp"
 #include "engine/settings.hpp"
+#include "tests/app/friend_at_rest.hpp"
 
 class GameFixture : public ::testing::Test {
 protected:
@@ -76,24 +78,8 @@ protected:
     }
     static constexpr float kOffersAway = 1e9f;
 
-    // The Friend as a player past the tutorial leaves it: the tutorial and the boss tutorial
-    // finished, every screen already explained, the panel closed.
-    void FriendAtRest() {
-        PlayerData& d = data();
-        d.tutorialFinished = true;
-        d.questDamage = 3.0;
-        d.bossSkipTutorial = true;
-        for (bool PlayerData::*seen :
-             {&PlayerData::tutorial_upgradeCheck, &PlayerData::tutorial_upgrade02Check, &PlayerData::tutorial_upgrade03Check,
-              &PlayerData::tutorial_upgrade04Check, &PlayerData::tutorial_skillTreeCheck, &PlayerData::tutorial_skillTreeCheck2,
-              &PlayerData::tutorial_awakeningCheck, &PlayerData::tutorial_awakeningCheck2,
-              &PlayerData::tutorial_monsterShopCheck, &PlayerData::tutorial_monsterShopCheck2,
-              &PlayerData::tutorial_underworldCheck, &PlayerData::tutorial_darkWorldCheck, &PlayerData::tutorial_achievCheck,
-              &PlayerData::tutorial_bossScreenCheck, &PlayerData::tutorial_braveryCheck, &PlayerData::tutorial_braveryCheck2,
-              &PlayerData::tutorial_braveryIsReadyCheck})
-            d.*seen = true;
-        session_->parts().friendManager->ChangeTutorialProgress(8);
-    }
+    // The Friend at rest, as a player past the tutorial leaves it (tests/app/friend_at_rest.hpp).
+    void FriendAtRest() { ::FriendAtRest(data(), *session_->parts().friendManager); }
 
     // Holds the achievements still, for tests that count the sounds and saves of something else:
     // a crafted record would earn some, and their popups play and save too.
@@ -108,9 +94,13 @@ protected:
     }
     bool enterGame = true;
 
+    // Each frame's saves are on disk when Frames returns, so a test reads the files it just
+    // saved; a test of the writing itself clears settleWrites.
+    bool settleWrites = true;
     void Frames(long long n) {
         for (long long i = 0; i < n; ++i) {
             session_->Frames(1);
+            if (settleWrites) scene().Get<engine::BackgroundWriter>().WaitIdle();
             Collect();
         }
     }

@@ -82,7 +82,7 @@ TEST(Crash, AGameKilledDuringAutosavesRestartsWithACompleteSave) {
     std::mt19937 random(99);
     std::filesystem::path dir;
     double lastMoment = 0;  // the main record's save moment after the previous kill
-    int passesSeen = 0;     // save passes the game reported finished in this folder
+    int passesSeen = 0;     // save passes the game reported on disk in this folder
     for (int run = 0; run < kKills; ++run) {
         // A fresh folder now and then, so that kills also land in a first save.
         if (run % kKillsPerFolder == 0) {
@@ -98,7 +98,7 @@ TEST(Crash, AGameKilledDuringAutosavesRestartsWithACompleteSave) {
             for (std::string line; startsToWait > 0;) {
                 ASSERT_TRUE(game.ReadLine(line)) << "the game ended early, run " << run;
                 if (line.find("Saving Main") != std::string::npos) --startsToWait;
-                if (line.find("Serialization ended") != std::string::npos) ++passesThisRun;
+                if (line.find("Save written to disk") != std::string::npos) ++passesThisRun;
             }
             const auto killAt = std::chrono::steady_clock::now() + std::chrono::microseconds(random() % kMaxDelayMicroseconds);
             while (std::chrono::steady_clock::now() < killAt) {

@@ -1,0 +1,37 @@
+// The scene's lists of components by a base type: what a save finds without walking the nodes.
+#include <gtest/gtest.h>
+
+#include "engine/scene.hpp"
+
+namespace {
+
+struct Listed : engine::Component {
+    const std::type_info* IndexedAs() const override { return &typeid(Listed); }
+};
+struct ListedToo : Listed {};
+struct NotListed : engine::Component {};
+
+}  // namespace
+
+TEST(SceneIndex, ListsEveryLiveComponentOfTheKindInactiveOnesToo) {
+    engine::Scene scene;
+    engine::Node& a = scene.CreateNode("a");
+    engine::Node& hidden = scene.CreateNode("hidden", &a);
+    hidden.SetActive(false);
+    Listed& first = a.AddComponent<Listed>();
+    a.AddComponent<NotListed>();
+    ListedToo& derived = hidden.AddComponent<ListedToo>();
+    engine::Node& gone = scene.CreateNode("gone");
+    gone.AddComponent<Listed>();
+    EXPECT_EQ(scene.Indexed<Listed>(), (std::vector<Listed*>{&first, &derived, scene.Find("gone")->GetComponent<Listed>()}));
+    EXPECT_TRUE(scene.Indexed<NotListed>().empty());
+
+    scene.Destroy(gone);
+    scene.Tick(1.0f / 60);  // destroyed at the end of the frame
+    EXPECT_EQ(scene.Indexed<Listed>(), (std::vector<Listed*>{&first, &derived}));
+    scene.Destroy(first);
+    scene.Tick(1.0f / 60);
+    EXPECT_EQ(scene.Indexed<Listed>(), (std::vector<Listed*>{&derived}));
+    scene.DestroyImmediate(a);  // with its hidden child
+    EXPECT_TRUE(scene.Indexed<Listed>().empty());
+}

@@ -1,0 +1,77 @@
+// The synchronous save with the scene's background writer: the pass serialises on the main
+// thread and ends at once, its files follow on the writer, and what reads the files waits for them.
+#include <gtest/gtest.h>
+
+#include <future>
+
+#include "engine/background_writer.hpp"
+#include "engine/log.hpp"
+#include "tests/engine/temp_dir.hpp"
+#include "tests/persistence/launch.hpp"
+
+namespace persistence::testing {
+namespace {
+
+struct WriteBehind : ::testing::Test {
+    test::TempDir dir;
+    std::shared_ptr<engine::DataFolder> files = std::make_shared<engine::DataFolder>(dir.path());
+    std::shared_ptr<engine::BackgroundWriter> writer = std::make_shared<engine::BackgroundWriter>();
+    std::string components = std::string(kMainFolder) + "components.vsave";
+
+    std::unique_ptr<Launch> Start() {
+        auto launch = std::make_unique<Launch>(files);
+        launch->scene.Provide(writer);
+        return launch;
+    }
+};
+
+TEST_F(WriteBehind, ThePassEndsBeforeItsFilesAreWrittenAndTheyFollowWhole) {
+    auto game = Start();
+    std::promise<void> open;
+    writer->Post([f = open.get_future().share()] { f.wait(); });  // the disk is busy
+    game->data->clicks = 41;
+    auto saved = game->vault->SaveScene(-1);
+    EXPECT_TRUE(saved.Done() && !saved.Failed());
+    EXPECT_FALSE(files->FileExists(components));
+    open.set_value();
+    writer->WaitIdle();
+    ASSERT_TRUE(files->FileExists(components));
+
+    auto next = Start();
+    ASSERT_TRUE(next->Load());
+    EXPECT_EQ(next->data->clicks, 41);
+}
+
+TEST_F(WriteBehind, ALoadReadsWhatTheSavesBeforeItWrote) {
+    auto game = Start();
+    for (int clicks = 1; clicks <= 3; ++clicks) {
+        game->data->clicks = clicks;
+        ASSERT_TRUE(game->Save());
+    }
+    game->data->clicks = 0;
+    ASSERT_TRUE(game->Load());
+    EXPECT_EQ(game->data->clicks, 3);
+}
+
+// A write that fails on the writer is logged on the main thread, and a later save writes the file.
+TEST_F(WriteBehind, AFailedWriteIsLoggedAndTheNextSaveWritesTheFileAgain) {
+    auto game = Start();
+    ASSERT_TRUE(game->Save());
+    writer->WaitIdle();
+    std::filesystem::remove(files->Resolve(components));
+    std::filesystem::create_directory(files->Resolve(components));  // nothing can be renamed over it
+    engine::LogCapture log;
+    ASSERT_TRUE(game->Save());
+    writer->WaitIdle();
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Writing the save files failed"));
+    std::filesystem::remove(files->Resolve(components));
+    ASSERT_TRUE(game->Save());
+    writer->WaitIdle();
+    ASSERT_TRUE(files->FileExists(components));
+    auto next = Start();
+    ASSERT_TRUE(next->Load());
+    EXPECT_EQ(next->data->clicks, game->data->clicks);
+}
+
+}  // namespace
+}  // namespace persistence::testing
