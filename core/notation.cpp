@@ -4,8 +4,6 @@
 #include <cmath>
 #include <cstdint>
 
-#include <fmt/format.h>
-
 #include "engine/localization.hpp"
 
 namespace {
@@ -18,23 +16,29 @@ int Decimals(std::string_view format) {
     return n < 0 || n > 20 ? 2 : n;
 }
 
+// Digits straight from the number, correctly rounded, with no format string to read.
+std::string Digits(double v, std::chars_format form, int precision) {
+    char text[400];  // a double's fixed form has at most 309 digits before the point
+    return std::string(text, std::to_chars(text, text + sizeof text, v, form, precision).ptr);
+}
+
 std::string Fixed(double v, int decimals) {
     if (std::isnan(v)) return "NaN";
     if (std::isinf(v)) return v > 0 ? "Infinity" : "-Infinity";
-    std::string text = fmt::format("{:.{}f}", v, decimals);
+    std::string text = Digits(v, std::chars_format::fixed, decimals);
     // A negative number that rounds to zero is shown as zero.
     if (text.front() == '-' && text.find_first_not_of("-0.") == std::string::npos) text.erase(0, 1);
     return text;
 }
 
-std::string Mantissa(double m, std::string_view suffix) { return fmt::format("{:.2f}{}", m, suffix); }
+std::string Mantissa(double m, std::string_view suffix) { return Digits(m, std::chars_format::fixed, 2).append(suffix); }
 
 // The full fixed-point text of x, also beyond the range of a double (only negative numbers get
 // there, since positive ones that large take a suffix).
 std::string FullText(const HugeNumber& x, int decimals) {
     if (x.exponent <= 300) return Fixed(x.ToDouble(), decimals);
     // Seventeen significant digits, then zeros up to the decimal point.
-    std::string digits = fmt::format("{:.16e}", std::fabs(x.mantissa));
+    std::string digits = Digits(std::fabs(x.mantissa), std::chars_format::scientific, 16);
     digits = digits.substr(0, 1) + digits.substr(2, 16);
     digits.append(static_cast<size_t>(x.exponent - 16), '0');
     if (decimals > 0) digits += "." + std::string(static_cast<size_t>(decimals), '0');
