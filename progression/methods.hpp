@@ -3,6 +3,8 @@
 // bought at level k costs b × r^k, so n levels from level k cost b × r^k × (r^n − 1) ÷ (r − 1).
 // Callers pass r > 1 and b > 0; the balance and the level are read and written in place, and
 // sounds, saving and the upgrade's effect are the caller's.
+#include <optional>
+
 #include "engine/huge_number.hpp"
 #include "engine/widgets.hpp"
 
@@ -17,6 +19,16 @@ struct Methods {
     // level pass the largest int.
     static int AffordableCount(HugeNumber c, HugeNumber b, HugeNumber r, int k);
     static int AffordableCount(double c, double b, double r, int k);
+
+    // AffordableCount for c with the balances that afford the same count: every balance in
+    // [low, high) does (an unset end is open), so a screen that shows the count works it out
+    // again only once the balance leaves the span.
+    struct AffordableSpan {
+        int count = 0;
+        std::optional<HugeNumber> low, high;
+        bool Holds(const HugeNumber& c) const { return (!low || *low <= c) && (!high || c < *high); }
+    };
+    static AffordableSpan AffordableCountSpan(HugeNumber c, HugeNumber b, HugeNumber r, int k);
 
     // Buys the affordable count: k grows by it, c pays its series price.
     static void BuyMax(HugeNumber& c, HugeNumber b, HugeNumber r, int& k);

@@ -318,13 +318,17 @@ int UpgradeManager::ModeCount() const {
     }
 }
 
-int UpgradeManager::TierCount(Family family, int index) const {
-    if (buyMode != kBuyMax) return ModeCount();
+int UpgradeManager::TierCount(Family family, int index) const { return TierCountSpan(family, index).count; }
+
+Methods::AffordableSpan UpgradeManager::TierCountSpan(Family family, int index) const {
+    if (buyMode != kBuyMax) return {ModeCount(), std::nullopt, std::nullopt};
     const Tiers& tiers = families[static_cast<size_t>(family)];
     const size_t i = static_cast<size_t>(index);
-    return Methods::AffordableCount(data->coins, HugeNumber(tiers.BaseCosts[i]), HugeNumber(tiers.BaseScaling[i]),
-                                    data->*kFamilyTables[family].level[i]);
+    return Methods::AffordableCountSpan(data->coins, HugeNumber(tiers.BaseCosts[i]), HugeNumber(tiers.BaseScaling[i]),
+                                        data->*kFamilyTables[family].level[i]);
 }
+
+int UpgradeManager::TierLevel(Family family, int index) const { return data->*kFamilyTables[family].level[static_cast<size_t>(index)]; }
 
 HugeNumber UpgradeManager::CalculateBuyCount(HugeNumber c, HugeNumber r, HugeNumber b, HugeNumber k) {
     const double level = std::clamp(k.ToDouble(), 0.0, static_cast<double>(INT_MAX));
@@ -372,12 +376,17 @@ void UpgradeManager::BuySingle(Single single) {
 }
 
 // The buy mode's count, never past the cap: a press a few levels short of it buys only those.
-int UpgradeManager::SingleCount(Single single) const {
+int UpgradeManager::SingleCount(Single single) const { return SingleCountSpan(single).count; }
+
+// The cap depends on the level only, so it leaves the span as it is.
+Methods::AffordableSpan UpgradeManager::SingleCountSpan(Single single) const {
     const int level = SingleLevel(single);
     const int room = std::max(0, kSingleTables[single].cap - level);
-    if (buyMode != kBuyMax) return std::min(ModeCount(), room);
-    return std::min(room, Methods::AffordableCount(data->coins, HugeNumber(SingleBase(single)),
-                                                   HugeNumber(SingleMultiGrowth(single)), level));
+    if (buyMode != kBuyMax) return {std::min(ModeCount(), room), std::nullopt, std::nullopt};
+    Methods::AffordableSpan span = Methods::AffordableCountSpan(data->coins, HugeNumber(SingleBase(single)),
+                                                                HugeNumber(SingleMultiGrowth(single)), level);
+    span.count = std::min(room, span.count);
+    return span;
 }
 
 // Several levels of the critical chance, the random boost chance or Longfingers' time boost,

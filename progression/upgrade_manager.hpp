@@ -8,11 +8,13 @@
 // its level arrays at the top of every frame and writes them back after every family buy.
 // Prices, the click-count tap counters and the buy mode are never saved.
 #include <array>
+#include <memory>
 #include <string>
 
 #include "engine/huge_number.hpp"
 #include "engine/scene.hpp"
 #include "engine/widgets.hpp"
+#include "progression/methods.hpp"
 
 class IdleGame;
 class PlayerData;
@@ -175,6 +177,10 @@ private:
     void BuySingleMax(Single single);
     int TierCount(Family family, int index) const;
     int SingleCount(Single single) const;
+    // The same counts with the balances over which they stay (the screen's labels follow them).
+    Methods::AffordableSpan TierCountSpan(Family family, int index) const;
+    Methods::AffordableSpan SingleCountSpan(Single single) const;
+    int TierLevel(Family family, int index) const;  // the record's level of the tier
     HugeNumber TierBuyCount(Family family, int index) const { return HugeNumber(TierCount(family, index)); }
     HugeNumber SingleBuyCount(Single single) const { return HugeNumber(SingleCount(single)); }
     int ModeCount() const;
@@ -195,5 +201,9 @@ private:
     struct TierWords;  // the translations the tier texts share, looked up once a refresh
     void WriteTierTexts(int index, const TierWords& words);
     void WriteSingleTexts();
+    // What the screen's labels show and what it was made from, so that a refresh formats and
+    // writes only the texts whose values changed.
+    struct ShownTexts;
+    std::shared_ptr<ShownTexts> shown_;
     float BarFill(const HugeNumber& price, bool production) const;
 };

@@ -1,11 +1,15 @@
-// The shop screen's per-frame refresh: every text, bar, grey filter and arrow is rebuilt from the
-// shop's arrays and the player record; nothing here changes game state.
+// The shop screen's per-frame refresh: every text, bar, grey filter and arrow follows the shop's
+// arrays and the player record; nothing here changes game state. A text is made and written only
+// when a value it shows has changed (the bars follow the balance every frame).
 #include <charconv>
+#include <optional>
+#include <utility>
 
 #include "core/notation.hpp"
 #include "core/page_manager.hpp"
 #include "core/player_data.hpp"
 #include "core/tap_rolls.hpp"
+#include "engine/localization.hpp"
 #include "progression/upgrade_manager.hpp"
 
 namespace {
@@ -21,9 +25,32 @@ std::string PlusPercent(const Notation& notation, double fraction) {
     return "+" + notation.Format(HugeNumber(fraction * 100), "F2") + "%";
 }
 
-void Set(engine::Label* label, const std::string& text) {
-    if (label) label->text = text;
-}
+// One label's text, made and written again only when the values it is made of (its key) change.
+template <class Key>
+struct ShownText {
+    std::optional<Key> key;
+    template <class Make>
+    void Show(engine::Label* label, const Key& now, Make&& make) {
+        if (!label || key == now) return;
+        label->text = make();
+        key = now;
+    }
+};
+
+// A buy count and the balances over which it holds, worked out again when the balance leaves
+// them or the mode or the level changes.
+struct ShownCount {
+    std::optional<std::pair<int, int>> modeAndLevel;
+    Methods::AffordableSpan span;
+    template <class Span>
+    int Count(int mode, int level, const HugeNumber& coins, Span&& now) {
+        if (modeAndLevel != std::pair(mode, level) || !span.Holds(coins)) {
+            span = now();
+            modeAndLevel = std::pair(mode, level);
+        }
+        return span.count;
+    }
+};
 
 // The arrow of each family, in the order click, production, click count, penetration, blood
 // potion, click boost.
@@ -39,6 +66,24 @@ struct UpgradeManager::TierWords {
     std::string perTap, perSecond, every, taps, damage, buy;
 };
 
+struct UpgradeManager::ShownTexts {
+    std::string language;  // a change of language makes every text again
+    std::string sanity;
+    struct Tier {
+        ShownText<std::pair<double, int>> power;  // the power and the taps between payouts
+        ShownText<HugeNumber> cost;
+        ShownText<int> buy, level;
+        ShownCount count;
+    };
+    std::array<std::array<Tier, kTiers>, kFamilies> tiers;
+    struct Single {
+        ShownText<float> description;  // by the bravery level or the seconds a level adds
+        ShownText<int> buy, cost, level;  // the price by the level it follows from
+        ShownCount count;
+    };
+    std::array<Single, kSingles> singles;
+};
+
 // Sanity against a price: empty below a thousandth (production) or a hundredth (the rest) of it,
 // full from ten times it, and the plain ratio (at most 1) between.
 float UpgradeManager::BarFill(const HugeNumber& price, bool production) const {
@@ -50,60 +95,94 @@ float UpgradeManager::BarFill(const HugeNumber& price, bool production) const {
 
 void UpgradeManager::WriteTierTexts(int index, const TierWords& words) {
     const size_t i = static_cast<size_t>(index);
+    const Notation& notation = scene().Get<Notation>();
     for (int f = 0; f < kFamilies; ++f) {
         const Tiers& tiers = families[static_cast<size_t>(f)];
         const TierWidgets& w = familyWidgets[static_cast<size_t>(f)].tiers[i];
-        const std::string power = Shortest(tiers.Power[i]);
-        std::string powerText;
-        switch (f) {
-            case kClick: powerText = "+" + power + " " + words.perTap; break;
-            case kProduction: powerText = "+" + power + " " + words.perSecond; break;
-            case kClickCount:
-                powerText = "+" + power + " " + words.every + " " + std::to_string(clickCountCooldown[i]) + " " + words.taps;
-                break;
-            case kMonsterPenetration: powerText = "+" + power + " " + words.damage; break;
-            // The stored power is a fraction of the income (0.1 adds 10 %): shown as the per cent it is.
-            case kBloodPotion: powerText = PlusPercent(scene().Get<Notation>(), tiers.Power[i]) + " " + words.perSecond; break;
-            case kClickBoost: powerText = PlusPercent(scene().Get<Notation>(), tiers.Power[i]) + " " + words.perTap; break;
-        }
-        Set(w.powerText, powerText);
-        Set(w.costText, scene().Get<Notation>().Format(tiers.Cost[i], "F0"));
-        Set(w.maxText, words.buy + " (" + TierBuyCount(static_cast<Family>(f), index).ToString() + ")");
+        ShownTexts::Tier& shown = shown_->tiers[static_cast<size_t>(f)][i];
+        const double power = tiers.Power[i];
+        shown.power.Show(w.powerText, std::pair(power, clickCountCooldown[i]), [&] {
+            const std::string plain = "+" + Shortest(power) + " ";
+            switch (f) {
+                case kClick: return plain + words.perTap;
+                case kProduction: return plain + words.perSecond;
+                case kClickCount: return plain + words.every + " " + std::to_string(clickCountCooldown[i]) + " " + words.taps;
+                case kMonsterPenetration: return plain + words.damage;
+                // The stored power is a fraction of the income (0.1 adds 10 %): shown as the per cent it is.
+                case kBloodPotion: return PlusPercent(notation, power) + " " + words.perSecond;
+                default: return PlusPercent(notation, power) + " " + words.perTap;
+            }
+        });
+        shown.cost.Show(w.costText, tiers.Cost[i], [&] { return notation.Format(tiers.Cost[i], "F0"); });
+        const Family family = static_cast<Family>(f);
+        const int count = shown.count.Count(buyMode, TierLevel(family, index), data->coins,
+                                            [&] { return TierCountSpan(family, index); });
+        shown.buy.Show(w.maxText, count, [&] { return words.buy + " (" + HugeNumber(count).ToString() + ")"; });
     }
-    for (Family f : kScreenOrder)
-        Set(familyWidgets[f].tiers[i].amountText, std::to_string(families[f].Levels[i]));
+    for (Family f : kScreenOrder) {
+        const int level = families[f].Levels[i];
+        shown_->tiers[f][i].level.Show(familyWidgets[f].tiers[i].amountText, level, [&] { return std::to_string(level); });
+    }
 }
 
 void UpgradeManager::WriteSingleTexts() {
-    auto& crit = singleWidgets[kCritical];
-    // Each level is one chance point of the tap's roll.
-    Set(crit.description, std::to_string(150 + 3 * data->criticalLevel) + "x " + Tr("criticalTap") + " " +
-                              PlusPercent(scene().Get<Notation>(), kChancePerPoint) + " " + Tr("chance"));
-    Set(crit.maxText, Tr("buy") + " (" + scene().Get<Notation>().Format(BuyCritChangeMaxCount(), "F0") + ")");
-    Set(crit.costText, scene().Get<Notation>().Format(critCost(), "F0"));
-    auto& boost = singleWidgets[kRandomBoost];
-    Set(boost.description, Tr("randomBoost") + " " + PlusPercent(scene().Get<Notation>(), kChancePerPoint) + " " + Tr("perTapText"));
-    Set(boost.maxText, Tr("buy") + " (" + scene().Get<Notation>().Format(BuyBoostChanceMaxCount(), "F0") + ")");
-    Set(boost.costText, scene().Get<Notation>().Format(boostCost(), "F0"));
+    const Notation& notation = scene().Get<Notation>();
+    auto count = [&](Single s) {
+        return shown_->singles[s].count.Count(buyMode, SingleLevel(s), data->coins, [&] { return SingleCountSpan(s); });
+    };
+    auto showBuy = [&](Single s) {
+        const int n = count(s);
+        shown_->singles[s].buy.Show(singleWidgets[s].maxText, n,
+                                    [&] { return Tr("buy") + " (" + notation.Format(HugeNumber(n), "F0") + ")"; });
+    };
+    auto showCost = [&](Single s, auto&& text) { shown_->singles[s].cost.Show(singleWidgets[s].costText, SingleLevel(s), text); };
 
-    const std::string more = Tr("moreTime"), seconds = Tr("seconds");
-    Set(singleWidgets[kLfTime].description, more + " " + Tr("timeLongfingers") + " (+" + Shortest(lfTimeBoostPower) + " " + seconds + ")");
-    Set(singleWidgets[kScTime].description,
-        more + " " + Tr("scarecrow") + " (+" + Shortest(scTimeBoostPower) + " " + seconds + ")");
-    Set(singleWidgets[kWitchTime].description, more + " " + Tr("timeMorgana") + " (+" + Shortest(witchTimeBoostPower) + " " + seconds + ")");
-    for (Single s : {kLfTime, kScTime, kWitchTime}) {
-        const bool maxed = SingleLevel(s) >= 5;
-        Set(singleWidgets[s].costText, maxed ? Tr("maxed") : scene().Get<Notation>().Format(SinglePrice(s), "F0"));
+    // Each level is one chance point of the tap's roll.
+    shown_->singles[kCritical].description.Show(singleWidgets[kCritical].description, static_cast<float>(data->criticalLevel), [&] {
+        return std::to_string(150 + 3 * data->criticalLevel) + "x " + Tr("criticalTap") + " " +
+               PlusPercent(notation, kChancePerPoint) + " " + Tr("chance");
+    });
+    showBuy(kCritical);
+    showCost(kCritical, [&] { return notation.Format(critCost(), "F0"); });
+    shown_->singles[kRandomBoost].description.Show(singleWidgets[kRandomBoost].description, 0.0f, [&] {
+        return Tr("randomBoost") + " " + PlusPercent(notation, kChancePerPoint) + " " + Tr("perTapText");
+    });
+    showBuy(kRandomBoost);
+    showCost(kRandomBoost, [&] { return notation.Format(boostCost(), "F0"); });
+
+    const struct {
+        Single single;
+        const char* bossKey;
+        float power;
+    } timeBoosts[] = {{kLfTime, "timeLongfingers", lfTimeBoostPower},
+                      {kScTime, "scarecrow", scTimeBoostPower},
+                      {kWitchTime, "timeMorgana", witchTimeBoostPower}};
+    for (const auto& boost : timeBoosts)
+        shown_->singles[boost.single].description.Show(singleWidgets[boost.single].description, boost.power, [&] {
+            return Tr("moreTime") + " " + Tr(boost.bossKey) + " (+" + Shortest(boost.power) + " " + Tr("seconds") + ")";
+        });
+    for (Single s : {kLfTime, kScTime, kWitchTime})
+        showCost(s, [&] { return SingleLevel(s) >= 5 ? Tr("maxed") : notation.Format(SinglePrice(s), "F0"); });
+    for (Single s : {kLfTime, kScTime, kWitchTime, kCritical, kRandomBoost}) {
+        const int level = SingleLevel(s);
+        shown_->singles[s].level.Show(singleWidgets[s].amountText, level, [&] { return std::to_string(level); });
     }
-    for (Single s : {kLfTime, kScTime, kWitchTime, kCritical, kRandomBoost})
-        Set(singleWidgets[s].amountText, std::to_string(SingleLevel(s)));
     for (Single s : {kCritical, kRandomBoost, kLfTime, kScTime, kWitchTime})
         if (engine::Image* bar = singleWidgets[s].bar) bar->SetFillAmount(BarFill(SinglePrice(s), false));
 }
 
 void UpgradeManager::RunUpgradesUI() {
-    const std::string sanity = scene().Get<Notation>().Format(data->coins, "F0");
-    for (engine::Label* label : currentSanityTexts) Set(label, sanity);
+    const std::string& language = scene().Get<engine::Localization>().LanguageName();
+    if (!shown_ || shown_->language != language) {
+        shown_ = std::make_shared<ShownTexts>();
+        shown_->language = language;
+    }
+    std::string sanity = scene().Get<Notation>().Format(data->coins, "F0");
+    if (sanity != shown_->sanity) {
+        for (engine::Label* label : currentSanityTexts)
+            if (label) label->text = sanity;
+        shown_->sanity = std::move(sanity);
+    }
     const TierWords words{Tr("sanityPerTap"), Tr("sanityPerSecond"), Tr("sanityEvery"), Tr("taps"),
                           Tr("damageInDreadlings"), Tr("buy")};
     for (int i = 0; i < kTiers; ++i) {
@@ -137,8 +216,9 @@ void UpgradeManager::NextUpgrade(int index) {
         if (levels[i] < 100) continue;
         const PageManager* page = familyWidgets[f].page;
         const bool invite = page && page->m_Page == index && levels[i + 1] == 0;
+        static const engine::Color kInvite = engine::ParseHtmlColor("#C56767").value_or(engine::Color::White());
         hexValue = invite ? "#C56767" : "#FFFFFF";
-        newColor = engine::ParseHtmlColor(hexValue).value_or(engine::Color::White());
+        newColor = invite ? kInvite : engine::Color::White();
         if (engine::Image* arrow = nextArrows[kArrowOf[f]]) arrow->color = newColor;
     }
 }

@@ -99,3 +99,29 @@ TEST(Methods, CanvasGroupChangerHidesAndShowsAGroup) {
     EXPECT_TRUE(group.blocksRaycasts);
     EXPECT_TRUE(engine::GroupsAllowInput(panel));
 }
+
+// The span of balances that afford the same count: its ends are the edges where the count
+// changes, so a screen that holds a count while the balance stays inside shows what a fresh
+// count would.
+TEST(AffordableCount, TheSpanOfACountEndsWhereTheCountChanges) {
+    for (double r : {1.07, 1.15, 1.37, 2.0})
+        for (double b : {10.0, 2000.0, 1e16})
+            for (int k : {0, 17, 250})
+                for (double c : {0.0, 5.0, 1e3, 1e9, 3.5e42}) {
+                    const HugeNumber balance(c);
+                    const Methods::AffordableSpan span = Methods::AffordableCountSpan(balance, HugeNumber(b), HugeNumber(r), k);
+                    ASSERT_EQ(span.count, Methods::AffordableCount(balance, HugeNumber(b), HugeNumber(r), k));
+                    ASSERT_TRUE(span.Holds(balance)) << r << " " << b << " " << k << " " << c;
+                    if (span.low) {
+                        EXPECT_EQ(Methods::AffordableCount(*span.low, HugeNumber(b), HugeNumber(r), k), span.count);
+                        EXPECT_EQ(Methods::AffordableCount(*span.low * HugeNumber(1 - 1e-12), HugeNumber(b), HugeNumber(r), k),
+                                  span.count - 1);
+                    } else {
+                        EXPECT_EQ(span.count, 0);
+                    }
+                    ASSERT_TRUE(span.high.has_value());
+                    EXPECT_EQ(Methods::AffordableCount(*span.high, HugeNumber(b), HugeNumber(r), k), span.count + 1);
+                    EXPECT_EQ(Methods::AffordableCount(*span.high * HugeNumber(1 - 1e-12), HugeNumber(b), HugeNumber(r), k),
+                              span.count);
+                }
+}

@@ -1,7 +1,9 @@
 // The shop screen: its texts, bars, grey filters and arrows, and buying through its buttons.
 #include <gtest/gtest.h>
 
+#include "core/notation.hpp"
 #include "core/page_manager.hpp"
+#include "engine/localization.hpp"
 #include "tests/progression/shop_fixture.hpp"
 
 namespace {
@@ -59,6 +61,35 @@ TEST_F(UpgradeScreenTest, BuyTextsShowTheCountOfTheMode) {
     Frames(1);
     EXPECT_EQ(tier(Shop::kClick, 0).maxText->text, "Buy (2)");
     EXPECT_EQ(shop().singleWidgets[Shop::kCritical].maxText->text, "Buy (0)");
+}
+
+// A refresh makes a text again only when a value it shows has changed: an unchanged label keeps
+// whatever it holds, a changed value rewrites it, a switch of language rewrites them all.
+TEST_F(UpgradeScreenTest, ATextIsWrittenOnlyWhenAValueItShowsChanges) {
+    shop().buyMode = Shop::kBuyMax;
+    Give(1e6, 1e6);
+    Frames(1);
+    engine::Label& cost = *tier(Shop::kClick, 1).costText;
+    engine::Label& buy = *tier(Shop::kClick, 0).maxText;
+    engine::Label& level = *tier(Shop::kClick, 0).amountText;
+    for (engine::Label* label : {&cost, &buy, &level}) label->text = "untouched";
+    data().coins = data().coins + HugeNumber(1);  // still buys as many levels
+    Frames(1);
+    for (engine::Label* label : {&cost, &buy, &level}) EXPECT_EQ(label->text, "untouched");
+
+    data().clickUpgrade1Level = 3;
+    Frames(1);
+    EXPECT_EQ(level.text, "3");
+    EXPECT_EQ(buy.text, "Buy (" + shop().BuyClickUpgradeMaxCount(0).ToString() + ")");
+    data().coins = HugeNumber(1e9);  // a balance that buys more
+    Frames(1);
+    EXPECT_EQ(buy.text, "Buy (" + shop().BuyClickUpgradeMaxCount(0).ToString() + ")");
+    EXPECT_EQ(cost.text, "untouched");  // tier 1's price has not moved
+
+    scene().Get<engine::Localization>().SetLanguage("Portuguese");
+    Frames(1);
+    EXPECT_EQ(cost.text, scene().Get<Notation>().Format(shop().families[Shop::kClick].Cost[1], "F0"));
+    EXPECT_EQ(buy.text.rfind(scene().Get<engine::Localization>().Text("buy") + " (", 0), 0u);
 }
 
 TEST_F(UpgradeScreenTest, BarsFillWithSanityAgainstThePrice) {
