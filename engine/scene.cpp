@@ -194,6 +194,7 @@ void Node::Attach(std::unique_ptr<Component> c) {
     scene_->impl_->objects[c->GetInstanceID()] = c.get();
     scene_->impl_->live.insert(c.get());
     scene_->impl_->components.push_back(c.get());
+    scene_->impl_->added.push_back(c.get());
     if (const std::type_info* kind = c->IndexedAs()) scene_->impl_->indexed[*kind].push_back(c.get());
     components_.push_back(std::move(c));
 }
@@ -248,24 +249,32 @@ bool RunsBefore(const Component* a, const Component* b) {
 }
 }  // namespace
 
+bool Scene::Impl::Idle(const Component* c) { return c->started_ && c->updateIsEmpty_ && c->lateUpdateIsEmpty_; }
+
 void Scene::Impl::SortComponents() {
     if (!std::is_sorted(components.begin(), components.end(), RunsBefore))
         std::stable_sort(components.begin(), components.end(), RunsBefore);
 }
 
+void Scene::Impl::DropIdleRunners() { std::erase_if(runners, Idle); }
+
 void Scene::Impl::TakeFrameList() {
+    // The components added since the last frame go into their places (their execution order
+    // is set by then); the few whose order changed later are caught by the check below.
+    for (Component* c : std::exchange(added, {}))
+        runners.insert(std::upper_bound(runners.begin(), runners.end(), c, RunsBefore), c);
     // Only the components shown at the frame's start run in it; checking their order on the
     // way is cheaper than checking every component's.
     for (int attempt = 0; attempt < 2; ++attempt) {
         frameList.clear();
         bool sorted = true;
-        for (Component* c : components) {
+        for (Component* c : runners) {
             if (!c->node_->activeInHierarchy()) continue;
             if (!frameList.empty() && RunsBefore(c, frameList.back())) sorted = false;
             frameList.push_back(c);
         }
         if (sorted) return;
-        SortComponents();
+        std::stable_sort(runners.begin(), runners.end(), RunsBefore);
     }
 }
 
@@ -355,6 +364,8 @@ void Scene::Impl::Retire(Component& c, bool wasActive) {
     objects.erase(c.GetInstanceID());
     live.erase(&c);
     components.erase(std::find(components.begin(), components.end(), &c));
+    std::erase(runners, &c);
+    std::erase(added, &c);
     if (const std::type_info* kind = c.IndexedAs()) std::erase(indexed[*kind], &c);
     for (auto& e : sequences)
         if (e->owner == &c) e->ended = true;
@@ -486,9 +497,15 @@ void Scene::Tick(float unscaledDeltaTime) {
     for (Component* c : frame)
         if (c->started_ && c->enabled && live(c)) c->Update();
     s.StepSequences(time);
+    bool newlyIdle = false;
     for (Component* c : frame)
-        if (c->started_ && c->enabled && live(c)) c->LateUpdate();
+        if (c->started_ && c->enabled && live(c)) {
+            const bool wasIdle = Impl::Idle(c);
+            c->LateUpdate();
+            newlyIdle = newlyIdle || (!wasIdle && Impl::Idle(c));
+        }
     frame.clear();
+    if (newlyIdle) s.DropIdleRunners();
 
     s.tweens.Tick(time.deltaTime, time.unscaledDeltaTime);
 

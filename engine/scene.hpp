@@ -55,8 +55,8 @@ public:
     // component's first Update; Update every frame while enabled and active in hierarchy.
     virtual void Awake() {}
     virtual void Start() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
+    virtual void Update() { updateIsEmpty_ = true; }
+    virtual void LateUpdate() { lateUpdateIsEmpty_ = true; }
     virtual void OnEnable() {}
     virtual void OnDisable() {}
     virtual void OnApplicationQuit() {}
@@ -85,6 +85,10 @@ private:
     bool awoken_ = false;
     bool started_ = false;
     bool destroyed_ = false;
+    // Set when the base's empty Update or LateUpdate ran: once started, a component with
+    // neither of its own (most widgets) is left out of the frame loops.
+    bool updateIsEmpty_ = false;
+    bool lateUpdateIsEmpty_ = false;
 };
 
 // Rect layout of a node in its parent's rect, as UI anchors work.

@@ -30,6 +30,10 @@ struct Scene::Impl {
     std::unordered_set<const Object*> live;
     std::set<std::string> tags{"Untagged", "GameManager"};
     std::vector<Component*> components;  // live, kept sorted by execution order then creation
+    // The same, less the started ones known to have no Update or LateUpdate of their own: the
+    // ones a frame may still call.
+    std::vector<Component*> runners;
+    std::vector<Component*> added;  // since the last frame began, not yet among the runners
     std::vector<Component*> frameList;   // the components shown at a frame's start: those it runs
     std::unordered_map<std::type_index, std::vector<Component*>> indexed;  // by IndexedAs, live ones
     std::vector<std::unique_ptr<SequenceEntry>> sequences;
@@ -52,6 +56,8 @@ struct Scene::Impl {
     void AwakenSubtree(Node& root);
     void SortComponents();
     void TakeFrameList();
+    void DropIdleRunners();
+    static bool Idle(const Component* c);
     void Retire(Component& c, bool wasActive);
     void DestroyComponentNow(Component& c);
     void StepSequences(const Time& t);

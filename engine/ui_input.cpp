@@ -68,8 +68,8 @@ void FeedKeyboard(Scene& scene) {
     const Input& in = scene.input;
     bool backspace = in.GetKeyDown(Key::Backspace), submit = in.GetKeyDown(Key::Return);
     if (in.typedText().empty() && !backspace && !submit) return;
-    for (InputField* f : scene.FindObjectsOfType<InputField>()) {
-        if (!f->focused || !f->interactable || !f->enabled) continue;
+    for (InputField* f : scene.Indexed<InputField>()) {
+        if (!f->focused || !f->interactable || !f->enabled || !f->node().activeInHierarchy()) continue;
         if (!in.typedText().empty()) f->Type(in.typedText());
         if (backspace) f->Backspace();
         if (submit) f->Submit();
@@ -106,7 +106,7 @@ void ProcessUiInput(Scene& scene) {
     if (in.GetMouseButtonDown()) {
         Node* hit = HitTest(scene, p);
         auto* field = hit ? hit->GetComponent<InputField>() : nullptr;
-        for (InputField* f : scene.FindObjectsOfType<InputField>(true))
+        for (InputField* f : scene.Indexed<InputField>())
             if (f->focused && f != field) f->Submit();
         bool allowed = hit && GroupsAllowInput(*hit);
         if (field && field->interactable && allowed) field->focused = true;

@@ -138,6 +138,8 @@ private:
 
 class InputField : public Component {
 public:
+    // Listed by the scene: a press looks for the focused field without walking the nodes.
+    const std::type_info* IndexedAs() const override { return &typeid(InputField); }
     std::string text;
     std::string placeholder;
     int characterLimit = 0;  // 0: none; counts UTF-8 code points

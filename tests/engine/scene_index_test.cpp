@@ -35,3 +35,39 @@ TEST(SceneIndex, ListsEveryLiveComponentOfTheKindInactiveOnesToo) {
     scene.DestroyImmediate(a);  // with its hidden child
     EXPECT_TRUE(scene.Indexed<Listed>().empty());
 }
+
+namespace {
+
+struct Counts : engine::Component {
+    int updates = 0, lateUpdates = 0, starts = 0;
+    void Start() override { ++starts; }
+};
+struct Updating : Counts {
+    void Update() override { ++updates; }
+};
+struct LateUpdating : Counts {
+    void LateUpdate() override { ++lateUpdates; }
+};
+
+}  // namespace
+
+// Started components without a per-frame callback of their own leave the frame loops; the
+// others keep theirs, and a component shown later still starts.
+TEST(SceneFrames, OnlyComponentsWithTheirOwnFrameCallbacksKeepRunning) {
+    engine::Scene scene;
+    engine::Node& node = scene.CreateNode("n");
+    node.AddComponent<Counts>();
+    auto& updating = node.AddComponent<Updating>();
+    auto& late = node.AddComponent<LateUpdating>();
+    engine::Node& later = scene.CreateNode("later");
+    later.SetActive(false);
+    auto& shownLater = later.AddComponent<Updating>();
+    for (int i = 0; i < 10; ++i) scene.Tick(1.0f / 60);
+    EXPECT_EQ(updating.updates, 10);
+    EXPECT_EQ(late.lateUpdates, 10);
+    later.SetActive(true);
+    for (int i = 0; i < 3; ++i) scene.Tick(1.0f / 60);
+    EXPECT_EQ(shownLater.starts, 1);
+    EXPECT_EQ(shownLater.updates, 3);
+    EXPECT_EQ(updating.updates, 13);
+}
