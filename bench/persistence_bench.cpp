@@ -1,5 +1,6 @@
-// Saving and loading the main player record through the persistence package, synchronous
-// mode, as the autosave and the start-up do. Target: under 2 ms each.
+// Saving and loading the player records: the main one alone through the persistence package
+// (synchronous mode, as the autosave and the start-up use it), and both late-game records of the
+// whole game as its autosave and its start-up save and load them. Target: under 2 ms each.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -10,6 +11,10 @@
 #include "engine/files.hpp"
 #include "engine/log.hpp"
 #include "persistence/vaultize.hpp"
+#include "bench/late_game.hpp"
+#include "bench/targets.hpp"
+#include "core/player_data_store.hpp"
+#include "engine/background_writer.hpp"
 
 namespace {
 
@@ -42,6 +47,7 @@ void BM_SaveRecord(benchmark::State& state) {
         auto t = game.vault->SaveScene(-1);
         if (!t.Done() || t.Failed()) state.SkipWithError("save failed");
     }
+    bench::Target(state, 2000);
 }
 BENCHMARK(BM_SaveRecord)->Arg(0)->Arg(1)->ArgName("encrypted")->Unit(benchmark::kMicrosecond);
 
@@ -53,8 +59,40 @@ void BM_LoadRecord(benchmark::State& state) {
         auto t = game.vault->LoadScene(-1);
         if (!t.Done() || t.Failed()) state.SkipWithError("load failed");
     }
+    bench::Target(state, 2000);
 }
 BENCHMARK(BM_LoadRecord)->Arg(0)->Arg(1)->ArgName("encrypted")->Unit(benchmark::kMicrosecond);
+
+// Both records saved as the autosave saves them, the disk work included: the main thread's
+// serialising and the writer's write, flush and rename of every file that changed.
+void BM_SaveBothRecords(benchmark::State& state) {
+    bench::LateGame late;
+    auto& writer = late.session.scene().Get<engine::BackgroundWriter>();
+    for (auto _ : state) {
+        late.data().clicks += 1;
+        late.gameData().rank = late.gameData().rank == 24 ? 25 : 24;
+        late.data().Save();
+        late.gameData().SaveGameValues();
+        writer.WaitIdle();
+    }
+    bench::Target(state, 2000);
+}
+BENCHMARK(BM_SaveBothRecords)->Unit(benchmark::kMicrosecond);
+
+// Both records read back and restored as the start-up does.
+void BM_LoadBothRecords(benchmark::State& state) {
+    bench::LateGame late;
+    late.data().Save();
+    late.gameData().SaveGameValues();
+    late.session.scene().Get<engine::BackgroundWriter>().WaitIdle();
+    for (auto _ : state) {
+        LoadPlayerRecord(late.data());
+        late.gameData().LoadGameValues();
+    }
+    if (late.data().souls != HugeNumber(1e6)) state.SkipWithError("the record did not load");
+    bench::Target(state, 2000);
+}
+BENCHMARK(BM_LoadBothRecords)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

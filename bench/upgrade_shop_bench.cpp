@@ -1,54 +1,60 @@
-// The sanity upgrade shop's share of a frame on a late-game record: the prices, every frame, and
-// the screen's refresh while it is open (in the mode Max every count is a logarithm and its check).
+// The sanity upgrade shop on a late-game record: a whole frame with the shop open (target: under
+// 50 microseconds), and its two shares of it, the prices every frame and the screen's refresh
+// while it is open (in the mode Max every count is a logarithm and its check, made again only
+// when the balance leaves the span of that count).
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
-
-#include "app/game_session.hpp"
-#include "core/idle_game.hpp"
-#include "core/player_data.hpp"
+#include "bench/late_game.hpp"
+#include "bench/targets.hpp"
 #include "progression/upgrade_manager.hpp"
 
 namespace {
 
-GameConfig Config() {
-    auto dir = std::filesystem::temp_directory_path() / "hi-bench-shop";
-    std::filesystem::create_directories(dir);
-    return GameConfig{dir, std::filesystem::path(__FILE__).parent_path().parent_path() / "assets", 1};
+// Every tier and single bought far past its unlock.
+void ShopLevels(PlayerData& data) {
+    for (int PlayerData::*level :
+         {&PlayerData::clickUpgrade4Level, &PlayerData::productionUpgrade4Level, &PlayerData::productionUpgrade5Level,
+          &PlayerData::clickCount3Level, &PlayerData::clickCount4Level, &PlayerData::clickCount5Level,
+          &PlayerData::monsterPenetration2Level, &PlayerData::monsterPenetration3Level,
+          &PlayerData::monsterPenetration5Level, &PlayerData::bloodPotion2Level, &PlayerData::bloodPotion3Level,
+          &PlayerData::bloodPotion4Level, &PlayerData::clickBoost2Level, &PlayerData::clickBoost3Level,
+          &PlayerData::clickBoost4Level, &PlayerData::clickBoost5Level})
+        data.*level = 350;
 }
 
-// A late run: every tier bought, a balance that affords thousands of levels.
-void LateGame(GameSession& session) {
-    PlayerData& data = *session.parts().data;
-    for (int PlayerData::*level :
-         {&PlayerData::clickUpgrade1Level, &PlayerData::clickUpgrade5Level, &PlayerData::productionUpgrade3Level,
-          &PlayerData::clickCount2Level, &PlayerData::monsterPenetration4Level, &PlayerData::bloodPotion5Level,
-          &PlayerData::clickBoost1Level})
-        data.*level = 350;
-    data.criticalChanceLevel = 400;
-    data.coins = 3.5e42;
-    data.coinsCollected = 7e45;
+void BM_ShopFrame(benchmark::State& state) {
+    bench::LateGame late;
+    ShopLevels(late.data());
+    late.game().upgrades->buyMode = static_cast<int>(state.range(0));
+    late.game().ChangeTabs("upgrade");
+    late.session.Frames(10);
+    for (auto _ : state) late.session.Frames(1);
+    bench::Target(state, 50);
 }
+// In the mode Max, and in the mode 5 where no count needs a logarithm.
+BENCHMARK(BM_ShopFrame)->Arg(UpgradeManager::kBuyMax)->Arg(UpgradeManager::kBuy5)->ArgName("mode")->Unit(benchmark::kMicrosecond);
 
 void BM_ShopPrices(benchmark::State& state) {
-    GameSession session(Config(), 1.0 / 144);
-    session.Frames(2);
-    LateGame(session);
-    UpgradeManager& shop = *session.parts().game->upgrades;
+    bench::LateGame late;
+    ShopLevels(late.data());
+    UpgradeManager& shop = *late.game().upgrades;
     for (auto _ : state) shop.RunUpgrades();
 }
 BENCHMARK(BM_ShopPrices)->Unit(benchmark::kMicrosecond);
 
+// The refresh as a frame in play meets it: the balance grows by a frame's income each time.
 void BM_ShopScreenRefresh(benchmark::State& state) {
-    GameSession session(Config(), 1.0 / 144);
-    session.Frames(2);
-    LateGame(session);
-    UpgradeManager& shop = *session.parts().game->upgrades;
+    bench::LateGame late;
+    ShopLevels(late.data());
+    UpgradeManager& shop = *late.game().upgrades;
     shop.buyMode = static_cast<int>(state.range(0));
-    for (auto _ : state) shop.RunUpgradesUI();
+    const HugeNumber income = late.game().TotalCoinsPerSecond() * HugeNumber(1.0 / 144);
+    for (auto _ : state) {
+        late.data().coins = late.data().coins + income;
+        shop.RunUpgradesUI();
+    }
 }
-// In the mode Max, and in the mode 5 where no count needs a logarithm.
-BENCHMARK(BM_ShopScreenRefresh)->Arg(UpgradeManager::kBuyMax)->Arg(UpgradeManager::kBuy5)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ShopScreenRefresh)->Arg(UpgradeManager::kBuyMax)->Arg(UpgradeManager::kBuy5)->ArgName("mode")->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
