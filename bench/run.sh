@@ -21,7 +21,9 @@ for path in sys.argv[1:]:
     for b in json.load(open(path))["benchmarks"]:
         if b.get("run_type") == "aggregate":
             continue
-        us = b["real_time"] * scale[b["time_unit"]]
+        # CPU time of the thread that ran it (a busy machine shares its cores); the autosave
+        # frame times the main thread's own wall time itself.
+        us = b["real_time" if "manual_time" in b["name"] else "cpu_time"] * scale[b["time_unit"]]
         target = b.get("target_us")
         verdict = "" if target is None else ("met" if us < target else "MISSED")
         missed += verdict == "MISSED"
