@@ -57,15 +57,15 @@ int Methods::AffordableCount(HugeNumber c, HugeNumber b, HugeNumber r, int k) {
 }
 int Methods::AffordableCount(double c, double b, double r, int k) { return Series<double>::Affordable(c, b, r, k); }
 
-// Nothing is affordable below the first level's price; one level from it; n levels from the
-// price of n (the check of Affordable) up to the price of one more.
+// n levels are affordable from the price of n (the check of Affordable, which takes the first
+// level's price as the buy does) up to the price of one more.
 Methods::AffordableSpan Methods::AffordableCountSpan(HugeNumber c, HugeNumber b, HugeNumber r, int k) {
     using S = Series<HugeNumber>;
     AffordableSpan span{S::Affordable(c, b, r, k), std::nullopt, std::nullopt};
     if (INT_MAX - std::max(k, 0) <= 0) return span;  // no room: none at any balance
     const HugeNumber rk = S::Pow(r, k);
-    if (span.count > 0) span.low = span.count == 1 ? b * rk : S::Sum(b, r, rk, span.count);
-    if (span.count < INT_MAX - std::max(k, 0)) span.high = span.count == 0 ? b * rk : S::Sum(b, r, rk, span.count + 1);
+    if (span.count > 0) span.low = S::Sum(b, r, rk, span.count);
+    if (span.count < INT_MAX - std::max(k, 0)) span.high = S::Sum(b, r, rk, span.count + 1);
     // A count that the check's few steps could not settle is worked out again at the next balance.
     if (!span.Holds(c)) span.low = span.high = c;
     return span;
