@@ -32,15 +32,6 @@ std::string Show(const T& value) {
         return ::testing::PrintToString(value);
 }
 
-std::set<std::string_view> SecondRecordFieldsThatDiffer(const SaveSystem& a, const SaveSystem& b) {
-    std::set<std::string_view> names;
-#define HI_COMPARE(type, name, newRecord) \
-    if (!(a.name == b.name)) names.insert(#name);
-    HI_UPDATES_DATA_FIELDS(HI_COMPARE)
-#undef HI_COMPARE
-    return names;
-}
-
 // The attack button of each fight (the first fights were named before the rest).
 std::string AttackButton(Boss boss) {
     switch (boss) {
@@ -74,7 +65,7 @@ protected:
     }
     void Press(const std::string& name) {
         Seconds(0.1);
-        if (!SecondsUntil([&] { return Pressable(name); }, 5)) {
+        if (!FramesUntil([&] { return Pressable(name); }, 5)) {
             engine::Node* n = session().TapTarget(name);
             GTEST_FAIL() << "cannot press " << name << ": "
                    << (!n ? "no such node" : session().Unreachable(*n).empty() ? "not interactable" : session().Unreachable(*n));
@@ -84,15 +75,6 @@ protected:
     void Type(const std::string& text) {
         scene().input.Type(text);
         Frames(1);
-    }
-    // Frames until the condition holds, at most the given game seconds.
-    template <class Condition>
-    bool SecondsUntil(Condition done, double seconds) {
-        for (long long i = 0; i < std::llround(seconds / kDt); ++i) {
-            if (done()) return true;
-            Frames(1);
-        }
-        return done();
     }
 
     // The upgrade the Friend points at, if it points at one.
@@ -265,7 +247,7 @@ TEST_F(Playthrough, FromTheFirstStartToTheEndOfTheGame) {
     // Hours of sanity later (crafted), the Friend shows the way to the bosses and to bravery,
     // whose reset pays bravery points.
     data().coins = data().coinsCollected = HugeNumber(5e7);
-    ASSERT_TRUE(SecondsUntil([&] { return data().tutorialProgress == tutorial::kBossTutorial; }, 2));
+    ASSERT_TRUE(FramesUntil([&] { return data().tutorialProgress == tutorial::kBossTutorial; }, 2));
     Press("skipButton");
     Press("bossTutorialBtn");
     Press("ChangeTabs(boss)");
@@ -275,7 +257,7 @@ TEST_F(Playthrough, FromTheFirstStartToTheEndOfTheGame) {
     Press("Prestige");
     EXPECT_GT(data().gems, HugeNumber(0.0));
     EXPECT_LT(data().coins, HugeNumber(5e7));
-    ASSERT_TRUE(SecondsUntil([&] { return data().tutorialProgress == tutorial::kBraveryDone; }, 5));
+    ASSERT_TRUE(FramesUntil([&] { return data().tutorialProgress == tutorial::kBraveryDone; }, 5));
     HearTheFriendOut();
     EXPECT_EQ(data().tutorialProgress, tutorial::kIdle);
     Open("main");
@@ -320,10 +302,10 @@ TEST_F(Playthrough, FromTheFirstStartToTheEndOfTheGame) {
         const std::string attack = AttackButton(boss.id);
         // Between its rests the boss is there to tap; the player waits out each rest.
         for (int taps = 0; taps < 2000 && data().*boss.health > 0; ++taps) {
-            ASSERT_TRUE(SecondsUntil([&] { return shown(attack); }, 600)) << "the rest never ends";
+            ASSERT_TRUE(FramesUntil([&] { return shown(attack); }, 600)) << "the rest never ends";
             PRESS(attack);
         }
-        ASSERT_TRUE(SecondsUntil([&] { return !(data().*boss.alive); }, 10));
+        ASSERT_TRUE(FramesUntil([&] { return !(data().*boss.alive); }, 10));
         if (shown("RateBox")) PRESS("Later");
         if (shown("popupTab")) PRESS("CloseTab(popupTab)");
         if (boss.id == Boss::Reflex) break;  // the Friend's last words lead straight into its fight
@@ -337,13 +319,13 @@ TEST_F(Playthrough, FromTheFirstStartToTheEndOfTheGame) {
     ASSERT_TRUE(data().dialogueFinished);
     ASSERT_TRUE(shown("friendFightGroup"));
     for (int taps = 0; taps < 3000 && data().friendHealth > 0; ++taps) {
-        ASSERT_TRUE(SecondsUntil([&] { return shown("friendAttackButton"); }, 600)) << "the rest never ends";
+        ASSERT_TRUE(FramesUntil([&] { return shown("friendAttackButton"); }, 600)) << "the rest never ends";
         PRESS("friendAttackButton");
     }
-    ASSERT_TRUE(SecondsUntil([&] { return !data().friendIsAlive; }, 10));
+    ASSERT_TRUE(FramesUntil([&] { return !data().friendIsAlive; }, 10));
     // The night is over: the end of the game holds the screen for its 55 seconds.
-    ASSERT_TRUE(SecondsUntil([&] { return shown("endGameGroup"); }, 1));
-    ASSERT_TRUE(SecondsUntil([&] { return !shown("endGameGroup"); }, 60));
+    ASSERT_TRUE(FramesUntil([&] { return shown("endGameGroup"); }, 1));
+    ASSERT_TRUE(FramesUntil([&] { return !shown("endGameGroup"); }, 60));
     ASSERT_NO_FATAL_FAILURE(HearTheFriendOut());
 
     // With the Friend gone, the boy shows the way to the arena: a run until the first time-out,
@@ -355,7 +337,7 @@ TEST_F(Playthrough, FromTheFirstStartToTheEndOfTheGame) {
     ASSERT_TRUE(shown("fightScreen"));
     for (int taps = 0; taps < 20000 && shown("fightScreen"); ++taps) {
         // Between two monsters the next one comes in before it can be struck.
-        ASSERT_TRUE(SecondsUntil([&] { return Pressable("Attack()") || !shown("fightScreen"); }, 30));
+        ASSERT_TRUE(FramesUntil([&] { return Pressable("Attack()") || !shown("fightScreen"); }, 30));
         if (Pressable("Attack()")) Tap("Attack()");  // a quick hand: no look before each tap
     }
     ASSERT_TRUE(shown("rewardScreen"));
@@ -367,7 +349,7 @@ TEST_F(Playthrough, FromTheFirstStartToTheEndOfTheGame) {
 
     // A day later, the daily reward.
     Relaunch("a day away", 24 * 3600.0);
-    ASSERT_TRUE(SecondsUntil([&] { return shown("rewardsNotification"); }, 10));
+    ASSERT_TRUE(FramesUntil([&] { return shown("rewardsNotification"); }, 10));
     PRESS("OnOpenButtonClick");
     PRESS("OnClaimButtonClick");
     PRESS("OnCloseButtonClick");

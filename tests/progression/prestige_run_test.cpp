@@ -11,15 +11,6 @@
 
 namespace {
 
-std::set<std::string_view> SecondRecordFieldsThatDiffer(const SaveSystem& a, const SaveSystem& b) {
-    std::set<std::string_view> names;
-#define HI_COMPARE(type, name, newRecord) \
-    if (!(a.name == b.name)) names.insert(#name);
-    HI_UPDATES_DATA_FIELDS(HI_COMPARE)
-#undef HI_COMPARE
-    return names;
-}
-
 // A copy of both records' fields.
 struct Records {
     PlayerData data;

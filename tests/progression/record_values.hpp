@@ -1,11 +1,12 @@
 #pragma once
-// Records for the reset tests: one where every field differs from its new-game value, and the
+// Records for the reset tests and the playthrough: one where every field differs from its new-game value, and the
 // names of the fields in which two records differ.
 #include <set>
 #include <string_view>
 #include <type_traits>
 
 #include "core/player_data.hpp"
+#include "core/save_system.hpp"
 
 // Every field of a new-game record moved off its value, so that any rewrite shows.
 inline void MoveEveryFieldOffItsNewGameValue(PlayerData& d) {
@@ -28,5 +29,14 @@ inline std::set<std::string_view> FieldsThatDiffer(const PlayerData& a, const Pl
     std::set<std::string_view> names;
     for (const auto& f : PlayerData::Fields())
         if (!std::visit([&](auto ptr) { return a.*ptr == b.*ptr; }, f.pointer)) names.insert(f.name);
+    return names;
+}
+
+inline std::set<std::string_view> SecondRecordFieldsThatDiffer(const SaveSystem& a, const SaveSystem& b) {
+    std::set<std::string_view> names;
+#define HI_COMPARE(type, name, newRecord) \
+    if (!(a.name == b.name)) names.insert(#name);
+    HI_UPDATES_DATA_FIELDS(HI_COMPARE)
+#undef HI_COMPARE
     return names;
 }
