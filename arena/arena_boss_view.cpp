@@ -8,12 +8,36 @@
 #include "arena/screen_views.hpp"
 #include "bosses/hit_effects.hpp"
 #include "bosses/screen_views.hpp"
+#include "core/player_data.hpp"
+#include "core/save_system.hpp"
+#include "engine/localization.hpp"
 
 using namespace arena::view;
 
 namespace {
 // Each arena boss is one of the run's monsters grown into its master.
 constexpr int kRunIndex[kArenaBossCount] = {2, 0, 3, 5, 6, 7, 8, 9, 10, 11};
+
+// Where the page has nothing to ask, it says why its fight stays shut: before Reflex dies no
+// master comes out, and after the last one none is left.
+class ShutReason : public engine::Component {
+public:
+    const ArenaBossFight* fight = nullptr;
+    void LateUpdate() override {  // after the fight's own frame has written the page
+        const std::string_view key = !fight->explanationText->text.empty() ? ""
+                          : fight->data->reflexIsAlive          ? "arenaBossesAfterReflex"
+                          : !fight->gameData->muleIsAlive       ? "arenaBossesAllBeaten"
+                                                                : "";
+        const auto& tr = scene().Get<engine::Localization>();
+        if (key == key_ && tr.LanguageName() == language_) return;
+        key_ = key;
+        language_ = tr.LanguageName();
+        node().GetComponent<engine::Label>()->text = key.empty() ? "" : tr.Text(key_);
+    }
+
+private:
+    std::string key_ = "-", language_;
+};
 }  // namespace
 
 engine::Node& BuildArenaBosses(engine::Scene& scene, engine::Node& arena, engine::Node& mainCanvas, ArenaBossFight& f) {
@@ -26,6 +50,10 @@ engine::Node& BuildArenaBosses(engine::Scene& scene, engine::Node& arena, engine
          "arenaBossesHint");
     f.explanationText = &Line(scene, &panel, "explanationText", {40, 480, 820, 240}, theme::kTextSize, theme::kPaleText,
                               engine::TextAlign::Center);
+    Line(scene, &panel, "shutReason", {40, 480, 820, 240}, theme::kTextSize, theme::kDimText, engine::TextAlign::Center)
+        .node()
+        .AddComponent<ShutReason>()
+        .fight = &f;
     engine::Button& fight = ButtonAt(scene, &panel, "Fight(0)", {200, 740, 500, 130}, [&f] { f.Fight(0); }, theme::kBloodRed);
     Line(scene, &fight.node(), "label", {10, 10, 480, 110}, theme::kTextSize, theme::kPaleText, engine::TextAlign::Center,
          "arenaFight");

@@ -8,7 +8,7 @@ using namespace arena::view;
 
 namespace {
 constexpr int kColumns = 6;
-constexpr float kCell = 160, kGap = 8;
+constexpr float kCell = 150, kGap = 8;  // six rows and the detail panel end above the tabs
 }  // namespace
 
 engine::Node& BuildInventoryTab(engine::Scene& scene, engine::Node& arena, InventoryManager& inventory) {
@@ -32,11 +32,11 @@ engine::Node& BuildInventoryTab(engine::Scene& scene, engine::Node& arena, Inven
                   theme::kPaleText, engine::TextAlign::Right);
     }
 
-    const float detailTop = 100 + 6 * (kCell + kGap) + 10;
-    engine::Node& detail = Box(scene, &group, "itemDetail", {40, detailTop, 1000, 170}, theme::kPanel);
+    const float detailTop = 100 + 6 * (kCell + kGap) + 6;
+    engine::Node& detail = Box(scene, &group, "itemDetail", {40, detailTop, 1000, 160}, theme::kPanel);
     inventory.itemNameText = &Line(scene, &detail, "itemNameText", {20, 10, 960, 70}, theme::kTextSize,
                                    theme::kCandle, engine::TextAlign::Center);
-    inventory.itemPowerText = &Line(scene, &detail, "itemPowerText", {20, 80, 960, 80}, theme::kSmallSize,
+    inventory.itemPowerText = &Line(scene, &detail, "itemPowerText", {20, 76, 960, 80}, theme::kSmallSize,
                                     theme::kPaleText, engine::TextAlign::Center);
     return group;
 }

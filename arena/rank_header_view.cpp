@@ -26,8 +26,11 @@ void BuildRankHeader(engine::Scene& scene, engine::Node& arena, RankManager& ran
     bar.slider = &slider;
     bar.currentValue = bar.targetValue = 0;
     rank.rankBar = &bar;
-    rank.barText = &Line(scene, &band, "barText", {180, 136, 420, 40}, theme::kSmallSize, theme::kDimText,
-                         engine::TextAlign::Center);
+    // One line from the bar's start: "1000000.00 / 1000000.00" at its widest still ends left of
+    // the balances.
+    rank.barText = &Line(scene, &band, "barText", {180, 136, 560, 40}, theme::kSmallSize, theme::kDimText,
+                         engine::TextAlign::Left);
+    rank.barText->wrap = false;
 
     // The balances, right-aligned, each under its caption.
     Line(scene, &band, "arenaPointsCaption", {640, 14, 360, 40}, theme::kSmallSize, theme::kDimText,

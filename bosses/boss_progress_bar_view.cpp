@@ -6,16 +6,23 @@
 #include "core/idle_game.hpp"
 #include "core/ui_kit.hpp"
 
+namespace {
+// Of the 940-pixel row: the bar spans 90..690.
+constexpr float kBarWidth = 600;
+constexpr float kBarCentre = 390.f / 940;
+}  // namespace
+
 void BuildBossProgressBar(engine::Scene& scene, engine::Node& mainScreen, BossProgressBar& bar) {
     engine::Node& row = scene.CreateNode("bossProgress", &mainScreen);
     // Between the candle and the per-tap text, above the screen buttons.
     row.rect.Place({0.5f, 1}, {940, 60}, {0, -theme::kNavHeight - 75});
     engine::Label& icon = ui::Text(scene, &row, "bossIcon", "", 56, theme::kBloodRed, engine::FontFace::Symbol);
     ui::At(icon.node(), {0.04f, 0.5f}, {60, 60});
+    // The sign, the bar, then the percentage after a gap: "100.00%" ends inside the row.
     engine::Node& track = ui::Panel(scene, &row, "bossProgressTrack", theme::kPanel, 12);
-    ui::At(track, {0.5f, 0.5f}, {640, 28});
+    ui::At(track, {kBarCentre, 0.5f}, {kBarWidth, 28});
     engine::Node& sliderNode = scene.CreateNode("bossProgressBar", &row);
-    ui::At(sliderNode, {0.5f, 0.5f}, {640, 28});
+    ui::At(sliderNode, {kBarCentre, 0.5f}, {kBarWidth, 28});
     auto& slider = sliderNode.AddComponent<engine::Slider>();
     slider.interactable = false;
     engine::Node& fill = ui::Panel(scene, &sliderNode, "progressBar", theme::kBloodRed, 12);
@@ -25,7 +32,9 @@ void BuildBossProgressBar(engine::Scene& scene, engine::Node& mainScreen, BossPr
     image.SetFillAmount(0);
     slider.onValueChanged = [&image](float v) { image.SetFillAmount(v); };
     engine::Label& text = ui::Text(scene, &row, "porcentText", "", theme::kSmallSize);
-    ui::At(text.node(), {0.92f, 0.5f}, {150, 60});
+    text.alignment = engine::TextAlign::Left;
+    text.wrap = false;
+    ui::At(text.node(), {0.879f, 0.5f}, {228, 60});
     bar.bossIcon = &icon;
     bar.bossProgressBar = &slider;
     bar.progressBar = &image;

@@ -21,17 +21,18 @@ void BuildEntry(engine::Scene& scene, engine::Node& screen, BossScreenManager& m
     engine::Button& entry = ui::MakeButton(scene, &screen, "OpenSplashArt(" + key + ")", [&m, key] { m.OpenSplashArt(key); },
                                            kCard);
     // The boss to beat and the next are always of different parity, so they never share a column.
-    ui::At(entry.node(), {boss.index() % 2 == 0 ? 0.27f : 0.73f, 0.445f}, {470, 310});
+    // Top to bottom: the portrait, the line a sealed card says, the name.
+    ui::At(entry.node(), {boss.index() % 2 == 0 ? 0.27f : 0.73f, 0.455f}, {470, 390});
     engine::Node& portrait = BossPortrait(scene, entry.node(), boss);
     portrait.localScale = {0.28f, 0.28f, 1};
-    ui::At(portrait, {0.5f, 0.38f}, {700, 700});
+    ui::At(portrait, {0.5f, 0.28f}, {700, 700});
     ui::At(ui::Caption(scene, &entry.node(), "label", key + "Name", theme::kTextSize, theme::kPaleText,
-                       engine::FontFace::Display).node(), {0.5f, 0.8f}, {450, 80});
-    // Over the portrait while the boss is not yet to be fought.
+                       engine::FontFace::Display).node(), {0.5f, 0.875f}, {450, 80});
+    // Dims the whole card while the boss is not yet to be fought, its line under the portrait.
     engine::Node& sealed = ui::Panel(scene, &entry.node(), "sealed", {0.02f, 0.01f, 0.02f, 0.72f}, 24);
     sealed.rect.Stretch();
-    ui::At(ui::Caption(scene, &sealed, "text", "bossSealed", theme::kSmallSize, theme::kDimText).node(), {0.5f, 0.4f},
-           {430, 120});
+    ui::At(ui::Caption(scene, &sealed, "text", "bossSealed", theme::kSmallSize, theme::kDimText).node(), {0.5f, 0.66f},
+           {440, 100});
     sealed.SetActive(false);
     entry.node().SetActive(false);
     m.entries[static_cast<size_t>(boss.index())] = &entry.node();
@@ -84,8 +85,8 @@ void BuildSplashArt(engine::Scene& scene, engine::Node& screen, BossScreenManage
 // The free boost: a quarter more tap damage until the next death or time-out.
 void BuildBoostTab(engine::Scene& scene, engine::Node& screen, BossScreenManager& m) {
     engine::Node& tab = ui::Panel(scene, &screen, "adTab_NoAds", kCard, 24);
-    ui::At(tab, {0.5f, 0.6f}, {940, 120});
-    ui::At(ui::Caption(scene, &tab, "text", "bossBoostOffer", 30).node(), {0.36f, 0.5f}, {580, 120});
+    ui::At(tab, {0.5f, 0.62f}, {940, 160});
+    ui::At(ui::Caption(scene, &tab, "text", "bossBoostOffer", 30).node(), {0.355f, 0.5f}, {590, 140});
     engine::Button& take = ui::MakeButton(scene, &tab, "GetBoost()", [&m] { m.GetBoost(); }, theme::kBloodRed);
     ui::At(take.node(), {0.8f, 0.5f}, {220, 96});
     ui::At(ui::Caption(scene, &take.node(), "label", "bossBoostTake", theme::kSmallSize).node(), {0.5f, 0.5f}, {210, 90});
@@ -101,12 +102,12 @@ engine::Node& BuildBossScreen(engine::Scene& scene, engine::Node& canvas, IdleGa
     ui::At(*screen.Find("title"), {0.5f, 0.16f}, {960, 120});
     screen.Find("pendingText")->SetActive(false);
     engine::Label& empty = ui::Caption(scene, &screen, "emptyText", "noBossAwake", theme::kTextSize, theme::kDimText);
-    ui::At(empty.node(), {0.5f, 0.445f}, {860, 300});
+    ui::At(empty.node(), {0.5f, 0.455f}, {860, 300});
     m.emptyText = &empty.node();
     for (const BossRow& boss : kBosses) BuildEntry(scene, screen, m, boss);
     BuildBoostTab(scene, screen, m);
     engine::Node& strip = scene.CreateNode("roster", &screen);
-    ui::At(strip, {0.5f, 0.275f}, {940, 7 * 44});
+    ui::At(strip, {0.5f, 0.27f}, {1020, 7 * 44});  // the columns apart: long names meet no word
     for (const BossRow& boss : kBosses) BuildMark(scene, strip, m, boss);
     for (auto [field, name] : {std::pair{&BossScreenManager::defautBg, "defautBg"},
                                std::pair{&BossScreenManager::postItTab, "postItTab"},

@@ -66,7 +66,8 @@ void BuildPanel(engine::Scene& scene, engine::Node& canvas, FriendManager& f) {
     filter.SetActive(false);
     f.whiteFilter = &filter;
 
-    engine::Node& panel = ui::Panel(scene, &canvas, "friendGroup", {0.07f, 0.05f, 0.09f, 0.97f}, theme::kCorner);
+    // Opaque: no text of the screen under it shows through.
+    engine::Node& panel = ui::Panel(scene, &canvas, "friendGroup", {0.07f, 0.05f, 0.09f, 1}, theme::kCorner);
     panel.rect.Place({0.5f, 0}, {1020, 480}, {0, 1010});
     auto& frame = *panel.GetComponent<engine::Image>();
     frame.outline = true;

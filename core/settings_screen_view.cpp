@@ -52,10 +52,20 @@ engine::Slider& VolumeSlider(engine::Scene& scene, engine::Node& parent, const s
                              const std::string& captionKey, float y, std::function<void(float)> set) {
     ui::Caption(scene, &parent, name + "Caption", captionKey, theme::kTextSize, theme::kDimText)
         .node().rect.Place({0.5f, y}, {860, 70}, {0, -70});
-    engine::Node& n = ui::Panel(scene, &parent, name, {0.16f, 0.13f, 0.17f, 1}, 20);
+    engine::Node& n = ui::Panel(scene, &parent, name, {0.06f, 0.045f, 0.07f, 1}, 22);
     n.rect.Place({0.5f, y}, {760, 44});
     n.GetComponent<engine::Image>()->raycastTarget = true;
+    n.GetComponent<engine::Image>()->outline = true;
+    n.GetComponent<engine::Image>()->outlineColor = theme::kPanelEdge;
     auto& slider = n.AddComponent<engine::Slider>();
+    // The fill up to the level and a candle-coloured knob on it; the slider moves both.
+    engine::Node& fill = ui::Panel(scene, &n, "fill", theme::kBloodRed, 22);
+    fill.rect.Stretch();
+    slider.fillRect = &fill;
+    engine::Node& handle = ui::Panel(scene, &n, "handle", theme::kCandle, 33);
+    handle.rect.Place({0, 0.5f}, {66, 66});
+    handle.rect.pivot = {0.5f, 0.5f};  // centred on the level, whatever its anchor
+    slider.handleRect = &handle;
     slider.minValue = kSilentDb;
     slider.maxValue = kFullDb;
     slider.SetValueWithoutNotify(kFullDb);

@@ -56,7 +56,7 @@ SHOTS=(
     "bravery|$LATE|$HOME_AGAIN --tap ChangeTabs(bravery)@0.4 --seconds 2"
     "awakening|$LATE|$HOME_AGAIN --tap ChangeTabs(awakening)@0.4 --seconds 2"
     "helpers|$LATE|$HOME_AGAIN --tap ChangeTabs(auto)@0.4 --seconds 2"
-    "settings|$LATE|$HOME_AGAIN --tap ChangeTabs(config)@0.4 --seconds 2"
+    "settings|$LATE sfxVol=-24 musicVol=-52|$HOME_AGAIN --tap ChangeTabs(config)@0.4 --seconds 2"
     "credits|$LATE|$HOME_AGAIN --tap ChangeTabs(config)@0.4 --tap OpenCredits@1.2 --seconds 2"
     "privacy|$LATE|$HOME_AGAIN --tap ChangeTabs(config)@0.4 --tap PolityTab@1.2 --seconds 2"
     "achievement-popup|$LATE then coinsCollected=2e21|$HOME_AGAIN --seconds 1"

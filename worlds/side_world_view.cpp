@@ -44,7 +44,8 @@ void BuildTapPage(engine::Scene& scene, engine::Node& screen, SideWorld& world, 
     target.AddComponent<engine::Image>().sprite = look.target;
     target.AddComponent<engine::Button>().onClick.AddListener([&world] { world.Click(); });
     world.tapTarget = &target;
-    world.perTapText = &Line(scene, &page, "perTapText", {0.5f, 0.71f}, {900, 130}, theme::kTextSize, theme::kPaleText);
+    // Its two lines end clear above the Monster World's damage caption.
+    world.perTapText = &Line(scene, &page, "perTapText", {0.5f, 0.687f}, {900, 130}, theme::kTextSize, theme::kPaleText);
     if (world.table->wrathUpgrade >= 0) {
         ui::Caption(scene, &page, "dreadlingDamageCaption", "damageInDreadlings", theme::kSmallSize, theme::kDimText)
             .node().rect.Place({0.5f, 0}, {900, 50}, {0, 1400});

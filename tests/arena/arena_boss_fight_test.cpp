@@ -54,6 +54,20 @@ TEST_F(ArenaBosses, TheGatesAskForSanityAndRank) {
     EXPECT_FALSE(fight().fightBtn->interactable);
 }
 
+TEST_F(ArenaBosses, AShutFightSaysWhyWhereThePageHasNothingToAsk) {
+    const auto& tr = scene().Get<engine::Localization>();
+    const engine::Label& reason = *node("shutReason").GetComponent<engine::Label>();
+    Frames(1);
+    EXPECT_EQ(reason.text, tr.Text("arenaBossesAfterReflex"));
+    EXPECT_FALSE(fight().fightBtn->interactable);
+    BeatenUpTo(0);
+    Frames(1);
+    EXPECT_EQ(reason.text, "") << "the gate's own line says what it asks";
+    BeatenUpTo(kArenaBossCount);
+    Frames(1);
+    EXPECT_EQ(reason.text, tr.Text("arenaBossesAllBeaten"));
+}
+
 TEST_F(ArenaBosses, AFightTakesTheNextBossWithItsHealthAndTime) {
     const std::tuple<int, double, float> kCases[] = {{0, 1e28, 120}, {9, 1e80, 45}};
     for (auto [index, health, seconds] : kCases) {

@@ -32,6 +32,18 @@ TEST_F(Trophies, ANewGameLocksEveryTrophyUntilItsBossIsBeaten) {
     EXPECT_TRUE(reward().blockObj[1]->activeSelf());
 }
 
+TEST_F(Trophies, ALockedRowHidesTheTrophyAndItsButtonUnderTheLock) {
+    Beat(0);
+    OpenList();
+    for (int i : {0, 1}) {
+        const bool locked = i == 1;
+        const engine::Node& row = *reward().blockObj[static_cast<size_t>(i)]->parent();
+        EXPECT_NE(Shown(row.Find("revealed/name")), locked) << i;
+        EXPECT_NE(reward().claim[static_cast<size_t>(i)]->activeInHierarchy(), locked) << i;
+        EXPECT_EQ(Shown(row.Find("blockObj/lock")), locked) << i;
+    }
+}
+
 TEST_F(Trophies, ClaimingABeatenBossesTrophySavesAndRaisesTheDamage) {
     Beat(0);
     OpenList();

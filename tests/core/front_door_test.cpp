@@ -243,6 +243,14 @@ TEST_F(FirstStart, VolumesGoToTheirMixersAndTheRecordAndComeBackAfterARestart) {
     EXPECT_EQ(level("music"), -35);
     EXPECT_EQ(level("effects"), -20);
     EXPECT_EQ(data().musicVol, -35);
+    // Each bar shows its own level: the fill reaches it and the knob sits at its end.
+    for (auto [name, fraction] : {std::pair{"sfxSlider", 0.75f}, std::pair{"musicSlider", 45.f / 80}}) {
+        const engine::Rect bar = node(name).WorldRect();
+        const engine::Rect fill = node(name).Find("fill")->WorldRect();
+        const engine::Rect knob = node(name).Find("handle")->WorldRect();
+        EXPECT_NEAR(fill.w, bar.w * fraction, 1) << name;
+        EXPECT_NEAR(knob.x + knob.w / 2, bar.x + bar.w * fraction, 1) << name;
+    }
     // Dragging along the slider: its left end is silence.
     const engine::Rect r = node("musicSlider").WorldRect();
     scene().input.PointerDown({r.x + 1, r.y + r.h / 2});
