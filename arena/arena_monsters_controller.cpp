@@ -1,7 +1,5 @@
 #include "arena/arena_monsters_controller.hpp"
 
-#include <fmt/format.h>
-
 #include "arena/arena_manager.hpp"
 #include "core/notation.hpp"
 #include "core/save_system.hpp"
@@ -26,7 +24,7 @@ void ArenaMonstersController::Update() {
     const float healthShare = maxHealth.ToFloat() != 0 ? health.ToFloat() / maxHealth.ToFloat() : 0;
     if (healthBar) healthBar->SetValue(HugeNumber(healthShare));
     if (timeBar) timeBar->SetValue(HugeNumber(maxTime != 0 ? currentTime / maxTime : 0));
-    if (healthText) healthText->text = fmt::format("{}/{}", health.ToString(), maxHealth.ToString());
+    if (healthText) healthText->text = scene().Get<Notation>().Localize(health.ToString() + "/" + maxHealth.ToString());
     HealthManager();
 }
 

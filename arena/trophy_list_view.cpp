@@ -5,6 +5,7 @@
 #include "arena/arena_view_kit.hpp"
 #include "arena/bosses_reward.hpp"
 #include "arena/screen_views.hpp"
+#include "core/notation.hpp"
 #include "engine/localization.hpp"
 
 using namespace arena::view;
@@ -21,8 +22,9 @@ public:
         const auto& tr = scene().Get<engine::Localization>();
         if (tr.LanguageName() == language_) return;
         language_ = tr.LanguageName();
-        node().GetComponent<engine::Label>()->text = fmt::format("\u00d7{:g} {}  \u00d7{:g} {}", tapFactor,
-                                                                 tr.Text("trophyTap"), perSecondFactor,
+        const Notation& notation = scene().Get<Notation>();
+        node().GetComponent<engine::Label>()->text = fmt::format("\u00d7{} {}  \u00d7{} {}", notation.Plain(tapFactor),
+                                                                 tr.Text("trophyTap"), notation.Plain(perSecondFactor),
                                                                  tr.Text("trophyPerSecond"));
     }
 

@@ -1,9 +1,8 @@
 // The timed sequences of a fight: each attack's overlay and regeneration, the two
 // transmutations, the death animation and the regeneration popup.
-#include <fmt/format.h>
-
 #include "bosses/boss_fight_manager.hpp"
 #include "bosses/hit_effects.hpp"
+#include "core/notation.hpp"
 #include "core/player_data.hpp"
 #include "engine/tween.hpp"
 
@@ -63,6 +62,6 @@ void BossFightManager::GenerateHealthRegenText(float regenValue) {
     if (!healthPopup || !lfPopupSpawn) return;
     engine::Node& copy = scene().Instantiate(healthPopup, lfPopupSpawn);
     if (engine::Label* text = copy.GetComponentInChildren<engine::Label>(true))
-        text->text = fmt::format("+{}", regenValue);
+        text->text = "+" + scene().Get<Notation>().Plain(regenValue);
     if (HealthRegenPopup* popup = copy.GetComponent<HealthRegenPopup>()) popup->Play();
 }

@@ -1,5 +1,6 @@
 #include "core/notation.hpp"
 
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -29,6 +30,14 @@ std::string Fixed(double v, int decimals) {
     // A negative number that rounds to zero is shown as zero.
     if (text.front() == '-' && text.find_first_not_of("-0.") == std::string::npos) text.erase(0, 1);
     return text;
+}
+
+// The shortest text that reads back as x in its own precision.
+template <class Number>
+std::string Shortest(Number x) {
+    if (!std::isfinite(x)) return Fixed(static_cast<double>(x), 0);
+    char text[64];
+    return std::string(text, std::to_chars(text, text + sizeof text, x).ptr);
 }
 
 std::string Mantissa(double m, std::string_view suffix) { return Digits(m, std::chars_format::fixed, 2).append(suffix); }
@@ -69,9 +78,28 @@ std::string FormatNotation(float x, std::string_view format, const LocalizedText
 }
 
 std::string Notation::Format(const HugeNumber& x, std::string_view format) const {
-    return FormatNotation(x, format, [this](std::string_view key) { return localization_.Text(key); });
+    return Localize(FormatNotation(x, format, [this](std::string_view key) { return localization_.Text(key); }));
 }
 
 std::string Notation::Format(float x, std::string_view format) const {
-    return FormatNotation(x, format, [this](std::string_view key) { return localization_.Text(key); });
+    return Localize(FormatNotation(x, format, [this](std::string_view key) { return localization_.Text(key); }));
+}
+
+std::string Notation::Plain(double x) const { return Localize(Shortest(x)); }
+
+std::string Notation::Plain(float x) const { return Localize(Shortest(x)); }
+
+std::string Notation::Localize(std::string text) const {
+    if (localization_.LanguageName() != separatorLanguage_) {
+        separatorLanguage_ = localization_.LanguageName();
+        const std::string& separator = localization_.Text("decimalSeparator");
+        separator_ = separator.size() == 1 ? separator[0] : '.';
+    }
+    if (separator_ == '.') return text;
+    // Only a point between digits is a decimal separator; the infinity word keeps its own.
+    for (size_t i = 1; i + 1 < text.size(); ++i)
+        if (text[i] == '.' && std::isdigit(static_cast<unsigned char>(text[i - 1])) &&
+            std::isdigit(static_cast<unsigned char>(text[i + 1])))
+            text[i] = separator_;
+    return text;
 }

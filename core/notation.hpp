@@ -2,8 +2,9 @@
 // The game's one number formatter, behind IdleGame's NotationMethod and the Notation service. Up to and including a
 // million a number is written in full with the caller's fixed-point format ("F0" to "F4"), and
 // negative numbers always are; above, a mantissa with two decimals followed by the suffix of its
-// power of a thousand ("1.50M"); from 1e150 the localised word for the key "infinity". Always a
-// point as decimal separator and no digit grouping.
+// power of a thousand ("1.50M"); from 1e150 the localised word for the key "infinity". No digit
+// grouping. The free functions write a point as decimal separator, for logs and files; the
+// Notation service writes the one of the language shown ("1,50M" in Portuguese).
 #include <array>
 #include <functional>
 #include <string>
@@ -41,13 +42,22 @@ std::string FormatNotation(const HugeNumber& x, std::string_view format, const L
 std::string FormatNotation(float x, std::string_view format, const LocalizedText& localized);
 
 // The formatter in the current language, provided to the scene so any component formats a
-// number without the driver: scene().Get<Notation>().Format(x, "F0").
+// number without the driver: scene().Get<Notation>().Format(x, "F0"). Its decimal separator is
+// the shown language's text for the key "decimalSeparator" (a point when the key is missing).
 class Notation {
 public:
     explicit Notation(const engine::Localization& localization) : localization_(localization) {}
     std::string Format(const HugeNumber& x, std::string_view format) const;
     std::string Format(float x, std::string_view format) const;
+    // The shortest text that reads back as x, for small plain values: "2", "0.5" ("0,5").
+    std::string Plain(double x) const;
+    std::string Plain(float x) const;  // shortest as a float: 0.1f reads "0.1"
+    // A number's text written with a decimal point ("12.5/40"), in the shown language's separator.
+    std::string Localize(std::string text) const;
 
 private:
     const engine::Localization& localization_;
+    // The separator, read again only when the language changes.
+    mutable std::string separatorLanguage_;
+    mutable char separator_ = '.';
 };

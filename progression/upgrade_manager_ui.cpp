@@ -1,7 +1,6 @@
 // The shop screen's per-frame refresh: every text, bar, grey filter and arrow follows the shop's
 // arrays and the player record; nothing here changes game state. A text is made and written only
 // when a value it shows has changed (the bars follow the balance every frame).
-#include <charconv>
 #include <optional>
 #include <utility>
 
@@ -13,12 +12,6 @@
 #include "progression/upgrade_manager.hpp"
 
 namespace {
-
-// The shortest decimal form that reads back as the same number: 1, 25, 0.5.
-std::string Shortest(double x) {
-    char text[32];
-    return std::string(text, std::to_chars(text, text + sizeof text, x).ptr);
-}
 
 // A fraction as the per cent it is, with two decimals: 0.1 reads "+10.00%".
 std::string PlusPercent(const Notation& notation, double fraction) {
@@ -102,7 +95,7 @@ void UpgradeManager::WriteTierTexts(int index, const TierWords& words) {
         ShownTexts::Tier& shown = shown_->tiers[static_cast<size_t>(f)][i];
         const double power = tiers.Power[i];
         shown.power.Show(w.powerText, std::pair(power, clickCountCooldown[i]), [&] {
-            const std::string plain = "+" + Shortest(power) + " ";
+            const std::string plain = "+" + notation.Plain(power) + " ";
             switch (f) {
                 case kClick: return plain + words.perTap;
                 case kProduction: return plain + words.perSecond;
@@ -159,7 +152,7 @@ void UpgradeManager::WriteSingleTexts() {
                       {kWitchTime, "timeMorgana", witchTimeBoostPower}};
     for (const auto& boost : timeBoosts)
         shown_->singles[boost.single].description.Show(singleWidgets[boost.single].description, boost.power, [&] {
-            return Tr("moreTime") + " " + Tr(boost.bossKey) + " (+" + Shortest(boost.power) + " " + Tr("seconds") + ")";
+            return Tr("moreTime") + " " + Tr(boost.bossKey) + " (+" + notation.Plain(boost.power) + " " + Tr("seconds") + ")";
         });
     for (Single s : {kLfTime, kScTime, kWitchTime})
         showCost(s, [&] { return SingleLevel(s) >= 5 ? Tr("maxed") : notation.Format(SinglePrice(s), "F0"); });

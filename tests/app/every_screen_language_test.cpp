@@ -97,6 +97,22 @@ std::vector<std::string> Words(const std::string& text) {
     return words;
 }
 
+// A separator between digits that the language does not write: in Portuguese a point groups
+// thousands ("1.000") and a comma marks decimals ("12,50%"); in English the other way round.
+// Empty when the text has none.
+std::string ForeignSeparator(const std::string& text, const std::string& language) {
+    const char foreign = language == "Portuguese" ? '.' : ',';
+    auto digit = [&](size_t i) { return i < text.size() && std::isdigit(static_cast<unsigned char>(text[i])); };
+    for (size_t i = 1; i + 1 < text.size(); ++i) {
+        if (text[i] != foreign || !digit(i - 1) || !digit(i + 1)) continue;
+        size_t begin = i - 1, end = i + 1;
+        while (begin > 0 && digit(begin - 1)) --begin;
+        while (digit(end)) ++end;
+        if (end - i - 1 != 3) return text.substr(begin, end - begin);
+    }
+    return {};
+}
+
 std::set<std::string> Vocabulary(const std::map<std::string, std::string>& table) {
     std::set<std::string> words;
     for (const auto& [key, text] : table)
@@ -149,6 +165,9 @@ protected:
         const auto* label = n.GetComponent<engine::Label>();
         if (!label || label->text.empty()) return;
         const std::string where = context + ", " + n.Path() + ": \"" + label->text + "\"";
+        const std::string language = other == "English" ? "Portuguese" : "English";
+        if (const std::string number = ForeignSeparator(label->text, language); !number.empty())
+            ADD_FAILURE() << "a number written with another language's decimal separator ('" << number << "'): " << where;
         const auto it = table.find(label->text);
         if (it != table.end() && it->second != label->text) ADD_FAILURE() << "a key shown as text: " << where;
         std::string strangers;
@@ -192,6 +211,13 @@ TEST(EveryScreenWords, TheTokenizerKeepsWordsAndDropsTagsSuffixesAndShortRuns) {
     EXPECT_EQ(Words("<color=#B22DD6>Você</color> tem 1.50M de Sanidade, 3x"),
               (std::vector<std::string>{"você", "tem", "sanidade"}));
     EXPECT_EQ(Words("ÉPICO\\nCoração"), (std::vector<std::string>{"épico", "coração"}));
+}
+
+TEST(EveryScreenWords, ASeparatorIsForeignUnlessItGroupsThousands) {
+    EXPECT_EQ(ForeignSeparator("+12.50% de chance", "Portuguese"), "12.50");
+    EXPECT_EQ(ForeignSeparator("Toque 1.000 vezes, 1,50M", "Portuguese"), "");
+    EXPECT_EQ(ForeignSeparator("Tap 1,000 times. 1.50M", "English"), "");
+    EXPECT_EQ(ForeignSeparator("\u00d71,5 per tap", "English"), "1,5");
 }
 
 TEST_F(EveryScreenLanguage, EveryScreenShowsOnlyItsLanguageAfterALaunchAndAfterASwitch) {

@@ -53,7 +53,7 @@ TEST_F(ItemCatalogue, EachPowerTextHasItsForm) {
     gameData().lostGrimoireLevel = 1;
     EXPECT_EQ(shop().PowerText(arena::item::lostGrimoire), "+0.0040s to every monster's time");
     Language("Portuguese");
-    EXPECT_EQ(shop().PowerText(arena::item::woodSword), "+10.00 de dano por toque");
+    EXPECT_EQ(shop().PowerText(arena::item::woodSword), "+10,00 de dano por toque");
 }
 
 }  // namespace

@@ -41,8 +41,8 @@ TEST_F(MonsterLevels, TheListWritesPriceEarningsLevelAndHealthWhileItShows) {
     EXPECT_EQ(levels().levelText[0]->text, "Lvl. 10");
     Language("Portuguese");
     Frames(1);
-    EXPECT_EQ(levels().costText[0]->text, "47.35 pontos de arena");
-    EXPECT_EQ(levels().powerText[0]->text, "Vida: +5.0%");
+    EXPECT_EQ(levels().costText[0]->text, "47,35 pontos de arena");
+    EXPECT_EQ(levels().powerText[0]->text, "Vida: +5,0%");
 }
 
 TEST_F(MonsterLevels, ExactlyThePriceBuysTheLevelAndLessIsRefusedButBothSave) {

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <functional>
 #include <limits>
 
 #include "engine/localization.hpp"
@@ -98,5 +99,36 @@ TEST(Notation, ServiceFollowsTheLanguage) {
     EXPECT_EQ(notation.Format(Huge(1, 150), "F0"), "Endless");
     ASSERT_TRUE(localization.SetLanguage("Portuguese"));
     EXPECT_EQ(notation.Format(Huge(1, 150), "F0"), "Sem fim");
-    EXPECT_EQ(notation.Format(2.5e9f, "F0"), "2.50B");
+    EXPECT_EQ(notation.Format(2.5e9f, "F0"), "2,50B");
+}
+
+// What a player reads: English keeps the point, Portuguese a decimal comma; digits are never
+// grouped, and only a point between digits is a decimal separator.
+TEST(Notation, TheShownLanguageDecidesTheDecimalSeparator) {
+    engine::Localization localization(std::filesystem::path(HI_SOURCE_DIR) / "assets" / "lang");
+    const Notation notation(localization);
+    const struct {
+        std::function<std::string()> shown;
+        const char* english;
+        const char* portuguese;
+    } cases[] = {
+        {[&] { return notation.Format(HugeNumber(12.5), "F2"); }, "12.50", "12,50"},
+        {[&] { return notation.Format(HugeNumber(1e6), "F2"); }, "1000000.00", "1000000,00"},
+        {[&] { return notation.Format(HugeNumber(1.5e6), "F0"); }, "1.50M", "1,50M"},
+        {[&] { return notation.Format(Huge(9.99, 149), "F0"); }, "999.00Ocqag", "999,00Ocqag"},
+        {[&] { return notation.Format(HugeNumber(-5e9), "F0"); }, "-5000000000", "-5000000000"},
+        {[&] { return notation.Format(HugeNumber(-1.5), "F1"); }, "-1.5", "-1,5"},
+        {[&] { return notation.Format(2.5e9f, "F2"); }, "2.50B", "2,50B"},
+        {[&] { return notation.Format(0.5f, "F1"); }, "0.5", "0,5"},
+        {[&] { return notation.Plain(0.5); }, "0.5", "0,5"},
+        {[&] { return notation.Plain(2.0); }, "2", "2"},
+        {[&] { return notation.Plain(0.1f); }, "0.1", "0,1"},
+        {[&] { return notation.Localize("1234.5/500000"); }, "1234.5/500000", "1234,5/500000"},
+        {[&] { return notation.Localize("Wait. 3 left."); }, "Wait. 3 left.", "Wait. 3 left."},
+    };
+    for (const char* language : {"English", "Portuguese", "English"}) {
+        ASSERT_TRUE(localization.SetLanguage(language));
+        for (const auto& c : cases)
+            EXPECT_EQ(c.shown(), std::string(language) == "English" ? c.english : c.portuguese) << language;
+    }
 }

@@ -134,7 +134,7 @@ TEST_F(OfflineEarnings, TextsBuiltAtStartUpAreInTheSavedLanguage) {
     RelaunchAfter(3600);
     ASSERT_TRUE(shown("offlinePopup"));
     EXPECT_EQ(text("timeAwayText").rfind("Você esteve fora por:\n", 0), 0u) << text("timeAwayText");
-    EXPECT_EQ(text("limboGainsText"), "Você ganhou:\n<color=#1C58BA>+2.70M sanidade</color>");
+    EXPECT_EQ(text("limboGainsText"), "Você ganhou:\n<color=#1C58BA>+2,70M sanidade</color>");
     EXPECT_EQ(game().bravery->costDesc[0], "Mãos firmes: cada toque segura 1,5 vez mais forte");
 }
 
