@@ -46,7 +46,7 @@ void ArenaManager::ShowReward() {
     const std::string points = game->NotationMethod(reward * 2, "F2");
     if (rewardText)
         rewardText->text = fmt::format("+{} {}\n{} {}", points, tr.Text("arenaPoints"), defeatedMonsters_,
-                                       tr.Text("monstersDefeated"));
+                                       tr.Text(defeatedMonsters_ == 1 ? "monsterDefeated" : "monstersDefeated"));
     if (rewardArenaPointsText) rewardArenaPointsText->text = "+" + points;
     if (rewardBloodPointsText) rewardBloodPointsText->text = "+" + game->NotationMethod(bloodReward, "F2");
     isOpen = true;

@@ -6,6 +6,7 @@
 
 #include "core/idle_game.hpp"
 #include "core/player_data.hpp"
+#include "core/ui_kit.hpp"
 #include "engine/json.hpp"
 #include "engine/localization.hpp"
 #include "engine/log.hpp"
@@ -167,7 +168,9 @@ void DailyRewards::UpdateCoinsTextUI() {
     if (sanityTapText) sanityTapText->text = std::to_string(Totals().Total(RewardType::SanityTap));
 }
 void DailyRewards::UpdateGemsTextUI() {
-    if (soulsText) soulsText->text = std::to_string(Totals().Total(RewardType::Souls));
+    const int souls = Totals().Total(RewardType::Souls);
+    if (soulsText) soulsText->text = std::to_string(souls);
+    if (soulsCaption) soulsCaption->SetKey(souls == 1 ? "rewardTotalSoul" : "rewardTotalSouls");
 }
 
 void DailyRewards::OnOpenButtonClick() {

@@ -17,6 +17,9 @@ class PlayerData;
 namespace engine {
 class Settings;
 }
+namespace ui {
+class LocalizedText;
+}
 
 namespace DailyRewardSystem {
 
@@ -64,6 +67,7 @@ public:
     engine::Label* sanitySecText = nullptr;
     engine::Label* sanityTapText = nullptr;
     engine::Label* soulsText = nullptr;
+    ui::LocalizedText* soulsCaption = nullptr;  // "souls", or "soul" beside a total of one
     engine::Node* rewardsCanvas = nullptr;
     engine::Button* openButton = nullptr;
     engine::Button* closeButton = nullptr;

@@ -99,6 +99,7 @@ void BuildDailyRewards(engine::Scene& scene, engine::Node& canvas, engine::Node&
     ui::At(totals, {0.5f, 0.3f}, {900, 230});
     daily.sanityTapText = &Total(scene, totals, "sanityTapText", "hand", "rewardTotalTap", 0.18f);
     daily.soulsText = &Total(scene, totals, "soulsText", "ghost", "rewardTotalSouls", 0.5f);
+    daily.soulsCaption = totals.Find("soulsTextCaption")->GetComponent<ui::LocalizedText>();
     daily.sanitySecText = &Total(scene, totals, "sanitySecText", "hourglass", "rewardTotalSec", 0.82f);
     daily.iconSanityTapSprite = "hand";
     daily.iconSoulsSprite = "ghost";

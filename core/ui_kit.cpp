@@ -9,6 +9,12 @@ void LocalizedText::Update() {
     if (scene().Get<engine::Localization>().LanguageName() != language_) Refresh();
 }
 
+void LocalizedText::SetKey(const std::string& other) {
+    if (other == key) return;
+    key = other;
+    Refresh();
+}
+
 void LocalizedText::Refresh() {
     auto& loc = scene().Get<engine::Localization>();
     language_ = loc.LanguageName();

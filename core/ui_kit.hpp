@@ -21,6 +21,8 @@ class LocalizedText : public engine::Component {
 public:
     std::string key;
     void Start() override { Refresh(); }
+    // Shows another key's text at once (a count's singular or plural).
+    void SetKey(const std::string& other);
     void Update() override;
 
 private:

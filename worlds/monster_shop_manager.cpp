@@ -50,7 +50,8 @@ std::string Fill(const std::string& text, const std::string& a, const std::strin
     }
 }
 
-const char* DescriptionKey(CardKind kind, int level) {
+// One critical chance reads singular.
+const char* DescriptionKey(CardKind kind, int level, double value) {
     switch (kind) {
         case CardKind::PerSecond: return "cardPerSecond";
         case CardKind::PerTap: return "cardPerTap";
@@ -59,7 +60,7 @@ const char* DescriptionKey(CardKind kind, int level) {
         case CardKind::PerStage: return "cardPerStage";
         case CardKind::ClickCount: return "cardClickCount";
         case CardKind::BossDamage: return "cardBossDamage";
-        case CardKind::Critical: return "cardCritical";
+        case CardKind::Critical: return value == 1 ? "cardCriticalOne" : "cardCritical";
         case CardKind::OfferBonus: return level == 1 ? "cardOfferBonusFirst" : "cardOfferBonus";
         case CardKind::AutoTap: return "cardAutoTap";
         case CardKind::Souls: return "cardSouls";
@@ -216,7 +217,7 @@ void MonsterShopManager::WriteTexts() {
             double value = card.value;
             if (IsIncome(card.kind) && level == 3 && data->theMonsterIsBought) value *= 2;
             if (IsIncome(card.kind) && level == 5 && data->fingerIsBought) value *= 100;
-            SetText(cardText[i][j], Fill(loc.Text(DescriptionKey(card.kind, level)),
+            SetText(cardText[i][j], Fill(loc.Text(DescriptionKey(card.kind, level, value)),
                                          scene().Get<Notation>().Format(HugeNumber(value), "F0"), std::to_string(card.chapter)));
         }
 }

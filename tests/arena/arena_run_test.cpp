@@ -6,6 +6,7 @@
 #include <set>
 
 #include "arena/arena_items_manager.hpp"
+#include "engine/localization.hpp"
 #include "tests/arena/arena_fixture.hpp"
 
 using ::testing::Contains;
@@ -115,6 +116,26 @@ TEST_F(ArenaRun, TheRewardPaysTwentyTimesTheEarningsAndTheBloodOnce) {
     EXPECT_TRUE(shown("mainScreen"));
     EXPECT_FALSE(shown("rewardScreen"));
     EXPECT_EQ(run().defeatedMonsters_, 0);
+}
+
+TEST_F(ArenaRun, TheRewardCountsItsMonstersInEitherLanguage) {
+    const struct {
+        const char* language;
+        int monsters;
+        const char* line;
+    } cases[] = {{"English", 0, "0 monsters fell"}, {"English", 1, "1 monster fell"}, {"English", 2, "2 monsters fell"},
+                 {"Portuguese", 1, "1 monstro caiu"}, {"Portuguese", 3, "3 monstros caíram"}};
+    for (const auto& c : cases) {
+        ASSERT_TRUE(scene().Get<engine::Localization>().SetLanguage(c.language));
+        Tap("Fight()");
+        run().defeatedMonsters_ = c.monsters;
+        run().currentTime = 0.001f;
+        Frames(2);
+        ASSERT_TRUE(shown("rewardScreen"));
+        const std::string shown = text("arenaRewardText");
+        EXPECT_EQ(shown.substr(shown.find('\n') + 1), c.line);
+        Tap("CloseReward()");
+    }
 }
 
 TEST_F(ArenaRun, AVictoryInTheFrameOfATimeOutIsAVictory) {

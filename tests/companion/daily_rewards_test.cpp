@@ -116,6 +116,17 @@ TEST_F(DailyRewardsTest, EachKindRaisesItsOwnTotalAndTheListStartsAgainAfterItsE
     EXPECT_EQ(total("sanitySecText"), "7");
 }
 
+TEST_F(DailyRewardsTest, ASoulsTotalOfOneReadsSingular) {
+    daily().rewardsDB.rewards = {{RewardType::Souls, 1}, {RewardType::Souls, 1}};
+    for (const char* caption : {"soul", "souls"}) {
+        clock_->Advance(Hms(23, 0, 0));
+        NextCheck();
+        ASSERT_TRUE(daily().isRewardReady);
+        ClaimThroughTheWindow();
+        EXPECT_EQ(total("soulsTextCaption"), caption) << total("soulsText");
+    }
+}
+
 TEST_F(DailyRewardsTest, AClockThatGoesBackMakesTheWaitLonger) {
     clock_->Set(kT0 + Hms(-2, 0, 0));
     NextCheck();

@@ -174,6 +174,15 @@ TEST_F(MonsterShop, DrawsOnlyUnboughtCardsEachAsOften) {
     for (auto [card, count] : seen) EXPECT_GT(count, 220) << card;
 }
 
+// The first shelf's eighth card adds one critical chance; the second shelf's, ten.
+TEST_F(MonsterShop, ACriticalCardOfOneChanceReadsSingular) {
+    Open();
+    EXPECT_EQ(text("MainCanvas/monsterShopGroup/shopTab/backItems/managers(7)/cardText"),
+              "+1 chance in 999 that a tap lands a critical blow.");
+    EXPECT_EQ(text("MainCanvas/monsterShopGroup/shopTab02/backItems/managers02(7)/cardText"),
+              "+10 chances in 999 that a tap lands a critical blow.");
+}
+
 TEST_F(MonsterShop, SkillsStrengthenTheirShelves) {
     data().theMonsterIsBought = data().fingerIsBought = true;
     data().coins = HugeNumber(1e30);
