@@ -119,7 +119,7 @@ void BuildPanel(engine::Scene& scene, engine::Node& canvas, FriendManager& f) {
 }
 
 // The main screen: the tap hint, the blockers of the room and of the screen buttons, the arrow
-// to the upgrades, and the boss tutorial's overlays.
+// to the upgrades, and the boss tutorial's blocker around the boss button.
 void BuildMainScreenHints(engine::Scene& scene, IdleGame& game, FriendManager& f) {
     engine::Node& main = *game.mainMenuGroup;
     f.mainScreen = &main;
@@ -167,8 +167,14 @@ void BuildMainScreenHints(engine::Scene& scene, IdleGame& game, FriendManager& f
     bob.autoPlay = true;
     scene.tweens().Add(bob);
 
-    f.bossTutorialBlock = &Veil(scene, &main, "bossTutorialBlock", nullptr).node();
-    engine::Node& banner = ui::Panel(scene, &main, "bossTutorialHeader", theme::kPanel, theme::kCorner);
+    f.bossTutorialBlock2 = &Veil(scene, nav, "bossTutorialBlock2", f.bossFightBtn ? &f.bossFightBtn->node() : nullptr).node();
+}
+
+// The boss lesson's veil and banner lie over the dialogue panel, which stays open beneath them:
+// the banner's button is the only way on, and the panel's own shows dimmed and out of reach.
+void BuildBossLesson(engine::Scene& scene, engine::Node& canvas, FriendManager& f) {
+    f.bossTutorialBlock = &Veil(scene, &canvas, "bossTutorialBlock", nullptr).node();
+    engine::Node& banner = ui::Panel(scene, &canvas, "bossTutorialHeader", theme::kPanel, theme::kCorner);
     banner.rect.Place({0.5f, 0}, {1000, 300}, {0, theme::kHeaderHeight + 40});
     banner.GetComponent<engine::Image>()->outline = true;
     banner.GetComponent<engine::Image>()->outlineColor = theme::kBloodRed;
@@ -181,7 +187,6 @@ void BuildMainScreenHints(engine::Scene& scene, IdleGame& game, FriendManager& f
     banner.SetActive(false);
     f.bossTutorialHeader = &banner;
     f.bossTutorialBtn = &next;
-    f.bossTutorialBlock2 = &Veil(scene, nav, "bossTutorialBlock2", f.bossFightBtn ? &f.bossFightBtn->node() : nullptr).node();
 }
 
 // The upgrade list's pages and the highlight over each upgrade the Friend points at.
@@ -287,6 +292,7 @@ void BuildFriend(engine::Scene& scene, ScreenTable& screens, IdleGame& game, Fri
     canvas.AddComponent<engine::Canvas>().sortingOrder = kFriendCanvasOrder;
     canvas.rect.Stretch();
     BuildPanel(scene, canvas, f);
+    BuildBossLesson(scene, canvas, f);
     for (int i = 0; i < FriendManager::kPortraits; ++i)
         f.friendSprite[static_cast<size_t>(i)] = (i < 10 ? "friendPortrait0" : "friendPortrait") + std::to_string(i);
 

@@ -188,6 +188,11 @@ TEST_F(FriendTutorial, TheBossButtonDoesNotPullTheFriendOffItsRestAfterItsTutori
     f.ChangeTutorialProgress(tutorial::kBossTutorial);
     Skip();
     ASSERT_EQ(state(), 91);
+    // The panel stays open under the lesson, but only the lesson's button can be pressed.
+    Frames(1);
+    EXPECT_TRUE(shown("friendGroup"));
+    EXPECT_NE(session().Unreachable(node("skipButton")), "");
+    EXPECT_EQ(session().Unreachable(node("bossTutorialBtn")), "");
     Tap("bossTutorialBtn");
     ASSERT_EQ(state(), 92);
     Frames(2);
