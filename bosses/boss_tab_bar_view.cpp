@@ -30,6 +30,13 @@ constexpr TabButton kButtons[] = {{"mainTab", "shopTab_mainTab", 0.144f, 250},
                                   {"stats", "shopTab_stats", 0.581f, 210}};
 constexpr float kCoinsX = 0.856f;  // the counter, its moon to its left
 
+// The panel takes no press until it has unfolded: presses meet its buttons where they will
+// stand, not where the squashed panel draws them.
+struct StillUntilUnfolded : engine::Component {
+    engine::CanvasGroup* group = nullptr;
+    void Update() override { group->interactable = node().localScale.y >= 0.999f; }
+};
+
 engine::Node& TabPanel(engine::Scene& scene, engine::Node& parent, const std::string& name) {
     engine::Node& panel = ui::Panel(scene, &parent, name, theme::kPanel, theme::kCorner);
     panel.rect.Stretch();
@@ -60,6 +67,7 @@ void BuildTabSet(engine::Scene& scene, engine::Node& bar, BossUpgradesManager& t
     panel.rect.Place(kPanelAt, kPanelSize);
     panel.rect.pivot = {0.5f, 0};
     panel.localScale = {1, 0, 1};
+    panel.AddComponent<StillUntilUnfolded>().group = &panel.AddComponent<engine::CanvasGroup>();
     engine::TweenSpec unfold = ui::IdTween(BossUpgradesManager::kHeaderTween, panel, engine::TweenKind::Scale,
                                            {1, 0, 1}, {1, 1, 1}, kUnfoldSeconds, engine::Ease::OutCubic);
     unfold.unscaledTime = true;  // the fights' lesson holds time at 0 under it

@@ -46,6 +46,7 @@ struct Scene::Impl {
     AudioSystem audio;
     struct UiState {  // the pointer gesture in progress, by instance id (0: none)
         int pressedButton = 0;
+        Rect pressedRect{};  // where the pressed button was when pressed
         int draggedView = 0;
         float dragLastY = 0, dragTravel = 0;
     } ui;

@@ -114,6 +114,7 @@ void ProcessUiInput(Scene& scene) {
         if (button && button->interactable && button->enabled && allowed) {
             button->pressed = true;
             ui.pressedButton = button->GetInstanceID();
+            ui.pressedRect = button->node().WorldRect();
         }
         if (ScrollView* sv = EnclosingScrollView(hit)) {
             ui.draggedView = sv->GetInstanceID();
@@ -139,7 +140,11 @@ void ProcessUiInput(Scene& scene) {
     if (in.GetMouseButtonUp()) {
         if (auto* b = Resolve<Button>(scene, ui.pressedButton)) {
             b->pressed = false;
-            if (HitTest(scene, p) == &b->node() && GroupsAllowInput(b->node())) b->Click();
+            // A button that moved while held (a panel folding away under the finger) still takes
+            // the press that began on it, when the pointer is still where the button was.
+            const Rect now = b->node().WorldRect();
+            const bool stayedOn = HitTest(scene, p) == &b->node() || (now != ui.pressedRect && ui.pressedRect.Contains(p));
+            if (stayedOn && GroupsAllowInput(b->node())) b->Click();
         }
         ui.pressedButton = ui.draggedView = 0;
     }

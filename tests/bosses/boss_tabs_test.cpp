@@ -84,6 +84,28 @@ TEST_F(BossTabs, EachButtonLeavesOneTabOfTheOpenBossShown) {
     EXPECT_TRUE(ShownTabs().empty());
 }
 
+// The row slides while the panel folds and unfolds: a press that began on a tab button opens that
+// tab, and the unfolding panel's buttons take no press until they stand where they are drawn.
+TEST_F(BossTabs, PressesDuringTheFoldLandOnWhatWasPressed) {
+    Open(Boss::Scarecrow);
+    Tap("OpenUpgradeTab(mainTab)");  // unfolds: the row rises from the bottom
+    const engine::Vec2 before = node("OpenUpgradeTab(shop)").Center();
+    ASSERT_TRUE(session().PointerDownOn("OpenUpgradeTab(shop)"));
+    Frames(3);
+    ASSERT_NE(node("OpenUpgradeTab(shop)").Center().y, before.y) << "the row is still sliding";
+    session().PointerUp();
+    Frames(1);
+    EXPECT_EQ(ShownTabs(), Tabs({"1:shop"}));
+
+    Tap("OpenUpgradeTab(stats)");
+    Tap("OpenUpgradeTab(shop)");  // unfolds again from nothing
+    engine::Node& buy = *tabs().shopTab[1]->children().front();
+    ASSERT_NE(buy.GetComponent<engine::Button>(), nullptr);
+    EXPECT_NE(session().Unreachable(buy), "") << "squashed, it takes no press";
+    Seconds(0.5);
+    EXPECT_EQ(session().Unreachable(buy), "");
+}
+
 // Entering a fight selects its tab set; every way out hides them all and keeps the index.
 TEST_F(BossTabs, EntriesAndExitsSelectTheTabSet) {
     auto shownSets = [&] {

@@ -184,6 +184,28 @@ TEST_F(WidgetsTest, ReleasingElsewhereDoesNotClick) {
     EXPECT_EQ(clicks, 0);
 }
 
+// A button that moves while it is held (a panel folding under the finger) takes the press that
+// began on it, released where it was; released away from there, or over a button that stayed, it does not.
+TEST_F(WidgetsTest, AButtonThatMovesWhileHeldTakesThePress) {
+    int clicks = 0;
+    Button& b = AddButton("b", {0, 0, 100, 100}, clicks);
+    auto pressAndMove = [&](Vec2 release) {
+        scene.input.PointerDown({50, 50});
+        scene.Tick(kFrame);
+        b.node().localPosition.y += 300;  // slides away before the release
+        scene.input.PointerMove(release);
+        scene.input.PointerUp(release);
+        scene.Tick(kFrame);
+        b.node().localPosition.y = 0;
+    };
+    pressAndMove({50, 60});
+    EXPECT_EQ(clicks, 1);
+    pressAndMove({50, 150});  // outside where it was, and not over it now
+    EXPECT_EQ(clicks, 1);
+    pressAndMove({50, 360});  // over it where it went
+    EXPECT_EQ(clicks, 2);
+}
+
 TEST_F(WidgetsTest, RaycastImageBlocksWhatIsBelow) {
     int clicks = 0;
     AddButton("b", {0, 0, 100, 100}, clicks);
