@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 
 #include "engine/localization.hpp"
 
@@ -32,12 +33,14 @@ std::string Fixed(double v, int decimals) {
     return text;
 }
 
-// The shortest text that reads back as x in its own precision.
+// x to the digits its type holds exactly, without trailing zeros: the 0.6000000000000001 that
+// 3 * 0.2 makes reads "0.6".
 template <class Number>
-std::string Shortest(Number x) {
+std::string Plainly(Number x) {
     if (!std::isfinite(x)) return Fixed(static_cast<double>(x), 0);
     char text[64];
-    return std::string(text, std::to_chars(text, text + sizeof text, x).ptr);
+    return std::string(
+        text, std::to_chars(text, text + sizeof text, x, std::chars_format::general, std::numeric_limits<Number>::digits10).ptr);
 }
 
 std::string Mantissa(double m, std::string_view suffix) { return Digits(m, std::chars_format::fixed, 2).append(suffix); }
@@ -85,9 +88,9 @@ std::string Notation::Format(float x, std::string_view format) const {
     return Localize(FormatNotation(x, format, [this](std::string_view key) { return localization_.Text(key); }));
 }
 
-std::string Notation::Plain(double x) const { return Localize(Shortest(x)); }
+std::string Notation::Plain(double x) const { return Localize(Plainly(x)); }
 
-std::string Notation::Plain(float x) const { return Localize(Shortest(x)); }
+std::string Notation::Plain(float x) const { return Localize(Plainly(x)); }
 
 std::string Notation::Localize(std::string text) const {
     if (localization_.LanguageName() != separatorLanguage_) {

@@ -49,9 +49,10 @@ public:
     explicit Notation(const engine::Localization& localization) : localization_(localization) {}
     std::string Format(const HugeNumber& x, std::string_view format) const;
     std::string Format(float x, std::string_view format) const;
-    // The shortest text that reads back as x, for small plain values: "2", "0.5" ("0,5").
+    // A small plain value to the digits its type holds, without trailing zeros: "2", "0.5"
+    // ("0,5"); 3 * 0.2 reads "0.6" and 0.1f "0.1".
     std::string Plain(double x) const;
-    std::string Plain(float x) const;  // shortest as a float: 0.1f reads "0.1"
+    std::string Plain(float x) const;
     // A number's text written with a decimal point ("12.5/40"), in the shown language's separator.
     std::string Localize(std::string text) const;
 

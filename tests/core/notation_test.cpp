@@ -123,6 +123,8 @@ TEST(Notation, TheShownLanguageDecidesTheDecimalSeparator) {
         {[&] { return notation.Plain(0.5); }, "0.5", "0,5"},
         {[&] { return notation.Plain(2.0); }, "2", "2"},
         {[&] { return notation.Plain(0.1f); }, "0.1", "0,1"},
+        {[&] { return notation.Plain(3 * 0.2); }, "0.6", "0,6"},
+        {[&] { return notation.Plain(250000.0); }, "250000", "250000"},
         {[&] { return notation.Localize("1234.5/500000"); }, "1234.5/500000", "1234,5/500000"},
         {[&] { return notation.Localize("Wait. 3 left."); }, "Wait. 3 left.", "Wait. 3 left."},
     };
