@@ -13,6 +13,7 @@ namespace {
 constexpr float kOutlineWidth = 4;      // canvas pixels
 constexpr float kFieldPadding = 16;     // canvas pixels inside an input field
 constexpr double kCaretBlinkSeconds = 0.53;
+constexpr size_t kMaxCornerTextures = 512;
 
 Color Mul(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
 Color WithAlpha(Color c, float alpha) { return {c.r, c.g, c.b, c.a * alpha}; }
@@ -70,7 +71,7 @@ std::vector<TextRun> PlainRuns(const std::string& text, bool italic = false) {
 }  // namespace
 
 Renderer::Renderer(SDL_Renderer* renderer, FontCache& fonts)
-    : renderer_(renderer), fonts_(fonts), sprites_(renderer, fonts), texts_(renderer), painter_(renderer) {}
+    : renderer_(renderer), fonts_(fonts), sprites_(renderer, fonts), texts_(renderer), painter_(renderer), boxes_(renderer) {}
 
 const Renderer::NodeLook& Renderer::Look(const Node& node) {
     if (auto it = looks_.find(&node); it != looks_.end()) return it->second;
@@ -145,19 +146,28 @@ void Renderer::DrawImage(const Image& image, const Node& node, const Affine& m, 
     Color color = WithAlpha(Mul(image.color, ButtonTint(node)), alpha);
     SDL_Texture* texture = nullptr;
     Polygon shape;
+    float radius = 0;  // of a plain shape
     if (image.sprite.empty()) {
-        shape = RoundedRect(r, image.cornerRadius);
+        radius = image.cornerRadius;
+        shape = RoundedRect(r, radius);
     } else {
         const SpriteImage& sprite = sprites_.Get(image.sprite);
         if (!sprite.recipe) color = {1, 1, 1, color.a};  // the placeholder keeps its own colours
         else color = Mul(color, sprite.recipe->tint);
         texture = sprite.texture;
         if (!texture) {
-            float radius = sprite.recipe->cornerRadius < 0 ? std::min(r.w, r.h) / 2 : sprite.recipe->cornerRadius;
+            radius = sprite.recipe->cornerRadius < 0 ? std::min(r.w, r.h) / 2 : sprite.recipe->cornerRadius;
             shape = RoundedRect(r, radius);
         } else {
             shape = RectPolygon(image.preserveAspect ? FitAspect(r, sprite.aspect) : r);
         }
+    }
+    const bool wholeShape = image.fillMethod == FillMethod::None || image.fillAmount() >= 1;
+    if (!texture && wholeShape && radius >= 0.5f && RoundBoxes::Upright(m)) {
+        if (image.outline && image.outlineColor.a * alpha > 0)
+            boxes_.Ring(painter_, r, radius, kOutlineWidth, m, ToSdl(WithAlpha(image.outlineColor, alpha)));
+        if (color.a > 0) boxes_.Fill(painter_, r, radius, m, ToSdl(color));
+        return;
     }
     Rect uv = Bounds(shape);
     shape = ApplyFill(image, shape);
@@ -260,6 +270,10 @@ const std::vector<SDL_Rect>& Renderer::Draw(const Scene& scene, bool inPlace) {
         fonts_.Clear();
         layouts_.clear();  // they hold the fonts
         fontScale_ = viewport_.scale;
+    }
+    if (boxes_.size() > kMaxCornerTextures) {  // boxes of ever new sizes: start again
+        boxes_.Clear();
+        painter_.Invalidate();
     }
     looks_.clear();
     ++frame_;

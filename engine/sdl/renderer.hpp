@@ -11,6 +11,7 @@
 #include "engine/sdl/fonts.hpp"
 #include "engine/sdl/geometry.hpp"
 #include "engine/sdl/painter.hpp"
+#include "engine/sdl/round_boxes.hpp"
 #include "engine/sdl/sprite_textures.hpp"
 #include "engine/sdl/text_cache.hpp"
 #include "engine/sdl/text_layout.hpp"
@@ -76,6 +77,7 @@ private:
     std::unordered_map<const Label*, LaidOut> layouts_;
     std::uint64_t frame_ = 0;
     Painter painter_;
+    RoundBoxes boxes_;
     size_t textsEvicted_ = 0;
     const SpriteBook* book_ = nullptr;  // the text cache's count when the last frame was drawn
 };
