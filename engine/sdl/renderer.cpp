@@ -71,7 +71,7 @@ std::vector<TextRun> PlainRuns(const std::string& text, bool italic = false) {
 }  // namespace
 
 Renderer::Renderer(SDL_Renderer* renderer, FontCache& fonts)
-    : renderer_(renderer), fonts_(fonts), sprites_(renderer, fonts), texts_(renderer), painter_(renderer), boxes_(renderer) {}
+    : renderer_(renderer), fonts_(fonts), sprites_(renderer, fonts), texts_(renderer), painter_(renderer), boxes_(renderer), scaled_(renderer) {}
 
 const Renderer::NodeLook& Renderer::Look(const Node& node) {
     if (auto it = looks_.find(&node); it != looks_.end()) return it->second;
@@ -117,10 +117,30 @@ bool Renderer::AxisAlignedRect(const Polygon& points, const Affine& m, SDL_Color
     SDL_Rect src{int(std::lround(u(p0.x))), int(std::lround(v(p0.y))), 0, 0};
     src.w = std::max(1, int(std::lround(u(p2.x))) - src.x);
     src.h = std::max(1, int(std::lround(v(p2.y))) - src.y);
-    if (std::fabs(dest.w - float(src.w)) < 1 && std::fabs(dest.h - float(src.h)) < 1)  // unscaled: SDL's plain blit
+    if (std::fabs(dest.w - float(src.w)) < 1 && std::fabs(dest.h - float(src.h)) < 1) {  // unscaled: SDL's plain blit
         dest = {std::round(dest.x), std::round(dest.y), float(src.w), float(src.h)};
+    } else {
+        const int w = std::max(1, int(std::lround(dest.w))), h = std::max(1, int(std::lround(dest.h)));
+        if (SDL_Texture* scaled = Scaled(texture, src, w, h)) {
+            texture = scaled;
+            src = {0, 0, w, h};
+            dest = {std::round(dest.x), std::round(dest.y), float(w), float(h)};
+        }
+    }
     painter_.Copy(texture, src, dest, c);
     return true;
+}
+
+SDL_Texture* Renderer::Scaled(SDL_Texture* texture, const SDL_Rect& src, int w, int h) {
+    // A text texture dropped may come back at the same address with other pixels.
+    if (texts_.evicted() != scaledEvictions_) DropScaled();
+    scaledEvictions_ = texts_.evicted();
+    return scaled_.Get(texture, src, w, h);
+}
+
+void Renderer::DropScaled() {
+    scaled_.Clear();
+    painter_.Invalidate();  // a new texture may take a dropped one's address
 }
 
 void Renderer::Fan(const Polygon& points, const Affine& m, Color color, SDL_Texture* texture, Rect uvRect) {
@@ -262,13 +282,14 @@ const std::vector<SDL_Rect>& Renderer::Draw(const Scene& scene, bool inPlace) {
     SDL_GetRendererOutputSize(renderer_, &w, &h);
     viewport_ = Viewport::Fit(w, h);
     const SpriteBook* book = scene.TryGet<SpriteBook>();
-    if (book != book_) painter_.Invalidate();  // its textures go, others may take their addresses
+    if (book != book_) DropScaled();  // its textures go, others may take their addresses
     book_ = book;
     sprites_.UseBook(book);
     if (viewport_.scale != fontScale_) {  // text is rendered at output size: start again
         texts_.Clear();
         fonts_.Clear();
         layouts_.clear();  // they hold the fonts
+        DropScaled();
         fontScale_ = viewport_.scale;
     }
     if (boxes_.size() > kMaxCornerTextures) {  // boxes of ever new sizes: start again
@@ -308,7 +329,9 @@ const std::vector<SDL_Rect>& Renderer::Draw(const Scene& scene, bool inPlace) {
     // A texture dropped from the text cache may come back at the same address with other pixels.
     if (texts_.evicted() != textsEvicted_) painter_.Invalidate();
     textsEvicted_ = texts_.evicted();
-    return painter_.Finish(inPlace);
+    const std::vector<SDL_Rect>& painted = painter_.Finish(inPlace);
+    scaled_.NextFrame();
+    return painted;
 }
 
 }  // namespace engine::sdl

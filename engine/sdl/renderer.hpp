@@ -12,6 +12,7 @@
 #include "engine/sdl/geometry.hpp"
 #include "engine/sdl/painter.hpp"
 #include "engine/sdl/round_boxes.hpp"
+#include "engine/sdl/scaled_textures.hpp"
 #include "engine/sdl/sprite_textures.hpp"
 #include "engine/sdl/text_cache.hpp"
 #include "engine/sdl/text_layout.hpp"
@@ -55,6 +56,9 @@ private:
 
     // A fan of canvas points around its first one, through m; textured with uv from uvRect.
     void Fan(const Polygon& points, const Affine& m, Color color, SDL_Texture* texture = nullptr, Rect uvRect = {});
+    // src of texture scaled to w x h once (nullptr: draw it scaled), see ScaledTextures.
+    SDL_Texture* Scaled(SDL_Texture* texture, const SDL_Rect& src, int w, int h);
+    void DropScaled();
     bool AxisAlignedRect(const Polygon& points, const Affine& m, SDL_Color color, SDL_Texture* texture, Rect uvRect);
 
     SDL_Renderer* renderer_;
@@ -78,6 +82,8 @@ private:
     std::uint64_t frame_ = 0;
     Painter painter_;
     RoundBoxes boxes_;
+    ScaledTextures scaled_;
+    size_t scaledEvictions_ = 0;  // the text cache's evictions when the scaled copies were checked
     size_t textsEvicted_ = 0;
     const SpriteBook* book_ = nullptr;  // the text cache's count when the last frame was drawn
 };

@@ -1,0 +1,47 @@
+#pragma once
+// Pictures drawn at a size other than their texture's, scaled once into a texture of their
+// own and then copied pixel for pixel. A plain copy costs a fraction of a scaled one, and,
+// unlike a scaled one, a copy clipped to part of it shows the same pixels as the whole copy,
+// so a frame painted in place repaints only the part that changed.
+#include <cstdint>
+#include <map>
+#include <tuple>
+#include <vector>
+
+#include <SDL.h>
+
+namespace engine::sdl {
+
+class ScaledTextures {
+public:
+    explicit ScaledTextures(SDL_Renderer* renderer) : renderer_(renderer) {}
+    ~ScaledTextures();
+    ScaledTextures(const ScaledTextures&) = delete;
+    ScaledTextures& operator=(const ScaledTextures&) = delete;
+
+    // src of texture scaled to w x h (nullptr when it cannot be made: draw it scaled instead).
+    // Made now if need be, so call it while recording, before the frame is painted.
+    SDL_Texture* Get(SDL_Texture* texture, const SDL_Rect& src, int w, int h);
+    // Ends a frame: drops what went unused for a while. None of them was drawn in the last
+    // frame, so no drawing call that the painter matches can name one of them.
+    void NextFrame();
+    // Drops them all: the textures they were made from may be gone. Those this frame records
+    // stay until NextFrame, after it is painted.
+    void Clear();
+    size_t size() const { return made_.size(); }
+
+private:
+    using Key = std::tuple<SDL_Texture*, int, int, int, int, int, int>;
+    struct Made {
+        SDL_Texture* texture = nullptr;
+        std::uint64_t lastUse = 0;
+    };
+    SDL_Texture* Make(SDL_Texture* texture, const SDL_Rect& src, int w, int h);
+
+    SDL_Renderer* renderer_;
+    std::map<Key, Made> made_;
+    std::vector<SDL_Texture*> dropped_;
+    std::uint64_t frame_ = 1;
+};
+
+}  // namespace engine::sdl

@@ -1,0 +1,77 @@
+// A picture scaled once and copied pixel for pixel shows what SDL's scaled copy shows.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+
+#include "engine/sdl/scaled_textures.hpp"
+#include "engine/sdl/sdl_session.hpp"
+
+namespace {
+using namespace engine::sdl;
+
+struct Target {
+    std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface{
+        SDL_CreateRGBSurfaceWithFormat(0, 96, 96, 32, SDL_PIXELFORMAT_ARGB8888), SDL_FreeSurface};
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface.get());
+    ~Target() { SDL_DestroyRenderer(renderer); }
+    Uint32 At(int x, int y) const { return static_cast<const Uint32*>(surface->pixels)[y * surface->pitch / 4 + x]; }
+
+    // A picture with coverage in alpha and colour that varies across it, as text and sprites have.
+    SDL_Texture* Picture(SDL_ScaleMode mode) {
+        std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> s{
+            SDL_CreateRGBSurfaceWithFormat(0, 64, 48, 32, SDL_PIXELFORMAT_ARGB8888), SDL_FreeSurface};
+        for (int y = 0; y < s->h; ++y)
+            for (int x = 0; x < s->w; ++x)
+                static_cast<Uint32*>(s->pixels)[y * s->pitch / 4 + x] =
+                    Uint32((x * 4) << 24 | (255 - y * 5) << 16 | ((x ^ y) & 1 ? 255 : 0) << 8 | 128);
+        SDL_Texture* t = SDL_CreateTextureFromSurface(renderer, s.get());
+        SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(t, mode);
+        SDL_SetTextureColorMod(t, 10, 20, 30);  // left over from another drawing: not part of the picture
+        return t;
+    }
+    void Clear() {
+        SDL_SetRenderDrawColor(renderer, 90, 90, 90, 255);
+        SDL_RenderClear(renderer);
+    }
+};
+
+int Channel(Uint32 p, int shift) { return int(p >> shift & 0xFF); }
+
+TEST(ScaledTextures, ACopyOfTheScaledPictureShowsTheScaledCopy) {
+    SdlSession sdl{true};
+    ASSERT_TRUE(sdl.ok()) << sdl.error();
+    const SDL_Rect part{8, 4, 48, 40};
+    for (SDL_ScaleMode mode : {SDL_ScaleModeNearest, SDL_ScaleModeLinear})
+        for (SDL_Rect dest : {SDL_Rect{5, 7, 37, 23}, SDL_Rect{3, 2, 90, 88}}) {
+            Target direct, once;
+            SDL_Texture* a = direct.Picture(mode);
+            SDL_Texture* b = once.Picture(mode);
+            direct.Clear();
+            once.Clear();
+            SDL_SetTextureColorMod(a, 200, 100, 50);
+            SDL_SetTextureAlphaMod(a, 180);
+            SDL_RenderCopy(direct.renderer, a, &part, &dest);
+            ScaledTextures scaled(once.renderer);
+            SDL_Texture* copy = scaled.Get(b, part, dest.w, dest.h);
+            ASSERT_NE(copy, nullptr);
+            EXPECT_EQ(scaled.Get(b, part, dest.w, dest.h), copy) << "made once";
+            SDL_SetTextureColorMod(copy, 200, 100, 50);
+            SDL_SetTextureAlphaMod(copy, 180);
+            const SDL_Rect whole{0, 0, dest.w, dest.h};
+            SDL_RenderCopy(once.renderer, copy, &whole, &dest);
+            SDL_RenderFlush(direct.renderer);
+            SDL_RenderFlush(once.renderer);
+            int worst = 0;
+            for (int y = 0; y < 96; ++y)
+                for (int x = 0; x < 96; ++x)
+                    for (int shift : {0, 8, 16})
+                        worst = std::max(worst, std::abs(Channel(direct.At(x, y), shift) - Channel(once.At(x, y), shift)));
+            EXPECT_LE(worst, 2) << "mode " << mode << ", " << dest.w << "x" << dest.h;
+            SDL_DestroyTexture(a);
+            SDL_DestroyTexture(b);
+        }
+}
+
+}  // namespace
