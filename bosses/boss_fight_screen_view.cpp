@@ -284,8 +284,9 @@ void BuildBossFightScreen(engine::Scene& scene, engine::Node& canvas, BossFightM
 
     engine::Node& header = ui::Panel(scene, &screen, "bossHeader", theme::kPanel);
     ui::DockBar(header.rect, true, 150);
-    ui::At(ui::Caption(scene, &header, "title", "bossFight", theme::kTextSize, theme::kDimText, engine::FontFace::Display)
-               .node(), {0.5f, 0.5f}, {1000, 120});
+    // Its line below the popup band.
+    ui::Caption(scene, &header, "title", "bossFight", theme::kTextSize, theme::kDimText, engine::FontFace::Display)
+        .node().rect.Place({0.5f, 0}, {1000, 150 - theme::kPopupBand}, {0, theme::kPopupBand});
     fights.bossHeader = &header;
 
     engine::Node& spawn = scene.CreateNode("lfPopupSpawn", &screen);

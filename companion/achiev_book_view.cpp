@@ -187,22 +187,23 @@ void BuildPopup(engine::Scene& scene, engine::Node& overlay, AchievManager& a) {
     engine::Node& group = scene.CreateNode("popupGroup", &overlay);
     group.rect.Stretch();
     a.popupGroup = &group;
-    // Over the header, whose band holds only numbers on every screen; a tap anywhere on it closes it.
+    // In the band at the top that every screen and fight leaves free, so it covers nothing a
+    // player reads or presses; a tap anywhere on it closes it.
     engine::Node& popup = scene.CreateNode("popupObj", &group);
-    popup.rect.Place({0.5f, 0}, {1040, theme::kHeaderHeight - 24}, {0, 12});
+    popup.rect.Place({0.5f, 0}, {1040, theme::kPopupBand - 8}, {0, 4});
     a.popupObj = &popup;
     engine::Button& close = ui::MakeButton(
         scene, &popup, "ClosePopup", [&a] { a.ClosePopup(); }, kPopup);
     close.node().rect.Stretch();
     close.node().GetComponent<engine::Image>()->outlineColor = theme::kCandle;
     engine::Node& picture = scene.CreateNode("achievPopupImage", &close.node());
-    picture.rect.Place({0, 0.5f}, {150, 150}, {30, 0});
+    picture.rect.Place({0, 0.5f}, {68, 68}, {20, 0});
     a.achievPopupImage = &picture.AddComponent<engine::Image>();
-    engine::Label& text = ui::Text(scene, &close.node(), "popupText", "", 42, theme::kPaleText);
+    engine::Label& text = ui::Text(scene, &close.node(), "popupText", "", 30, theme::kPaleText);
     text.alignment = engine::TextAlign::Left;
-    text.node().rect.Place({0, 0.5f}, {830, 190}, {196, 0});
+    text.node().rect.Place({0, 0.5f}, {920, theme::kPopupBand - 8}, {104, 0});
     a.popupText = &text;
-    scene.tweens().Add(ui::IdTween("achievPopup", popup, engine::TweenKind::Move, {0, -520, 0}, {0, 0, 0},
+    scene.tweens().Add(ui::IdTween("achievPopup", popup, engine::TweenKind::Move, {0, -theme::kPopupBand - 20, 0}, {0, 0, 0},
                                    0.5f, engine::Ease::OutBack));
     popup.SetActive(false);
     group.SetActive(false);

@@ -8,18 +8,20 @@ engine::Label& HeaderValue(engine::Scene& scene, engine::Node& header, engine::N
                            const char* iconName, const char* glyph, engine::Color tint, const char* groupName,
                            const char* labelName, const char* captionKey, float x) {
     engine::Label& iconLabel = ui::Text(scene, &header, iconName, glyph, theme::kIconSize, tint, engine::FontFace::Symbol);
-    ui::At(iconLabel.node(), {x, 0.5f}, {110, 110}, {-190, 0});
+    // Below the popup band: the header's upper part is the achievement popup's.
+    constexpr float kDown = theme::kPopupBand / 2;
+    ui::At(iconLabel.node(), {x, 0.5f}, {110, 110}, {-190, kDown});
     icon = &iconLabel.node();
     engine::Node& g = scene.CreateNode(groupName, &header);
-    ui::At(g, {x, 0.5f}, {380, 200}, {50, 0});
+    ui::At(g, {x, 0.5f}, {380, theme::kHeaderHeight - theme::kPopupBand}, {50, kDown});
     group = &g;
     engine::Label& value = ui::Text(scene, &g, labelName, "0", theme::kValueSize, theme::kPaleText, engine::FontFace::Sans);
     value.alignment = engine::TextAlign::Left;
-    ui::At(value.node(), {0.5f, 0.38f}, {380, 90});
+    ui::At(value.node(), {0.5f, 0.33f}, {380, 80});
     engine::Label& caption = ui::Caption(scene, &g, std::string(groupName) + "Caption", captionKey, theme::kSmallSize,
                                          theme::kDimText);
     caption.alignment = engine::TextAlign::Left;
-    ui::At(caption.node(), {0.5f, 0.78f}, {380, 56});
+    ui::At(caption.node(), {0.5f, 0.81f}, {380, 48});
     return value;
 }
 }  // namespace
@@ -42,7 +44,7 @@ void BuildHeader(engine::Scene& scene, engine::Node& canvas, IdleGame& game) {
     // In the caption's place while the ten-fold boost runs: its seconds left.
     engine::Label& boostTimer = ui::Text(scene, game.sanitySecText, "sanityBoostTimer", "", theme::kSmallSize, theme::kCandle);
     boostTimer.alignment = engine::TextAlign::Left;
-    ui::At(boostTimer.node(), {0.5f, 0.78f}, {380, 56});
+    ui::At(boostTimer.node(), {0.5f, 0.81f}, {380, 48});
     boostTimer.node().SetActive(false);
     // The bravery side, shown while the bravery screen is open; its numbers come with that screen.
     HeaderValue(scene, header, game.heartIcon, game.braveryText, "heartIcon", "\u2665", theme::kBloodRed, "braveryText",

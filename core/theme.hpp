@@ -26,6 +26,9 @@ inline constexpr float kPopupSize = 58;
 inline constexpr float kIconSize = 72;
 
 inline constexpr float kHeaderHeight = 230;
+// The top of every screen is left to the achievement popup: no screen puts a text or a button
+// above this line.
+inline constexpr float kPopupBand = 88;
 inline constexpr float kNavHeight = 420;
 inline constexpr float kCorner = 22;
 

@@ -296,37 +296,38 @@ void BuildUpgradeScreen(engine::Scene& scene, engine::Node& canvas, IdleGame& ga
     screen.rect.Stretch();
     game.upgradeGroup = &screen;
 
-    TextAt(scene, &screen, "title", {0, 24, engine::kCanvasWidth, 100}, theme::kTitleSize, theme::kPaleText,
-           engine::TextAlign::Center, "upgrade")
+    // Under the popup band: the title, the two balances, the buy mode; then the list.
+    TextAt(scene, &screen, "title", {0, theme::kPopupBand, engine::kCanvasWidth, 88}, theme::kTitleSize * 0.85f,
+           theme::kPaleText, engine::TextAlign::Center, "upgrade")
         .font = engine::FontFace::Display;
-    engine::Label& sanity = TextAt(scene, &screen, "sanityUpgradeText", {60, 130, 480, 90}, theme::kValueSize,
+    engine::Label& sanity = TextAt(scene, &screen, "sanityUpgradeText", {60, 178, 480, 76}, theme::kValueSize * 0.9f,
                                    theme::kBloodRed, engine::TextAlign::Center);
     game.sanityUpgradeText = &sanity;
-    game.sanitySecUpgradeText = &TextAt(scene, &screen, "sanitySecUpgradeText", {540, 130, 480, 90}, theme::kValueSize,
-                                        theme::kDusk, engine::TextAlign::Center);
-    shop.burstTarget = {&Empty(scene, &screen, "burstTarget0", {300, 175, 1, 1}),
-                        &Empty(scene, &screen, "burstTarget1", {540, 260, 1, 1})};
+    game.sanitySecUpgradeText = &TextAt(scene, &screen, "sanitySecUpgradeText", {540, 178, 480, 76},
+                                        theme::kValueSize * 0.9f, theme::kDusk, engine::TextAlign::Center);
+    shop.burstTarget = {&Empty(scene, &screen, "burstTarget0", {300, 216, 1, 1}),
+                        &Empty(scene, &screen, "burstTarget1", {540, 300, 1, 1})};
     shop.burstFx = BuyBurstPrefab;
 
     // The buy mode and the two shortcuts along the list.
-    engine::Button& families = ButtonAt(scene, &screen, "ScrollTo(1)", {40, 236, 240, 88}, [&shop] { shop.ScrollTo(1); });
-    TextAt(scene, &families.node(), "caption", {0, 0, 240, 88}, theme::kSmallSize, theme::kPaleText,
+    engine::Button& families = ButtonAt(scene, &screen, "ScrollTo(1)", {40, 262, 240, 76}, [&shop] { shop.ScrollTo(1); });
+    TextAt(scene, &families.node(), "caption", {0, 0, 240, 76}, theme::kSmallSize, theme::kPaleText,
            engine::TextAlign::Center, "jumpCreatures");
-    engine::Button& charms = ButtonAt(scene, &screen, "ScrollTo(0)", {296, 236, 240, 88}, [&shop] { shop.ScrollTo(0); });
-    TextAt(scene, &charms.node(), "caption", {0, 0, 240, 88}, theme::kSmallSize, theme::kPaleText,
+    engine::Button& charms = ButtonAt(scene, &screen, "ScrollTo(0)", {296, 262, 240, 76}, [&shop] { shop.ScrollTo(0); });
+    TextAt(scene, &charms.node(), "caption", {0, 0, 240, 76}, theme::kSmallSize, theme::kPaleText,
            engine::TextAlign::Center, "jumpCharms");
-    TextAt(scene, &screen, "buyModeCaption", {560, 236, 260, 88}, theme::kSmallSize, theme::kDimText,
+    TextAt(scene, &screen, "buyModeCaption", {560, 262, 260, 76}, theme::kSmallSize, theme::kDimText,
            engine::TextAlign::Right, "buyModeCaption");
-    engine::Button& mode = ButtonAt(scene, &screen, "ChangeBuyMode", {836, 236, 204, 88}, [&shop] {
+    engine::Button& mode = ButtonAt(scene, &screen, "ChangeBuyMode", {836, 262, 204, 76}, [&shop] {
         shop.ChangeBuyMode();
         shop.Sfx();
         shop.Transitions();
     }, {0.3f, 0.1f, 0.16f, 1});
-    shop.buyModeText = &TextAt(scene, &mode.node(), "buyModeText", {0, 0, 204, 88}, theme::kTextSize, theme::kCandle,
+    shop.buyModeText = &TextAt(scene, &mode.node(), "buyModeText", {0, 0, 204, 76}, theme::kTextSize, theme::kCandle,
                                engine::TextAlign::Center);
 
     // The list.
-    engine::Node& view = Empty(scene, &screen, "scrollRect", {0, 344, engine::kCanvasWidth, 1920 - 344 - 240});
+    engine::Node& view = Empty(scene, &screen, "scrollRect", {0, 350, engine::kCanvasWidth, 1920 - 350 - 240});
     auto& scroll = view.AddComponent<engine::ScrollView>();
     shop.scrollRect = &scroll;
     engine::Node& content = scene.CreateNode("content", &view);

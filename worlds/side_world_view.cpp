@@ -150,7 +150,7 @@ engine::Node& BuildSideWorldScreen(engine::Scene& scene, engine::Node& canvas, S
 
     // The top: the world's name, its currency, its growth and the soft cap.
     engine::Node& top = ui::Panel(scene, &screen, "topBar", theme::kPanel, theme::kCorner);
-    top.rect.Place({0.5f, 0}, {1020, 460}, {0, 40});
+    top.rect.Place({0.5f, 0}, {1020, 460}, {0, theme::kPopupBand + 8});
     ui::Caption(scene, &top, "worldTitle", world.table->nameKey, theme::kValueSize, look.accent, engine::FontFace::Display)
         .node().rect.Place({0.5f, 0}, {960, 90}, {0, 16});
     world.currencyText = &Line(scene, &top, "currencyText", {0.5f, 0.34f}, {960, 100}, theme::kTitleSize, theme::kPaleText);

@@ -8,6 +8,7 @@
 
 #include "bosses/boss_fight_manager.hpp"
 #include "companion/achiev_manager.hpp"
+#include "core/screen_table.hpp"
 #include "core/sound_manager.hpp"
 #include "engine/localization.hpp"
 #include "tests/app/game_fixture.hpp"
@@ -120,6 +121,45 @@ TEST(AchievementTexts, KeysCountFromOneWithAtLeastTwoDigits) {
     EXPECT_EQ(AchievTextKey(8), "achiev09");
     EXPECT_EQ(AchievTextKey(99), "achiev100");
     EXPECT_EQ(AchievTextKey(107), "achiev108");
+}
+
+// What a popup would hide: each shown text or button outside it whose box meets its own.
+std::vector<std::string> UnderThePopup(const engine::Scene& scene, const engine::Node& popup) {
+    const engine::Rect p = popup.WorldRect();
+    std::vector<std::string> hidden;
+    scene.ForEachNode([&](engine::Node& n) {
+        if (!n.activeInHierarchy()) return;
+        for (const engine::Node* up = &n; up; up = up->parent())
+            if (up == &popup) return;
+        const auto* label = n.GetComponent<engine::Label>();
+        const bool reads = label && !engine::StripRichText(label->text).empty();
+        if (!reads && !n.GetComponent<engine::Button>()) return;
+        const engine::Rect r = n.WorldRect();
+        if (r.x < p.x + p.w && p.x < r.x + r.w && r.y < p.y + p.h && p.y < r.y + r.h) hidden.push_back(n.name);
+    });
+    return hidden;
+}
+
+TEST_F(AchievementsTest, ThePopupCoversNoTextOrButtonOfAnyScreenOrFight) {
+    auto check = [&](const std::string& where) {
+        achiev().AchievPopup(3);
+        Seconds(1);  // the popup slides in
+        ASSERT_TRUE(shown("popupObj")) << where;
+        EXPECT_EQ(UnderThePopup(scene(), node("popupObj")), std::vector<std::string>{}) << where;
+        achiev().ClosePopup();
+    };
+    check("main screen");
+    for (const ScreenRow& row : scene().Get<ScreenTable>().rows()) {
+        game().ChangeTabs(row.id);
+        Seconds(2);  // past the transition page
+        check(row.id);
+    }
+    game().DisableAll();
+    auto& fights = *scene().FindObjectOfType<BossFightManager>();
+    data().bossSkipTutorial = true;
+    fights.ReturnButton("longfingers");
+    Seconds(2);
+    check("a fight");
 }
 
 TEST_F(AchievementsTest, APopupShowsTheTitleAndTheSavedRecordHoldsTheFlagAtOnce) {
