@@ -1,11 +1,13 @@
-// The long run: hours of game time headless at a fixed frame rate with a scripted player who
-// taps, buys, fights the bosses it can reach, runs the arena, buys skills and takes the
-// prestige resets. Every game hour it checks that no number of either record is NaN or
-// infinite and samples the resident memory; at the end it quits (which saves), loads the saved
-// records into a fresh scene and checks that they hold what the game held. The game's log goes
-// to stderr as always. Driven by scripts/soak.sh; exits 1 when a check fails.
+// The long run: hours of game time headless at a fixed frame rate with a keen scripted player
+// (bench/soak_player.hpp) who plays every part of the game by presses a player could make. Every
+// game hour it checks that no number of either record is NaN or infinite, samples the resident
+// memory and prints what the player did in that hour; at the end it quits (which saves), loads
+// the saved records into a fresh scene and checks that they hold what the game held, and lists
+// the presses the player wanted and could not make. The game's log goes to stderr as always.
+// Driven by scripts/soak.sh; exits 1 when a check fails.
 //
-//   soak [--hours H] [--data-dir DIR]      (60 frames a second of game time)
+//   soak [--hours H] [--data-dir DIR] [--trace]   (60 frames a second of game time; --trace writes
+//   the first refusals of each kind of press to stderr with what could be pressed instead)
 #include <unistd.h>
 
 #include <chrono>
@@ -16,39 +18,32 @@
 #include <string>
 #include <vector>
 
-#include "arena/arena_manager.hpp"
 #include "bench/late_game.hpp"
-#include "bosses/boss_fight_manager.hpp"
-#include "bosses/boss_roster.hpp"
-#include "bosses/boss_screen_manager.hpp"
+#include "bench/soak_player.hpp"
 #include "core/player_data_store.hpp"
 #include "engine/background_writer.hpp"
 #include "engine/datetime.hpp"
 #include "engine/save_file.hpp"
 #include "engine/settings.hpp"
 #include "persistence/vaultize.hpp"
-#include "progression/awakening_manager.hpp"
-#include "progression/bravery_manager.hpp"
-#include "progression/upgrade_manager.hpp"
-#include "worlds/skill_tree_manager.hpp"
-#include "worlds/skill_tree_skills.hpp"
-#include "worlds/underworld_manager.hpp"
 
 namespace {
 
-constexpr double kFps = 60;  // every second of the player's script below is sixty frames
+constexpr double kFps = soak::KeenPlayer::kFps;
 
 struct Options {
     double hours = 24;
     std::filesystem::path dataDir;
+    bool trace = false;
 };
 
 Options Parse(int argc, char** argv) {
     Options o;
-    for (int i = 1; i + 1 < argc; i += 2) {
+    for (int i = 1; i < argc; ++i) {
         const std::string flag = argv[i];
-        if (flag == "--hours") o.hours = std::atof(argv[i + 1]);
-        else if (flag == "--data-dir") o.dataDir = argv[i + 1];
+        if (flag == "--trace") o.trace = true;
+        else if (flag == "--hours" && i + 1 < argc) o.hours = std::atof(argv[++i]);
+        else if (flag == "--data-dir" && i + 1 < argc) o.dataDir = argv[++i];
         else {
             std::fprintf(stderr, "unknown option %s\n", argv[i]);
             std::exit(2);
@@ -102,187 +97,6 @@ std::vector<std::string> Differences(const Record& a, const Record& b, Visit&& v
     return differ;
 }
 
-// The scripted player: what it does, second by second of game time.
-class Player {
-public:
-    explicit Player(GameSession& session) : s_(session), scene_(session.scene()), game_(*session.parts().game) {
-        fights_ = scene_.FindObjectOfType<BossFightManager>(true);
-        bossScreen_ = scene_.FindObjectOfType<BossScreenManager>(true);
-        arena_ = scene_.FindObjectOfType<ArenaManager>(true);
-        underworld_ = scene_.FindObjectOfType<UnderworldManager>(true);
-        skills_ = scene_.FindObjectOfType<SkillTreeManager>(true);
-        bravery_ = scene_.FindObjectOfType<BraveryManager>(true);
-        awakening_ = scene_.FindObjectOfType<AwakeningManager>(true);
-    }
-
-    // One second of play: taps on the main screen, or on the boss or the arena monster while
-    // a fight or a run is under way; now and then a buy, a fight, a run, a reset.
-    void Second(long long second) {
-        const long long end = frames_ + static_cast<long long>(kFps);
-        if (fight_) {
-            FightSecond();
-        } else if (arenaRun_) {
-            ArenaSecond();
-        } else {
-            if (second % 15 == 0) Buy();
-            if (second % 120 == 0) StartFight();
-            if (!fight_ && second % 1800 == 900) StartArenaRun();
-            if (second % 600 == 300) BuySkills();
-            if (second % 7200 == 3600) Reset(false);
-            if (second % 28800 == 14400) Reset(true);
-            if (!fight_ && !arenaRun_) TapTheBoy();
-        }
-        if (frames_ < end) Frames(static_cast<int>(end - frames_));  // every second of play is a second of frames
-    }
-
-    int fightsWon = 0, fightsLost = 0, arenaRuns = 0, resets = 0, taps = 0;
-
-private:
-    // Four taps a second, through the pointer as a finger gives them, on the main screen only.
-    // A screen that a prompt of the Friend opened is closed first, as a player goes back.
-    void TapTheBoy() {
-        if (!Shown(game_.mainMenuGroup)) {
-            game_.ChangeTabs("main");
-            Frames(1);
-        }
-        for (int i = 0; i < 4; ++i) {
-            if (!Shown(game_.mainMenuGroup) || !s_.PointerDownOn("Click")) return;
-            Frames(1);
-            s_.PointerUp();
-            Frames(14);
-            ++taps;
-        }
-    }
-
-    void Buy() {
-        UpgradeManager& shop = *game_.upgrades;
-        shop.buyMode = UpgradeManager::kBuyMax;
-        for (int tier = 0; tier < UpgradeManager::kTiers; ++tier) {
-            shop.BuyClickUpgradeMax(tier);
-            shop.BuyProductionUpgradeMax(tier);
-            shop.BuyClickCountUpgradeMax(tier);
-            shop.BuyMonsterPenetrationMax(tier);
-            shop.BuyBloodPotionMax(tier);
-            shop.ClickBoostMax(tier);
-        }
-        shop.BuyCritChangeMax();
-        shop.BuyBoostChangeMax();
-        shop.BuyLfTimeBoostMax();
-    }
-
-    // The first boss still alive, once its threshold is reached and it is out of cooldown.
-    void StartFight() {
-        const PlayerData& d = *s_.parts().data;
-        for (const BossRow& boss : boss_roster::kTable) {
-            if (boss.id == Boss::Friend) return;
-            if (!(d.*boss.alive)) continue;
-            if (d.coinsCollected < HugeNumber(BossScreenManager::Threshold(boss)) || d.*boss.inCooldown) return;
-            game_.ChangeTabs("boss");
-            Frames(1);
-            fights_->ReturnButton(std::string(boss.key));
-            fight_ = &boss;
-            fightSeconds_ = 0;
-            return;
-        }
-    }
-
-    // Eight taps a second on the boss until it dies, its time runs out or a minute passes.
-    void FightSecond() {
-        const PlayerData& d = *s_.parts().data;
-        for (int i = 0; i < 8; ++i) {
-            fights_->Attack(fight_->id);
-            Frames(7);
-        }
-        Frames(4);
-        const bool dead = !(d.*fight_->alive);
-        if (dead || d.*fight_->inCooldown || ++fightSeconds_ >= 60) {
-            (dead ? fightsWon : fightsLost)++;
-            if (!dead) fights_->BackButton(std::string(fight_->key));
-            game_.ChangeTabs("main");
-            fight_ = nullptr;
-            Frames(1);
-        }
-    }
-
-    void StartArenaRun() {
-        SetShown(game_.underworldGroup, true);
-        SetShown(underworld_->arena, true);
-        arena_->Fight();
-        Frames(1);
-        arenaRun_ = Shown(arena_->fightScreen);
-        if (!arenaRun_) LeaveArena();
-    }
-
-    void ArenaSecond() {
-        for (int i = 0; i < 6; ++i) {
-            arena_->Attack();
-            Frames(10);
-        }
-        if (Shown(arena_->fightScreen)) return;
-        ++arenaRuns;
-        arena_->CloseReward();
-        LeaveArena();
-        arenaRun_ = false;
-    }
-
-    void LeaveArena() {
-        game_.ChangeTabs("main");
-        Frames(1);
-    }
-
-    void BuySkills() {
-        for (const Skill& skill : kSkills) skills_->BuySkills(skill.key);
-    }
-
-    // A bravery reset, or an awakening; a refusal's popup is closed again.
-    void Reset(bool awakening) {
-        const PlayerData& d = *s_.parts().data;
-        const HugeNumber before = d.coinsCollected;
-        if (awakening) {
-            game_.ChangeTabs("awakening");
-            Frames(1);
-            awakening_->Awakening();
-            awakening_->CloseErrorPopup();
-        } else {
-            game_.ChangeTabs("bravery");
-            Frames(1);
-            bravery_->Prestige();
-            bravery_->CloseErrorPopup();
-        }
-        Frames(200);  // the reset's animation
-        if (d.coinsCollected < before) ++resets;
-        game_.ChangeTabs("main");
-        Frames(1);
-    }
-
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i) {
-            s_.Frames(1);
-            (void)scene_.audio().Drain();  // as the front end takes the sounds of every frame
-            ++frames_;
-        }
-    }
-
-public:
-    long long frames() const { return frames_; }
-
-private:
-    GameSession& s_;
-    engine::Scene& scene_;
-    IdleGame& game_;
-    BossFightManager* fights_;
-    BossScreenManager* bossScreen_;
-    ArenaManager* arena_;
-    UnderworldManager* underworld_;
-    SkillTreeManager* skills_;
-    BraveryManager* bravery_;
-    AwakeningManager* awakening_;
-    const BossRow* fight_ = nullptr;
-    int fightSeconds_ = 0;
-    bool arenaRun_ = false;
-    long long frames_ = 0;
-};
-
 // Both records as a fresh launch of the package and the save file read them, before any frame.
 struct SavedRecords {
     explicit SavedRecords(const std::filesystem::path& dir) {
@@ -306,6 +120,23 @@ struct SavedRecords {
     bool loaded = false;
 };
 
+// "1.82e19": the width of a column whatever the size.
+std::string Short(const HugeNumber& x) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.2fe%lld", x.mantissa, static_cast<long long>(x.exponent));
+    return text;
+}
+
+// One line of the hourly table: the record's balances and what the player did in the hour.
+void PrintHour(long long hour, const PlayerData& d, const soak::Tally& now, const soak::Tally& before, long rssKb,
+               double wall) {
+    std::printf("%4lld %10s %10s %4d %4d %4d %4d %4d %6lld %6lld %6lld %5lld %5lld %8ld %7.1f\n", hour,
+                Short(d.coins).c_str(), Short(d.coinsCollected).c_str(), now.fightsWon - before.fightsWon,
+                now.fightsLost - before.fightsLost, now.resets - before.resets, now.awakenings - before.awakenings,
+                now.arenaRuns - before.arenaRuns, now.darkTaps - before.darkTaps, now.monsterTaps - before.monsterTaps,
+                now.bossTaps - before.bossTaps, now.buys - before.buys, now.fightBuys - before.fightBuys, rssKb, wall);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -315,19 +146,24 @@ int main(int argc, char** argv) {
     std::filesystem::create_directories(options.dataDir);
     const auto wallStart = std::chrono::steady_clock::now();
     GameSession session(GameConfig{options.dataDir, bench::AssetsDir(), 1}, 1.0 / kFps);
+    // The game's clock keeps to game time, so a day of play brings the daily reward round.
+    auto clock = std::make_shared<engine::FakeClock>(engine::DateTime::FromUnixSeconds(1'800'000'000));
+    session.scene().Provide<engine::Clock>(clock);
     bench::EnterGame(session);
     bench::FriendAtRest(session);
-    Player player(session);
+    soak::OffersInTheirTime(session);
+    soak::KeenPlayer player(session, *clock, options.trace);
     PlayerData& data = *session.parts().data;
     SaveSystem& gameData = *session.parts().gameData;
 
     const long long seconds = std::llround(options.hours * 3600);
     long rssStart = 0, rssMax = 0;
     int failures = 0;
-    std::printf("%6s %12s %12s %6s %6s %6s %8s %10s\n", "hour", "sanity", "lifetime", "won", "lost", "resets", "rss_kb",
-                "wall_s");
+    soak::Tally lastHour;
+    std::printf("%4s %10s %10s %4s %4s %4s %4s %4s %6s %6s %6s %5s %5s %8s %7s\n", "hour", "sanity", "lifetime", "won",
+                "lost", "brav", "awak", "arena", "dark", "monst", "boss", "buys", "fbuys", "rss_kb", "wall_s");
     for (long long second = 0; second < seconds; ++second) {
-        player.Second(second);
+        if (player.frames() < (second + 1) * soak::KeenPlayer::kFps) player.Second();  // a long step runs ahead
         if (second == 600) rssStart = ResidentKb();  // after the first ten minutes' warm-up
         if (second % 60 == 0) rssMax = std::max(rssMax, ResidentKb());
         if ((second + 1) % 3600 == 0) {
@@ -335,9 +171,8 @@ int main(int argc, char** argv) {
             for (const std::string& name : bad) std::printf("NOT FINITE at hour %lld: %s\n", (second + 1) / 3600, name.c_str());
             failures += static_cast<int>(bad.size());
             const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
-            std::printf("%6lld %12s %12s %6d %6d %6d %8ld %10.1f\n", (second + 1) / 3600, data.coins.ToString().c_str(),
-                        data.coinsCollected.ToString().c_str(), player.fightsWon, player.fightsLost, player.resets,
-                        ResidentKb(), wall);
+            PrintHour((second + 1) / 3600, data, player.tally(), lastHour, ResidentKb(), wall);
+            lastHour = player.tally();
             std::fflush(stdout);
         }
     }
@@ -356,10 +191,21 @@ int main(int argc, char** argv) {
     for (const std::string& name : differ) std::printf("SAVED RECORD DIFFERS: %s\n", name.c_str());
     const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
     const double growth = rssStart > 0 ? static_cast<double>(rssEnd - rssStart) / static_cast<double>(rssStart) : 0;
+    const soak::Tally& t = player.tally();
     std::printf("\ngame time: %.2f h at %.0f fps (%lld frames), wall time %.1f s\n",
                 static_cast<double>(player.frames()) / kFps / 3600, kFps, player.frames(), wall);
-    std::printf("player: %d taps, %d fights won, %d lost, %d arena runs, %d resets\n", player.taps, player.fightsWon,
-                player.fightsLost, player.arenaRuns, player.resets);
+    std::printf("player: %lld taps on the boy, %lld upgrade buys, %d bravery upgrades, %d skills\n", t.taps, t.buys,
+                t.braveryBuys, t.skills);
+    std::printf("fights: %d won, %d lost, %lld taps on bosses, %lld fight-shop buys; boss reached: %s\n", t.fightsWon,
+                t.fightsLost, t.bossTaps, t.fightBuys, player.FurthestBoss().c_str());
+    std::printf("resets: %d bravery, %d awakenings; arena: %d runs, %lld taps; side worlds: %lld dark, %lld monster taps\n",
+                t.resets, t.awakenings, t.arenaRuns, t.arenaTaps, t.darkTaps, t.monsterTaps);
+    std::printf("taken: %d offers, %d gifts, %d daily rewards\n", t.offers, t.gifts, t.dailyRewards);
+    std::printf("presses wanted and refused (most often first):\n");
+    std::vector<std::pair<int, std::string>> refused;
+    for (const auto& [what, count] : player.refusals()) refused.emplace_back(count, what);
+    std::sort(refused.rbegin(), refused.rend());
+    for (size_t i = 0; i < refused.size() && i < 15; ++i) std::printf("  %6d  %s\n", refused[i].first, refused[i].second.c_str());
     std::printf("RSS: %ld kB after ten minutes, %ld kB at the end (%+.1f %%), %ld kB at most\n", rssStart, rssEnd,
                 growth * 100, rssMax);
     std::printf("not-finite values: %d; saved record loads: %s, fields differing: %zu\n", failures,

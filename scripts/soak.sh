@@ -1,8 +1,13 @@
 #!/usr/bin/env bash
 # The long soak, not run in CI: 24 hours of game time (or the hours given) headless at 60 frames
-# a second with a scripted player who taps, buys, fights, runs the arena and takes the resets.
-# It checks every game hour that no number of either record is NaN or infinite, samples the
-# resident memory, and at the end loads the saved records and compares them with the game's.
+# a second with a keen scripted player who plays by presses alone: it taps, buys the best upgrades,
+# takes the bravery resets and awakenings, fights every Dreadling it reaches with the fight shop,
+# runs the arena, taps in both side worlds, buys skills and takes the offers, gifts and daily
+# rewards. It checks every game hour that no number of either record is NaN or infinite, samples
+# the resident memory and prints the hour's fights, resets, arena runs and side-world taps; at the
+# end it loads the saved records, compares them with the game's and lists the presses the player
+# could not make. SOAK_TRACE=1 writes the first refusals of each kind to the log, with what could
+# be pressed instead.
 # Usage: scripts/soak.sh [hours] [build-dir]   (default 24, build/release; build it first)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -12,7 +17,10 @@ dir=$(mktemp -d)
 log="$dir/game.log"
 trap 'rm -rf "$dir"' EXIT
 status=0
-"$build/soak" --hours "$hours" --data-dir "$dir/data" 2>"$log" || status=$?
+trace=()
+[ -n "${SOAK_TRACE:-}" ] && trace=(--trace)
+"$build/soak" --hours "$hours" --data-dir "$dir/data" "${trace[@]}" 2>"$log" || status=$?
+[ -n "${SOAK_TRACE:-}" ] && grep '^\[soak\]' "$log" | head -200
 errors=$(grep -c '^\[error\]' "$log" || true)
 echo "errors in the game's log: $errors"
 grep '^\[error\]' "$log" | sort | uniq -c | sort -rn | head -10 || true
