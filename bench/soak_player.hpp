@@ -247,8 +247,10 @@ private:
                 if ((pressed = PressIfPressable(back))) break;
             if (!pressed) {
                 Refuse("main screen", "no way back pressable");
-                s_.Key(engine::Key::Escape);
-                frames_ += 2;
+                s_.scene().input.KeyDown(engine::Key::Escape);
+                Frames(1);
+                s_.scene().input.KeyUp(engine::Key::Escape);
+                Frames(1);
             }
             Frames(6);
         }
@@ -529,8 +531,9 @@ private:
             if (pick < 0 || price < cheapest) pick = i, cheapest = price;
         }
         if (pick < 0) return;
-        if (!Visible(std::string(items.call) + "(" + std::to_string(pick) + ")") && !Press("OpenUpgradeTab(shop)")) return;
-        if (Press(std::string(items.call) + "(" + std::to_string(pick) + ")")) ++t_.fightBuys;
+        const std::string buy = std::string(items.call) + "(" + std::to_string(pick) + ")";
+        if (!Visible(buy) && !Press("OpenUpgradeTab(shop)")) return;
+        if (PressWhenReady(buy, 1)) ++t_.fightBuys;
     }
 
     // --- The arena ----------------------------------------------------------------------------
@@ -608,16 +611,18 @@ private:
         if (Press("Skills(" + std::string(pick->key) + ")") && PressWhenReady("BuySkills") && d_.*pick->flag) ++t_.skills;
         GoMain();
     }
-    // The Friend's gifts left in the diary after a death.
+    // The Friend's gifts left in the diary's pages after the deaths, the book read through.
     void Diary() {
         if (!Open("diary")) return;
-        for (int gift = 0; gift < 10; ++gift) {
-            const std::string open = "GetGift(" + std::to_string(gift) + ")";
-            if (!PressIfPressable(open)) continue;
-            Frames(30);
-            if (PressWhenReady("CloseTab(" + std::to_string(gift) + ")")) ++t_.gifts;
-        }
         PressIfPressable("StopBoyShaking");
+        for (int page = 0; page < 16; ++page) {
+            for (int gift = 0; gift < 10; ++gift) {
+                if (!PressIfPressable("GetGift(" + std::to_string(gift) + ")")) continue;
+                if (PressWhenReady("CloseTab(" + std::to_string(gift) + ")")) ++t_.gifts;
+            }
+            if (!PressIfPressable("Next")) break;
+            Frames(10);
+        }
         GoMain();
     }
 
