@@ -96,6 +96,7 @@ engine::Node& BuildArenaBosses(engine::Scene& scene, engine::Node& arena, engine
     screen.SetActive(false);
 
     engine::Node& defeat = Box(scene, &mainCanvas, "defeatTab", {90, 620, 900, 560}, theme::kPanel);
+    defeat.GetComponent<engine::Image>()->raycastTarget = true;  // the room under it is not tapped
     Line(scene, &defeat, "title", {30, 40, 840, 110}, theme::kTitleSize * 0.7f, theme::kBloodRed, engine::TextAlign::Center,
          "arenaBossDefeat")
         .font = engine::FontFace::Display;

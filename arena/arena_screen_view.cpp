@@ -112,6 +112,7 @@ void BuildFightScreen(engine::Scene& scene, engine::Node& canvas, ArenaManager& 
 void BuildRewardScreen(engine::Scene& scene, engine::Node& canvas, ArenaManager& arena) {
     engine::Node& veil = Box(scene, &canvas, "rewardScreen", {0, 0, engine::kCanvasWidth, engine::kCanvasHeight},
                              {0, 0, 0, 0.75f}, 0);
+    veil.GetComponent<engine::Image>()->raycastTarget = true;  // the arena waits for the reward to be taken
     arena.rewardScreen = &veil;
     // Opaque: the main page's words must not show through the reward.
     engine::Node& panel = Box(scene, &veil, "rewardPanel", {90, 560, 900, 820}, {0.08f, 0.05f, 0.08f, 1});

@@ -50,6 +50,7 @@ void ItemRow(engine::Scene& scene, engine::Node& page, ArenaShopManager& shop, A
 void ItemTab(engine::Scene& scene, engine::Node& screen, ArenaItensManager& levels) {
     engine::Node& tab = Box(scene, &screen, "itemTab", {0, 0, engine::kCanvasWidth, arena::kArenaBottom - arena::kArenaTop},
                             {0, 0, 0, 0.8f}, 0);
+    tab.GetComponent<engine::Image>()->raycastTarget = true;  // the shop under it waits for the close
     levels.itemTab = &tab;
     for (int i = 0; i < arena::kItemCount; ++i) {
         const auto& item = arena::ArenaItems()[static_cast<size_t>(i)];

@@ -66,6 +66,7 @@ void BuildSplashArt(engine::Scene& scene, engine::Node& screen, BossScreenManage
     engine::Node& art = ui::Panel(scene, &screen, kNames[boss.index()], kGloom);
     art.rect.Stretch();
     art.rect.pivot = {0.5f, 0.5f};
+    art.GetComponent<engine::Image>()->raycastTarget = true;  // the cards under it wait
     ui::At(ui::Caption(scene, &art, "name", key + "Name", theme::kTitleSize, theme::kBloodRed, engine::FontFace::Display)
                .node(), {0.5f, 0.19f}, {1000, 130});
     ui::At(BossPortrait(scene, art, boss), {0.5f, 0.42f}, {700, 700});

@@ -21,6 +21,7 @@ void BuildInfoTab(engine::Scene& scene, engine::Node& screen, AwakeningManager& 
     auto& frame = *tab.GetComponent<engine::Image>();
     frame.outline = true;
     frame.outlineColor = theme::kDusk;
+    frame.raycastTarget = true;  // presses on the tab stay on it
     tab.rect.Place({0.5f, 0}, {940, 660}, {0, 2000});  // below the screen until the tween brings it up; tall enough to cover OpenTab
     ui::Caption(scene, &tab, "awakeningInfo", "awakeningInfoText", theme::kSmallSize).node().rect.Stretch(40, 40, 40, 160);
     engine::Button& close = ui::MakeButton(scene, &tab, "CloseTab", [&awakening] { awakening.CloseTab(); });

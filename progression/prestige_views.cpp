@@ -34,6 +34,7 @@ ErrorPopup MakeErrorPopup(engine::Scene& scene, engine::Node* parent, const std:
                           const std::string& closeName, std::function<void()> onClose, const std::string& popupTween) {
     engine::Node& group = Panel(scene, parent, name, theme::kVeil);
     group.rect.Stretch();
+    group.GetComponent<engine::Image>()->raycastTarget = true;  // the screen behind waits for the close
     engine::Node& card = Panel(scene, &group, "card", theme::kPanel, theme::kCorner);
     card.rect.Place({0.5f, 0.5f}, {860, 520});
     auto& cardImage = *card.GetComponent<engine::Image>();
@@ -54,6 +55,7 @@ engine::Node& MakeResetPanel(engine::Scene& scene, engine::Node* parent, const s
                              const std::string& textKey, const std::string& tween) {
     engine::Node& panel = Panel(scene, parent, name, {0, 0, 0, 1});
     panel.rect.Stretch();
+    panel.GetComponent<engine::Image>()->raycastTarget = true;  // nothing is pressed while the night resets
     panel.AddComponent<engine::CanvasGroup>().alpha = 0;
     Text(scene, &panel, "glyph", "\u263D", 300, theme::kDusk, engine::FontFace::Symbol)
         .node().rect.Place({0.5f, 0.4f}, {500, 400});

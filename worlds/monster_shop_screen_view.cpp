@@ -63,6 +63,7 @@ void BuildLevel(engine::Scene& scene, engine::Node& screen, MonsterShopManager& 
     auto& frame = *tab.GetComponent<engine::Image>();
     frame.outline = true;
     frame.outlineColor = theme::kPanelEdge;
+    frame.raycastTarget = true;  // the old man under the shelf is not pressed again
     tab.rect.Place({0.5f, 0}, {960, 1340}, {0, theme::kHeaderHeight + 60});
     ui::Caption(scene, &tab, "shelfTitle", "monsterShelf" + std::to_string(level), theme::kValueSize, theme::kPaleText,
                 engine::FontFace::Display)

@@ -226,6 +226,7 @@ engine::Node& BuildSkillTreeScreen(engine::Scene& scene, engine::Node& canvas, I
 void BuildSoulsPopup(engine::Scene& scene, engine::Node& overlay, SkillTreeManager& tree) {
     engine::Node& group = ui::Panel(scene, &overlay, "popupTab", theme::kVeil);
     group.rect.Stretch();
+    group.GetComponent<engine::Image>()->raycastTarget = true;  // the tree waits for the close
     engine::Node& card = ui::Panel(scene, &group, "card", theme::kPanel, theme::kCorner);
     card.rect.Place({0.5f, 0.5f}, {800, 560});
     auto& frame = *card.GetComponent<engine::Image>();

@@ -68,6 +68,7 @@ TEST_F(Awakening, ThresholdsAndTheirMessages) {
         }
         Frames(1);
     }
+    Seconds(3);  // the last awakening's panel has gone
     Tap("CloseErrorPopup");
     EXPECT_FALSE(shown("MainCanvas/awakeningGroup/errorGroup"));
 }
@@ -87,6 +88,7 @@ TEST_F(Awakening, ShadowsPaidByTrophiesAndTheirBoost) {
         Tap("Awakening");
         EXPECT_EQ(data().shadows, HugeNumber(c.shadows)) << c.fate << c.meow;
         EXPECT_EQ(data().achievFate, c.fate) << "trophies stay";
+        Seconds(3);  // nothing is pressed while the night resets
     }
     data().shadows = HugeNumber(0.0);
     EXPECT_EQ(awakening().shadowsBoost(), HugeNumber(1.0));

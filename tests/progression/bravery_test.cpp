@@ -55,6 +55,7 @@ TEST_F(Bravery, ResetThresholdsAndTheirMessages) {
     bravery().Prestige();
     EXPECT_EQ(bravery().errorText->text, "You need at least " + game().NotationMethod(HugeNumber(1.5e151), "F0") +
                                              " of sanity.");
+    Seconds(3);  // the last reset's panel has gone
     Tap("CloseErrorPopup");
     EXPECT_FALSE(shown("MainCanvas/bravery/errorGroup"));
     EXPECT_EQ(Sounds().back(), "close");
