@@ -76,7 +76,9 @@ void Node::SetTag(const std::string& t) {
 }
 
 void Node::RefreshShown() {
+    const bool was = shown_;
     shown_ = !destroyed_ && activeSelf_ && (!parent_ || parent_->shown_);
+    if (shown_ && !was) scene_->impl_->Unpark(*this);
     for (Node* c : childView_) c->RefreshShown();
 }
 
@@ -256,26 +258,37 @@ void Scene::Impl::SortComponents() {
         std::stable_sort(components.begin(), components.end(), RunsBefore);
 }
 
-void Scene::Impl::DropIdleRunners() { std::erase_if(runners, Idle); }
-
 void Scene::Impl::TakeFrameList() {
     // The components added since the last frame go into their places (their execution order
     // is set by then); the few whose order changed later are caught by the check below.
-    for (Component* c : std::exchange(added, {}))
-        runners.insert(std::upper_bound(runners.begin(), runners.end(), c, RunsBefore), c);
-    // Only the components shown at the frame's start run in it; checking their order on the
-    // way is cheaper than checking every component's.
+    if (!added.empty()) {
+        std::stable_sort(added.begin(), added.end(), RunsBefore);
+        const auto middle = runners.insert(runners.end(), added.begin(), added.end());
+        std::inplace_merge(runners.begin(), middle, runners.end(), RunsBefore);
+        added.clear();
+    }
+    // Only the components shown at the frame's start run in it. The hidden ones are parked
+    // until their node shows again (most of a game's components sit on closed screens, and
+    // looking at each of them every frame cost more than the frame's own work); checking the
+    // order on the way is cheaper than checking every component's.
     for (int attempt = 0; attempt < 2; ++attempt) {
         frameList.clear();
         bool sorted = true;
-        for (Component* c : runners) {
-            if (!c->node_->activeInHierarchy()) continue;
+        std::erase_if(runners, [this, &sorted](Component* c) {
+            if (Idle(c)) return true;
+            if (!c->node_->activeInHierarchy()) return c->parked_ = true;
             if (!frameList.empty() && RunsBefore(c, frameList.back())) sorted = false;
             frameList.push_back(c);
-        }
+            return false;
+        });
         if (sorted) return;
         std::stable_sort(runners.begin(), runners.end(), RunsBefore);
     }
+}
+
+void Scene::Impl::Unpark(const Node& n) {
+    for (auto& c : n.components_)
+        if (std::exchange(c->parked_, false)) added.push_back(c.get());
 }
 
 // ---- Scene ----
@@ -497,15 +510,9 @@ void Scene::Tick(float unscaledDeltaTime) {
     for (Component* c : frame)
         if (c->started_ && c->enabled && live(c)) c->Update();
     s.StepSequences(time);
-    bool newlyIdle = false;
     for (Component* c : frame)
-        if (c->started_ && c->enabled && live(c)) {
-            const bool wasIdle = Impl::Idle(c);
-            c->LateUpdate();
-            newlyIdle = newlyIdle || (!wasIdle && Impl::Idle(c));
-        }
+        if (c->started_ && c->enabled && live(c)) c->LateUpdate();
     frame.clear();
-    if (newlyIdle) s.DropIdleRunners();
 
     s.tweens.Tick(time.deltaTime, time.unscaledDeltaTime);
 

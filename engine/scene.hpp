@@ -89,6 +89,7 @@ private:
     // neither of its own (most widgets) is left out of the frame loops.
     bool updateIsEmpty_ = false;
     bool lateUpdateIsEmpty_ = false;
+    bool parked_ = false;  // left out of the frame's runners while its node is hidden
 };
 
 // Rect layout of a node in its parent's rect, as UI anchors work.

@@ -31,7 +31,8 @@ struct Scene::Impl {
     std::set<std::string> tags{"Untagged", "GameManager"};
     std::vector<Component*> components;  // live, kept sorted by execution order then creation
     // The same, less the started ones known to have no Update or LateUpdate of their own: the
-    // ones a frame may still call.
+    // ones a frame may still call. One on a hidden node is parked (out of this list) until its
+    // node shows again.
     std::vector<Component*> runners;
     std::vector<Component*> added;  // since the last frame began, not yet among the runners
     std::vector<Component*> frameList;   // the components shown at a frame's start: those it runs
@@ -57,7 +58,7 @@ struct Scene::Impl {
     void AwakenSubtree(Node& root);
     void SortComponents();
     void TakeFrameList();
-    void DropIdleRunners();
+    void Unpark(const Node& n);  // its parked components run again from the next frame
     static bool Idle(const Component* c);
     void Retire(Component& c, bool wasActive);
     void DestroyComponentNow(Component& c);

@@ -106,6 +106,36 @@ TEST_F(SceneTest, ActivationDrivesAwakeEnableAndDisable) {
     EXPECT_EQ(Take(), (Log{"c.OnEnable"}));
 }
 
+// Components under a hidden node wait out of the frame loops; shown again they take their
+// place in the order, also when their order changed while they waited or a deep ancestor shows.
+TEST_F(SceneTest, HiddenComponentsRejoinTheFrameInOrder) {
+    Node& open = scene.CreateNode("open");
+    Add(open, "mid", 0);
+    Node& screen = scene.CreateNode("screen");
+    Node& row = scene.CreateNode("row", &scene.CreateNode("list", &screen));
+    Recorder& deep = Add(row, "deep", 5);
+    Node& gone = scene.CreateNode("gone", &screen);
+    Add(gone, "gone", 0);
+    scene.Tick(kFrame);
+    screen.SetActive(false);
+    scene.Tick(kFrame);
+    Take();
+    scene.Tick(kFrame);
+    EXPECT_EQ(Take(), (Log{"mid.Update", "mid.LateUpdate"}));
+
+    deep.executionOrder = -1;
+    scene.DestroyImmediate(gone);
+    screen.SetActive(true);
+    Take();
+    scene.Tick(kFrame);
+    EXPECT_EQ(Take(), (Log{"deep.Update", "mid.Update", "deep.LateUpdate", "mid.LateUpdate"}));
+    screen.SetActive(false);
+    screen.SetActive(true);  // hidden and shown again before a frame: runs once
+    Take();
+    scene.Tick(kFrame);
+    EXPECT_EQ(Take(), (Log{"deep.Update", "mid.Update", "deep.LateUpdate", "mid.LateUpdate"}));
+}
+
 TEST_F(SceneTest, ParentingKeepsOrReplacesWorldPosition) {
     Node& a = scene.CreateNode("a");
     a.localPosition = {100, 200, 0};
