@@ -136,6 +136,10 @@ std::string DreadlingsUpgrades::HealthText(const BossRow& boss) const {
 
 void DreadlingsUpgrades::Update() {
     if (!bossFight || !Shown(bossFight->bossFightsCanvas)) return;
+    if (const std::string& language = scene().Get<engine::Localization>().LanguageName(); language != shownLanguage_) {
+        shownLanguage_ = language;
+        shown_ = {};
+    }
     for (const BossRow& boss : kBosses) Control(boss);
     for (const BossRow& boss : kBosses)
         if (boss.id != Boss::Friend) DamageOverTime(boss);
@@ -164,13 +168,19 @@ void DreadlingsUpgrades::DamageOverTime(const BossRow& boss) {
 
 void DreadlingsUpgrades::ShowTexts(const BossRow& boss) {
     const BossShop& shop = ShopOf(boss.id);
-    ShopTexts& t = texts[At(boss.id)];
-    for (int i = 0; i < shop.count; ++i)
-        if (engine::Label* label = t.prices[static_cast<size_t>(i)]) label->text = PriceText(shop.items[static_cast<size_t>(i)]);
+    const ShopTexts& t = texts[At(boss.id)];
+    ShownFight& shown = shown_[At(boss.id)];
+    for (size_t i = 0; i < static_cast<size_t>(shop.count); ++i) {
+        const ShopItem& item = shop.items[i];
+        const HugeNumber setPrice = item.priceField ? this->*item.priceField : HugeNumber();
+        shown.prices[i].Show(t.prices[i], std::pair(data->*item.level, setPrice), [&] { return PriceText(item); });
+    }
     if (!boss.recoveredHealth) return;  // the Friend keeps no statistics
     const Notation& n = scene().Get<Notation>();
     const engine::Localization& tr = scene().Get<engine::Localization>();
-    if (t.health) t.health->text = HealthText(boss);
-    if (t.recovered) t.recovered->text = tr.Text("recoveredHealth") + ": " + n.Format(data->*boss.recoveredHealth, "F2");
-    if (t.damage) t.damage->text = tr.Text("damageSuffered") + ": " + n.Format(data->*boss.damage, "F2");
+    shown.health.Show(t.health, std::pair(data->*boss.health, FullHealth(boss, *data)), [&] { return HealthText(boss); });
+    const float recovered = data->*boss.recoveredHealth;
+    shown.recovered.Show(t.recovered, recovered, [&] { return tr.Text("recoveredHealth") + ": " + n.Format(recovered, "F2"); });
+    const HugeNumber& damage = data->*boss.damage;
+    shown.damage.Show(t.damage, damage, [&] { return tr.Text("damageSuffered") + ": " + n.Format(damage, "F2"); });
 }

@@ -4,9 +4,12 @@
 // fight canvas is shown, each frame keeps every boss's health in its range, lets the
 // damage-over-time items bite the boss whose fight is shown and rewrites the shop and stats texts.
 #include <array>
+#include <string>
 #include <string_view>
+#include <utility>
 
 #include "bosses/boss_roster.hpp"
+#include "core/shown_text.hpp"
 #include "engine/huge_number.hpp"
 #include "engine/widgets.hpp"
 
@@ -92,4 +95,14 @@ private:
     void Control(const BossRow& boss);
     void DamageOverTime(const BossRow& boss);
     void ShowTexts(const BossRow& boss);
+    // What each fight's texts show and what they were made from, so that a frame formats and
+    // writes only the texts whose values changed; a change of language makes every text again.
+    struct ShownFight {
+        std::array<ShownText<std::pair<int, HugeNumber>>, kBossItems> prices;  // the level, a set price
+        ShownText<std::pair<float, float>> health;  // the health and its cap
+        ShownText<float> recovered;
+        ShownText<HugeNumber> damage;
+    };
+    std::string shownLanguage_;
+    std::array<ShownFight, kBossCount> shown_{};
 };

@@ -7,6 +7,7 @@
 #include "core/notation.hpp"
 #include "core/page_manager.hpp"
 #include "core/player_data.hpp"
+#include "core/shown_text.hpp"
 #include "core/tap_rolls.hpp"
 #include "engine/localization.hpp"
 #include "progression/upgrade_manager.hpp"
@@ -17,18 +18,6 @@ namespace {
 std::string PlusPercent(const Notation& notation, double fraction) {
     return "+" + notation.Format(HugeNumber(fraction * 100), "F2") + "%";
 }
-
-// One label's text, made and written again only when the values it is made of (its key) change.
-template <class Key>
-struct ShownText {
-    std::optional<Key> key;
-    template <class Make>
-    void Show(engine::Label* label, const Key& now, Make&& make) {
-        if (!label || key == now) return;
-        label->text = make();
-        key = now;
-    }
-};
 
 // A buy count and the balances over which it holds, worked out again when the balance leaves
 // them or the mode or the level changes.

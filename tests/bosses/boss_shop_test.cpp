@@ -8,6 +8,7 @@
 #include "bosses/dreadlings_upgrades.hpp"
 #include "core/save_system.hpp"
 #include "core/sound_manager.hpp"
+#include "engine/localization.hpp"
 #include "tests/app/game_fixture.hpp"
 
 namespace {
@@ -246,6 +247,30 @@ TEST_F(BossShopTest, TextsShowPricesAndTheAttempt) {
     EXPECT_EQ(s.HealthText(Roster(Boss::Dracula)), "Health: 7.50M/7.50M");
     EXPECT_NE(s.HealthText(Roster(Boss::Edward)).find("/250.00M"), std::string::npos);
     EXPECT_NE(s.HealthText(Roster(Boss::Fate)).find("/5.07B"), std::string::npos);
+}
+
+// The open fight's texts follow the record from frame to frame, a set price included, and a
+// change of language writes them all again.
+TEST_F(BossShopTest, TheFightsTextsFollowTheRecordAndTheLanguage) {
+    Open(Boss::Longfingers);
+    data().longFingersHealth = 5000;
+    data().lf_damage = HugeNumber(3e6);
+    Frames(1);
+    EXPECT_EQ(text("lf_currentHealthText"), "Health: 5000.00/10000");
+    EXPECT_EQ(text("lf_currentDamageText"), "Damage suffered: 3.00M");
+    data().lf_catUpgradeLevel = 1;
+    shop().clawsUpgradeCost = HugeNumber(40);
+    data().longFingersHealth = 4000;
+    data().lf_recoveredHealth = 12.5f;
+    Frames(1);
+    EXPECT_EQ(text("catUpgradeCostText"), "5.75 NC");
+    EXPECT_EQ(text("clawsUpgradeCostText"), "40.00 NC");
+    EXPECT_EQ(text("lf_currentHealthText"), "Health: 4000.00/10000");
+    EXPECT_EQ(text("lf_recoveredHealthText"), "Regenerated: 12.50");
+    scene().Get<engine::Localization>().SetLanguage("Portuguese");
+    Frames(1);
+    EXPECT_EQ(text("catUpgradeCostText"), "5,75 MN");
+    EXPECT_EQ(text("lf_currentDamageText"), "Dano sofrido: 3,00M");
 }
 
 // Through the buttons, as a player: buy, tap, and the record holds what was paid and dealt.
