@@ -156,8 +156,9 @@ namespace {
 template <class List, class Fn>
 void ForId(List& tweens, const std::string& id, Fn fn) {
     for (size_t i = 0, n = tweens.size(); i < n; ++i) {
-        auto r = tweens[i];  // a callback may add tweens
-        if (!r->killed && r->def.id == id) fn(*r);
+        if (tweens[i]->killed || tweens[i]->def.id != id) continue;
+        auto r = tweens[i];  // held: a callback may add tweens
+        fn(*r);
     }
 }
 }  // namespace
@@ -284,8 +285,8 @@ int Tweens::activeCount() const {
 void Tweens::Tick(float scaledDt, float unscaledDt) {
     // Tweens added by callbacks during this tick start moving on the next one.
     for (size_t i = 0, n = tweens_.size(); i < n; ++i) {
-        std::shared_ptr<Running> r = tweens_[i];
-        if (r->killed || !r->playing) continue;
+        if (tweens_[i]->killed || !tweens_[i]->playing) continue;
+        std::shared_ptr<Running> r = tweens_[i];  // held: a callback may add tweens
         float dt = r->def.unscaledTime ? unscaledDt : scaledDt;
         if (!r->backwards && r->delayLeft > 0) {
             r->delayLeft -= dt;
