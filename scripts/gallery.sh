@@ -53,6 +53,7 @@ SHOTS=(
     "main|$LATE|$HOME_AGAIN --seconds 1.5"
     "upgrade-shop|$LATE|$HOME_AGAIN --tap ChangeTabs(upgrade)@0.4 --seconds 2"
     "upgrade-shop-lower|$LATE|$HOME_AGAIN --tap ChangeTabs(upgrade)@0.4 --scroll scrollRect:1500@1 --seconds 2"
+    "upgrade-shop-charms|$LATE|$HOME_AGAIN --tap ChangeTabs(upgrade)@0.4 --scroll scrollRect:2600@1 --seconds 2"
     "bravery|$LATE|$HOME_AGAIN --tap ChangeTabs(bravery)@0.4 --seconds 2"
     "awakening|$LATE|$HOME_AGAIN --tap ChangeTabs(awakening)@0.4 --seconds 2"
     "helpers|$LATE|$HOME_AGAIN --tap ChangeTabs(auto)@0.4 --seconds 2"
