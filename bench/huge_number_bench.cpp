@@ -83,12 +83,14 @@ void MultiBuy(benchmark::State& s) {
 
 }  // namespace
 
-BENCHMARK(Add);
-BENCHMARK(Multiply);
-BENCHMARK(Divide);
-BENCHMARK(Compare);
-BENCHMARK(Pow);
-BENCHMARK(Log10);
-BENCHMARK(MultiBuy);
+// Rates by the wall clock, as bench/compare/mix.js measures its side: on a shared machine CPU time
+// would leave out the time this thread waits for a core, and flatter this side alone.
+BENCHMARK(Add)->UseRealTime();
+BENCHMARK(Multiply)->UseRealTime();
+BENCHMARK(Divide)->UseRealTime();
+BENCHMARK(Compare)->UseRealTime();
+BENCHMARK(Pow)->UseRealTime();
+BENCHMARK(Log10)->UseRealTime();
+BENCHMARK(MultiBuy)->UseRealTime();
 
 BENCHMARK_MAIN();

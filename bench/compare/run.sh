@@ -39,7 +39,8 @@ const keep = (side, name, rate) => {
 // Google Benchmark writes one JSON document per run; split them at the top-level braces.
 const text = fs.readFileSync(oursFile, 'utf8');
 for (const doc of text.split(/\n(?=\{)/)) {
-  for (const b of JSON.parse(doc).benchmarks) keep('ours', b.name, b.items_per_second);
+  // Names carry the clock ("Add/real_time"); the operation is the part before it.
+  for (const b of JSON.parse(doc).benchmarks) keep('ours', b.name.split('/')[0], b.items_per_second);
 }
 for (const line of fs.readFileSync(theirsFile, 'utf8').trim().split('\n')) {
   for (const [name, rate] of Object.entries(JSON.parse(line))) keep('theirs', name, rate);
