@@ -19,13 +19,14 @@ void ItemRow(engine::Scene& scene, engine::Node& page, ArenaShopManager& shop, A
     engine::Node& row = Box(scene, &page, "item" + std::to_string(i), {20, y, 1040, kRowHeight - 7}, theme::kPanel, 14);
     engine::Image& picture = Picture(scene, &row, "itemImage", std::string(item.sprite), {10, 9, 90, 90});
     picture.outlineColor = theme::kCandle;
-    Line(scene, &row, "name", {112, 4, 520, 50}, theme::kSmallSize, theme::kCandle, engine::TextAlign::Left,
+    Line(scene, &row, "name", {112, 2, 520, 44}, theme::kSmallSize, theme::kCandle, engine::TextAlign::Left,
          std::string(item.nameKey));
     engine::Node& info = Empty(scene, &row, "info", {0, 0, 1040, kRowHeight - 7});
     shop.powerText[static_cast<size_t>(i)] =
-        &Line(scene, &info, "powerText", {112, 54, 520, 48}, theme::kSmallSize * 0.85f, theme::kPaleText, engine::TextAlign::Left);
+        &Line(scene, &info, "powerText", {112, 44, 520, 62}, theme::kSmallSize * 0.76f, theme::kPaleText,
+              engine::TextAlign::Left);  // two lines of it still end inside the row
     shop.costText[static_cast<size_t>(i)] =
-        &Line(scene, &info, "costText", {630, 4, 400, 50}, theme::kSmallSize * 0.85f, theme::kBloodRed, engine::TextAlign::Right);
+        &Line(scene, &info, "costText", {630, 6, 400, 46}, theme::kSmallSize * 0.85f, theme::kBloodRed, engine::TextAlign::Right);
     engine::Node& buttons = Empty(scene, &row, "buttons", {0, 0, 1040, kRowHeight - 7});
     engine::Button& buy = ButtonAt(scene, &buttons, "BuyUpgrades(" + std::to_string(i) + ")", {640, 54, 190, 48},
                                    [&shop, i] { shop.BuyUpgrades(i); }, theme::kBloodRed);

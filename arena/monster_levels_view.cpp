@@ -13,7 +13,8 @@ constexpr float kRow = 150, kGap = 10;
 engine::Node& BuildMonsterLevels(engine::Scene& scene, engine::Node& arena, BossesLevelUp& levelUp) {
     engine::Node& group = Page(scene, arena, "levelUpGroup", "monsterLevelsTitle");
     levelUp.levelUpGroup = &group;
-    Line(scene, &group, "hint", {40, 84, 1000, 50}, theme::kSmallSize, theme::kDimText, engine::TextAlign::Center,
+    // One line in either language, between the title and the list.
+    Line(scene, &group, "hint", {20, 86, 1040, 50}, theme::kSmallSize * 0.85f, theme::kDimText, engine::TextAlign::Center,
          "monsterLevelsHint");
     const float top = 140;
     engine::Node& list = ScrollList(scene, &group, {0, top, engine::kCanvasWidth, arena::kArenaBottom - arena::kArenaTop - top},

@@ -28,10 +28,11 @@ void BuildShopTabs(engine::Scene& scene, engine::Node& shopTab, engine::Node& st
         engine::Button& buy = ui::MakeButton(scene, &shopTab, call, [&shop, boss, i] { shop.Buy(boss, i); });
         ui::At(buy.node(), {0.5f, (18 + kRowHeight * static_cast<float>(i) + kRowHeight / 2) / kPanelHeight},
                {940, kRowHeight - 14});
-        ui::At(ui::Caption(scene, &buy.node(), "name", "item_" + std::string(item.name), theme::kTextSize,
-                           theme::kPaleText, engine::FontFace::Display).node(), {0.33f, 0.3f}, {580, 50});
-        ui::At(ui::Caption(scene, &buy.node(), "effect", SlotKey(item, i), theme::kSmallSize, theme::kDimText)
-                   .node(), {0.33f, 0.74f}, {580, 40});
+        // The name and its line stand apart inside the row, clear of its edges.
+        ui::At(ui::Caption(scene, &buy.node(), "name", "item_" + std::string(item.name), theme::kTextSize * 0.9f,
+                           theme::kPaleText, engine::FontFace::Display).node(), {0.33f, 0.3f}, {580, 46});
+        ui::At(ui::Caption(scene, &buy.node(), "effect", SlotKey(item, i), theme::kSmallSize * 0.88f, theme::kDimText)
+                   .node(), {0.33f, 0.75f}, {580, 36});
         engine::Label& price = ui::Text(scene, &buy.node(), std::string(item.name) + "UpgradeCostText", "",
                                         theme::kSmallSize, theme::kCandle, engine::FontFace::Mono);
         ui::At(price.node(), {0.79f, 0.5f}, {360, 60});
