@@ -26,7 +26,7 @@ PriceRow MakePriceRow(engine::Scene& scene, engine::Node* parent, const std::str
     bar.fillMethod = engine::FillMethod::Horizontal;
     bar.SetFillAmount(0);
     engine::Label& text = Text(scene, &button.node(), "costText", "", theme::kSmallSize);
-    text.node().rect.Stretch(16, 8, 16, 44);  // room for four wrapped lines above the bar
+    text.node().rect.Stretch(28, 8, 28, 44);  // clear of the edges, room for four wrapped lines above the bar
     return {&button, &text, &bar};
 }
 
