@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Runs bench/window_bench.cpp (the main screen idle in a window, software renderer) under a
-# virtual display and prints the CPU per second of play and the draw's cost per frame.
+# virtual display and prints, for a new player and for a late game, the CPU per second of play
+# and the draw's cost per frame.
 #
 #   bash bench/window/run.sh [SECONDS]   # default 10 seconds of play
 set -euo pipefail

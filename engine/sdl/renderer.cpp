@@ -14,6 +14,7 @@ constexpr float kOutlineWidth = 4;      // canvas pixels
 constexpr float kFieldPadding = 16;     // canvas pixels inside an input field
 constexpr double kCaretBlinkSeconds = 0.53;
 constexpr size_t kMaxCornerTextures = 512;
+constexpr long long kMaxScaledPixels = 16 << 20;  // 64 MB of scaled copies
 
 Color Mul(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
 Color WithAlpha(Color c, float alpha) { return {c.r, c.g, c.b, c.a * alpha}; }
@@ -75,11 +76,13 @@ Renderer::Renderer(SDL_Renderer* renderer, FontCache& fonts)
 
 const Renderer::NodeLook& Renderer::Look(const Node& node) {
     if (auto it = looks_.find(&node); it != looks_.end()) return it->second;
-    NodeLook parent = node.parent() ? Look(*node.parent()) : NodeLook{viewport_.ToOutput(), std::nullopt};
+    NodeLook parent = node.parent() ? Look(*node.parent()) : NodeLook{viewport_.ToOutput(), std::nullopt, 1};
     Rect r = node.WorldRect();
     Vec2 pivot{r.x + node.rect.pivot.x * r.w, r.y + node.rect.pivot.y * r.h};
     NodeLook look{parent.toOutput * Affine::About(pivot, node.localScale.x, node.localScale.y, node.localRotationZ),
-                  parent.clip};
+                  parent.clip, parent.alpha};
+    for (const CanvasGroup* g : node.GetComponents<CanvasGroup>())  // EffectiveAlpha, built on the parent's
+        look.alpha *= std::clamp(g->alpha, 0.0f, 1.0f);
     if (const Node* p = node.parent(); p && p->GetComponent<ScrollView>()) {
         Polygon corners = RectPolygon(p->WorldRect());
         for (Vec2& v : corners) v = parent.toOutput.Apply(v);
@@ -296,6 +299,7 @@ const std::vector<SDL_Rect>& Renderer::Draw(const Scene& scene, bool inPlace) {
         boxes_.Clear();
         painter_.Invalidate();
     }
+    if (scaled_.pixels() > kMaxScaledPixels) DropScaled();  // pictures at ever new sizes
     looks_.clear();
     ++frame_;
     if (frame_ % 256 == 0)  // labels gone (or not drawn) for a while
@@ -306,9 +310,9 @@ const std::vector<SDL_Rect>& Renderer::Draw(const Scene& scene, bool inPlace) {
 
     double now = scene.time.realtimeSinceStartup;
     for (Node* node : DrawOrder(scene)) {
-        float alpha = EffectiveAlpha(*node);
+        const NodeLook& look = Look(*node);
+        const float alpha = look.alpha;
         if (alpha <= 0.002f) continue;
-        NodeLook look = Look(*node);
         if (look.clip && (look.clip->w <= 0 || look.clip->h <= 0)) continue;
         painter_.Clip(look.clip);
         bool isField = node->GetComponent<InputField>() != nullptr;

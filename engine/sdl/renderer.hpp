@@ -44,6 +44,7 @@ private:
     struct NodeLook {
         Affine toOutput;                // canvas -> output pixels, with the node's and its parents' scale
         std::optional<SDL_Rect> clip;   // from enclosing scroll views
+        float alpha = 1;                // the canvas groups' on it and its parents
     };
     const NodeLook& Look(const Node& node);
 

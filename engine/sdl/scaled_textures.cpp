@@ -9,7 +9,10 @@ constexpr std::uint64_t kUnusedFrames = 256;
 SDL_Texture* ScaledTextures::Get(SDL_Texture* texture, const SDL_Rect& src, int w, int h) {
     const Key key{texture, src.x, src.y, src.w, src.h, w, h};
     auto it = made_.find(key);
-    if (it == made_.end()) it = made_.emplace(key, Made{Make(texture, src, w, h), 0}).first;
+    if (it == made_.end()) {
+        it = made_.emplace(key, Made{Make(texture, src, w, h), static_cast<long long>(w) * h, 0}).first;
+        pixels_ += it->second.pixels;
+    }
     it->second.lastUse = frame_;
     return it->second.texture;
 }
@@ -57,6 +60,7 @@ void ScaledTextures::NextFrame() {
         std::erase_if(made_, [&](auto& kv) {
             if (kv.second.lastUse + kUnusedFrames >= frame_) return false;
             if (kv.second.texture) SDL_DestroyTexture(kv.second.texture);
+            pixels_ -= kv.second.pixels;
             return true;
         });
     ++frame_;
@@ -66,6 +70,7 @@ void ScaledTextures::Clear() {
     for (auto& [key, made] : made_)
         if (made.texture) dropped_.push_back(made.texture);
     made_.clear();
+    pixels_ = 0;
 }
 
 }  // namespace engine::sdl

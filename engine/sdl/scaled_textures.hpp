@@ -29,11 +29,13 @@ public:
     // stay until NextFrame, after it is painted.
     void Clear();
     size_t size() const { return made_.size(); }
+    long long pixels() const { return pixels_; }  // of all the copies kept
 
 private:
     using Key = std::tuple<SDL_Texture*, int, int, int, int, int, int>;
     struct Made {
         SDL_Texture* texture = nullptr;
+        long long pixels = 0;
         std::uint64_t lastUse = 0;
     };
     SDL_Texture* Make(SDL_Texture* texture, const SDL_Rect& src, int w, int h);
@@ -42,6 +44,7 @@ private:
     std::map<Key, Made> made_;
     std::vector<SDL_Texture*> dropped_;
     std::uint64_t frame_ = 1;
+    long long pixels_ = 0;
 };
 
 }  // namespace engine::sdl

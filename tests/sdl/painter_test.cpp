@@ -2,24 +2,15 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
-#include <memory>
 
 #include "engine/sdl/fonts.hpp"
 #include "engine/sdl/renderer.hpp"
 #include "engine/sdl/sdl_session.hpp"
 #include "tests/app/game_fixture.hpp"
+#include "tests/sdl/software_target.hpp"
 
 namespace {
 using namespace engine::sdl;
-
-using SurfacePtr = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
-
-// A software renderer on a surface of its own, as the window's software renderer draws.
-struct Target {
-    SurfacePtr surface{SDL_CreateRGBSurfaceWithFormat(0, 540, 960, 32, SDL_PIXELFORMAT_RGBA32), SDL_FreeSurface};
-    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface.get());
-    ~Target() { SDL_DestroyRenderer(renderer); }
-};
 
 // Pixels that differ between two surfaces of the same size.
 int Differences(const SDL_Surface& a, const SDL_Surface& b) {
@@ -51,7 +42,7 @@ protected:
         SDL_RenderFlush(kept_.renderer);
         double area = 0;
         for (const SDL_Rect& r : painted) area += double(r.w) * r.h;
-        Target whole;
+        sdl_test::SoftwareTarget whole{540, 960};
         {
             FontCache freshFonts(*files);  // text textures are keyed by their font's address
             Renderer fresh(whole.renderer, freshFonts);
@@ -64,7 +55,7 @@ protected:
     SdlSession sdl{true};
     std::optional<FontFiles> files;
     std::optional<FontCache> fonts;
-    Target kept_;
+    sdl_test::SoftwareTarget kept_{540, 960};
     std::optional<Renderer> kept;
 };
 
@@ -88,6 +79,19 @@ TEST_F(PaintInPlace, ShowsWhatAWholePaintShowsWhileTheScreenMoves) {
     auto [after, afterArea] = PaintBoth();
     EXPECT_EQ(after, 0);
     EXPECT_EQ(afterArea, 1.0);
+}
+
+TEST_F(PaintInPlace, ShowsWhatAWholePaintShowsAcrossScreensAndScrolling) {
+    FriendAtRest();
+    for (const char* screen : {"upgrade", "monster", "bravery", "diary", "main"}) {
+        game().ChangeTabs(screen);
+        for (int frame = 0; frame < 6; ++frame) {  // the screen fading in, its lists scrolled
+            if (frame >= 3)
+                for (engine::ScrollView* view : scene().FindObjectsOfType<engine::ScrollView>()) view->ScrollBy(37);
+            Frames(2);
+            EXPECT_EQ(PaintBoth().first, 0) << screen << ", frame " << frame;
+        }
+    }
 }
 
 }  // namespace

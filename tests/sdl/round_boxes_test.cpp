@@ -2,23 +2,19 @@
 // pixel once.
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <set>
 #include <vector>
 
 #include "engine/sdl/round_boxes.hpp"
 #include "engine/sdl/sdl_session.hpp"
+#include "tests/sdl/software_target.hpp"
 
 namespace {
 using namespace engine;
 using namespace engine::sdl;
 
-struct Target {
-    std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface{
-        SDL_CreateRGBSurfaceWithFormat(0, 160, 120, 32, SDL_PIXELFORMAT_RGBA32), SDL_FreeSurface};
-    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface.get());
-    ~Target() { SDL_DestroyRenderer(renderer); }
-    Uint32 At(int x, int y) const { return static_cast<const Uint32*>(surface->pixels)[y * surface->pitch / 4 + x]; }
+struct Target : sdl_test::SoftwareTarget {
+    Target() : SoftwareTarget(160, 120) {}
     // 0: the black background; 1: the fill (reddish); 2: the ring (bluish). The two ways of
     // drawing round blends differently by a unit or so, not in kind.
     int Kind(int x, int y) const {

@@ -6,16 +6,13 @@
 
 #include "engine/sdl/scaled_textures.hpp"
 #include "engine/sdl/sdl_session.hpp"
+#include "tests/sdl/software_target.hpp"
 
 namespace {
 using namespace engine::sdl;
 
-struct Target {
-    std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface{
-        SDL_CreateRGBSurfaceWithFormat(0, 96, 96, 32, SDL_PIXELFORMAT_ARGB8888), SDL_FreeSurface};
-    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface.get());
-    ~Target() { SDL_DestroyRenderer(renderer); }
-    Uint32 At(int x, int y) const { return static_cast<const Uint32*>(surface->pixels)[y * surface->pitch / 4 + x]; }
+struct Target : sdl_test::SoftwareTarget {
+    Target() : SoftwareTarget(96, 96) {}
 
     // A picture with coverage in alpha and colour that varies across it, as text and sprites have.
     SDL_Texture* Picture(SDL_ScaleMode mode) {
