@@ -26,7 +26,8 @@ void ItemRow(engine::Scene& scene, engine::Node& page, ArenaShopManager& shop, A
         &Line(scene, &info, "powerText", {112, 44, 520, 62}, theme::kSmallSize * 0.76f, theme::kPaleText,
               engine::TextAlign::Left);  // two lines of it still end inside the row
     shop.costText[static_cast<size_t>(i)] =
-        &Line(scene, &info, "costText", {630, 6, 400, 46}, theme::kSmallSize * 0.85f, theme::kBloodRed, engine::TextAlign::Right);
+        &Line(scene, &info, "costText", {630, 6, 400, 46}, theme::kSmallSize * 0.85f, theme::kBloodRed,
+              engine::TextAlign::Right);
     engine::Node& buttons = Empty(scene, &row, "buttons", {0, 0, 1040, kRowHeight - 7});
     engine::Button& buy = ButtonAt(scene, &buttons, "BuyUpgrades(" + std::to_string(i) + ")", {640, 54, 190, 48},
                                    [&shop, i] { shop.BuyUpgrades(i); }, theme::kBloodRed);

@@ -14,8 +14,8 @@ engine::Node& BuildMonsterLevels(engine::Scene& scene, engine::Node& arena, Boss
     engine::Node& group = Page(scene, arena, "levelUpGroup", "monsterLevelsTitle");
     levelUp.levelUpGroup = &group;
     // One line in either language, between the title and the list.
-    Line(scene, &group, "hint", {20, 86, 1040, 50}, theme::kSmallSize * 0.85f, theme::kDimText, engine::TextAlign::Center,
-         "monsterLevelsHint");
+    Line(scene, &group, "hint", {20, 86, 1040, 50}, theme::kSmallSize * 0.85f, theme::kDimText,
+         engine::TextAlign::Center, "monsterLevelsHint");
     const float top = 140;
     engine::Node& list = ScrollList(scene, &group, {0, top, engine::kCanvasWidth, arena::kArenaBottom - arena::kArenaTop - top},
                                     arena::kMonsterCount * (kRow + kGap));
