@@ -198,6 +198,13 @@ int main(int argc, char** argv) {
                 t.braveryBuys, t.skills);
     std::printf("fights: %d won, %d lost, %lld taps on bosses, %lld fight-shop buys; boss reached: %s\n", t.fightsWon,
                 t.fightsLost, t.bossTaps, t.fightBuys, player.FurthestBoss().c_str());
+    for (const BossRow& boss : kBosses) {
+        const size_t i = static_cast<size_t>(boss.index());
+        if (t.won[i] + t.lost[i] == 0) continue;
+        std::printf("  %-11s %3d won, %3d lost", std::string(boss.key).c_str(), t.won[i], t.lost[i]);
+        if (t.lost[i]) std::printf(" (at best %.0f %% of its health left at the time-out)", t.closest[i] * 100);
+        std::printf("\n");
+    }
     std::printf("resets: %d bravery, %d awakenings; arena: %d runs, %lld taps; side worlds: %lld dark, %lld monster taps\n",
                 t.resets, t.awakenings, t.arenaRuns, t.arenaTaps, t.darkTaps, t.monsterTaps);
     std::printf("taken: %d offers, %d gifts, %d daily rewards\n", t.offers, t.gifts, t.dailyRewards);

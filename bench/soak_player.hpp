@@ -52,6 +52,8 @@ struct Tally {
     long long taps = 0, buys = 0, fightBuys = 0, bossTaps = 0, arenaTaps = 0, darkTaps = 0, monsterTaps = 0;
     int fightsWon = 0, fightsLost = 0, resets = 0, awakenings = 0, arenaRuns = 0, skills = 0, gifts = 0,
         offers = 0, dailyRewards = 0, braveryBuys = 0;
+    std::array<int, kBossCount> won{}, lost{};  // per Dreadling
+    std::array<float, kBossCount> closest{};    // the least share of its health left when its time ran out
 };
 
 class KeenPlayer {
@@ -108,7 +110,10 @@ private:
         seen_.awakening = d_.awakeningAmount;
         for (const BossRow& boss : kBosses) {
             bool& alive = seen_.alive[static_cast<size_t>(boss.index())];
-            if (alive && !(d_.*boss.alive)) ++t_.fightsWon;
+            if (alive && !(d_.*boss.alive)) {
+                ++t_.fightsWon;
+                ++t_.won[static_cast<size_t>(boss.index())];
+            }
             alive = d_.*boss.alive;
         }
     }
@@ -465,6 +470,7 @@ private:
         fight_ = boss;
         fightDamage_ = d_.*boss->damage;
         fightLeft_ = d_.*boss->timeLeft;
+        lastHealth_ = d_.*boss->health;
         doing_ = Doing::Fight;
         return true;
     }
@@ -488,6 +494,7 @@ private:
                                         d_.*boss.timeLeft > fightLeft_ + kLongestTimeItem);
         if (boss.damage) fightDamage_ = d_.*boss.damage;
         fightLeft_ = d_.*boss.timeLeft;
+        if (!timedOut) lastHealth_ = d_.*boss.health;
         // Taps that cannot hurt it (a reset took the damage away): the player leaves.
         if (!dead && fights_.MonstersDamage() <= HugeNumber(0.0) && boss.id != Boss::Friend) {
             PressIfPressable("BackButton(" + std::string(boss.key) + ")");
@@ -503,6 +510,9 @@ private:
             TidyUp();
         } else {
             ++t_.fightsLost;
+            const size_t i = static_cast<size_t>(boss.index());
+            const float left = lastHealth_ / FullHealth(boss, d_);
+            t_.closest[i] = t_.lost[i]++ ? std::min(t_.closest[i], left) : left;
             lost_ = &boss;
             lostDamage_ = fights_.MonstersDamage();
             lostAt_ = seconds_;
@@ -654,7 +664,7 @@ private:
     Doing doing_ = Doing::Main;
     const BossRow* fight_ = nullptr;
     HugeNumber fightDamage_;
-    float fightLeft_ = 0;
+    float fightLeft_ = 0, lastHealth_ = 0;
     static constexpr float kLongestTimeItem = 12;  // seconds the fight shop's time items add at most in a second
     const BossRow* lost_ = nullptr;
     HugeNumber lostDamage_;

@@ -20,9 +20,17 @@ void AdsManager::Start() {
     SetShown(adObj_NoAd, false);
 }
 
+bool AdsManager::ButtonInteractable() const {
+    auto* button = adButton_NoAd ? adButton_NoAd->GetComponent<engine::Button>() : nullptr;
+    return !button || button->interactable;
+}
+
 void AdsManager::Update() {
     const bool boosting = data->isDoubleSanityTap;
     if (boosting) AdBonusCooldown();
+    // The button is off only while a boost runs; off with no boost, a reset (the awakening) has
+    // cleared the boost, which ends here as if it had run out.
+    else if (!ButtonInteractable()) EndBoost();
     SetShown(timerText_NoAd ? &timerText_NoAd->node() : nullptr, boosting);
     SetShown(explationText_NoAd, !boosting);
     UpdateTimer(data->adTime);
@@ -57,6 +65,10 @@ void AdsManager::UpdateTimer(float currentTime) {
 void AdsManager::AdBonusCooldown() {
     data->adTime -= scene().time.deltaTime;
     if (data->adTime > 0) return;
+    EndBoost();
+}
+
+void AdsManager::EndBoost() {
     data->isDoubleSanityTap = false;
     data->adTime = 0;
     SetShown(adObj_NoAd, false);

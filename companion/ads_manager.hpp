@@ -36,4 +36,6 @@ public:
 private:
     void DrawWait();
     void SetButtonInteractable(bool interactable);
+    bool ButtonInteractable() const;
+    void EndBoost();  // the boost over: the panel away, its button on again, a new wait
 };

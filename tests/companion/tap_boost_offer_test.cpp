@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "companion/ad_reward_mw.hpp"
+#include "progression/awakening_manager.hpp"
 #include "tests/app/game_fixture.hpp"
 
 namespace {
@@ -102,6 +103,26 @@ TEST_F(TapBoostOffer, AQuitEndsARunningBoostButKeepsTheWait) {
     EXPECT_FALSE(data().isDoubleSanitySec);
     EXPECT_FALSE(shown("adObj_NoAd"));
     EXPECT_NEAR(data().adCooldown, 42, 0.1);
+}
+
+// An awakening clears the running boost with the rest of the run: the offer ends with it and can
+// be taken again at its next turn, as after a boost that ran out.
+TEST_F(TapBoostOffer, AnAwakeningDuringTheBoostEndsItAndTheNextOfferCanBeTaken) {
+    ads().rand = 1;
+    Seconds(1.1);
+    Tap(kTake);
+    ASSERT_TRUE(data().isDoubleSanityTap);
+    data().gems = HugeNumber(100);
+    scene().FindObjectOfType<AwakeningManager>()->Awakening();
+    ASSERT_FALSE(data().isDoubleSanityTap);
+    Frames(1);
+    EXPECT_FALSE(shown("adObj_NoAd"));
+    EXPECT_TRUE(interactable());
+    ads().rand = 1;
+    Seconds(4);  // past the awakening's animation, back on the main screen
+    ASSERT_TRUE(shown("adObj_NoAd"));
+    Tap(kTake);
+    EXPECT_TRUE(data().isDoubleSanityTap);
 }
 
 }  // namespace
