@@ -17,15 +17,26 @@ constexpr int kSquarings = 10;
 
 // x^count by repeated squaring, two bits of the count a step, for count < 2^kSquarings. Each
 // factor is picked from a table rather than by a branch: the bits of a count are as good as random.
+// The steps are written out so that the table's constant entry is stored once and the last
+// step's unused square is not computed.
 double PowBySquaring(double x, std::uint64_t count) {
+    static_assert(kSquarings == 10);
+    double choice[4] = {1.0, 0.0, 0.0, 0.0};
     double result = 1;
-    for (int i = 0; i < kSquarings / 2; ++i) {
+    const auto step = [&] {
         const double square = x * x;
-        const double choice[4] = {1.0, x, square, square * x};
+        choice[1] = x;
+        choice[2] = square;
+        choice[3] = square * x;
         result *= choice[count & 3];
         x = square * square;
         count >>= 2;
-    }
+    };
+    step();
+    step();
+    step();
+    step();
+    step();
     return result;
 }
 
@@ -88,16 +99,21 @@ HugeNumber HugeNumber::Sqrt(HugeNumber x) {
 }
 
 HugeNumber HugeNumber::PowInteger(HugeNumber x, std::int64_t n) {
-    const double magnitude = std::fabs(x.mantissa);
+    const double magnitude = Magnitude(x.mantissa);
+    const std::uint64_t bits = std::bit_cast<std::uint64_t>(magnitude);
     const std::uint64_t count = n < 0 ? 0 - static_cast<std::uint64_t>(n) : static_cast<std::uint64_t>(n);
     // A power within the double range is taken there, by squaring (exact where a double holds it:
     // 2^40, 3^20, 1.5^7), and is the conversion of its double like every other result there. A
     // power of ten is left to the exact path below (the double may round 10^23 to its neighbour).
-    if (IsNarrow(x.exponent) & (count < (1u << kSquarings)) & (magnitude != 0) & (magnitude != 1)) {
+    // The tests are on the bits: positive doubles order as their bits.
+    constexpr std::uint64_t one = std::bit_cast<std::uint64_t>(1.0);
+    constexpr std::uint64_t lowest = std::bit_cast<std::uint64_t>(1e-300),
+                            highest = std::bit_cast<std::uint64_t>(1e300);
+    if (IsNarrow(x.exponent) & (count < (1u << kSquarings)) & (bits != 0) & (bits != one)) {
         const double power = PowBySquaring(x.Plain(), count);
         const double result = n < 0 ? 1 / power : power;
-        const double size = std::fabs(result);
-        if (size >= 1e-300 && size <= 1e300) return FromDouble(result);
+        if (std::bit_cast<std::uint64_t>(Magnitude(result)) - lowest <= highest - lowest)
+            return FromDouble(result);
     }
     if (n == 0) return 1;
     if (x.mantissa == 0) return n > 0 ? HugeNumber() : MaxValue();

@@ -66,31 +66,33 @@ struct HugeNumber {
     friend constexpr HugeNumber operator-(HugeNumber x) { return Raw(0.0 - x.mantissa, x.exponent); }
 
     // Within the double range the operands are taken as doubles (so whole numbers stay exact);
-    // beyond it, relative to a reference exponent that is added back afterwards. One instruction
-    // sequence serves both, so that mixed magnitudes cost no mispredicted branches.
+    // beyond it, as mantissas relative to a reference exponent that is added back afterwards.
     friend HugeNumber operator+(HugeNumber a, HugeNumber b) {
         const std::int64_t gap = a.exponent - b.exponent;
         // A zero or a far smaller operand: the other one, unchanged.
         if ((a.mantissa == 0) | (b.mantissa == 0) |
             (static_cast<std::uint64_t>(gap + kAddDigits) > static_cast<std::uint64_t>(2 * kAddDigits)))
             return Dominant(a, b);
-        const bool narrow = IsNarrow(a.exponent) & IsNarrow(b.exponent);
-        const std::int64_t reference = narrow ? 0 : (gap > 0 ? a.exponent : b.exponent);
-        return Scaled(a.PlainAt(a.exponent - reference) + b.PlainAt(b.exponent - reference), reference);
+        if (IsNarrow(a.exponent) & IsNarrow(b.exponent)) return FromDouble(a.Plain() + b.Plain());
+        // Relative to the larger exponent: the larger operand's mantissa is scaled by 10^0.
+        const std::int64_t below = gap < 0 ? gap : 0;
+        return Scaled(a.mantissa * huge_number_detail::Pow10Table(below) +
+                          b.mantissa * huge_number_detail::Pow10Table(below - gap),
+                      a.exponent - below);
     }
     friend HugeNumber operator-(HugeNumber a, HugeNumber b) { return a + -b; }
 
     friend HugeNumber operator*(HugeNumber a, HugeNumber b) {
-        const bool narrow = IsNarrow(a.exponent) & IsNarrow(b.exponent) & IsNarrow(a.exponent + b.exponent);
-        const std::int64_t ra = narrow ? 0 : a.exponent, rb = narrow ? 0 : b.exponent;
-        return Scaled(a.PlainAt(a.exponent - ra) * b.PlainAt(b.exponent - rb), ra + rb);
+        if (IsNarrow(a.exponent) & IsNarrow(b.exponent) & IsNarrow(a.exponent + b.exponent))
+            return FromDouble(a.Plain() * b.Plain());
+        return Scaled(a.mantissa * b.mantissa, a.exponent + b.exponent);
     }
 
     friend HugeNumber operator/(HugeNumber a, HugeNumber b) {
         if (b.mantissa == 0) return a.mantissa == 0 ? HugeNumber() : Largest(a.mantissa < 0);
-        const bool narrow = IsNarrow(a.exponent) & IsNarrow(b.exponent) & IsNarrow(a.exponent - b.exponent);
-        const std::int64_t ra = narrow ? 0 : a.exponent, rb = narrow ? 0 : b.exponent;
-        return Scaled(a.PlainAt(a.exponent - ra) / b.PlainAt(b.exponent - rb), ra - rb);
+        if (IsNarrow(a.exponent) & IsNarrow(b.exponent) & IsNarrow(a.exponent - b.exponent))
+            return FromDouble(a.Plain() / b.Plain());
+        return Scaled(a.mantissa / b.mantissa, a.exponent - b.exponent);
     }
 
     HugeNumber& operator+=(HugeNumber other) { return *this = *this + other; }
@@ -157,14 +159,19 @@ private:
     static constexpr bool IsPlain(std::int64_t e) {
         return e >= huge_number_detail::kPow10Lowest && e <= huge_number_detail::kPow10Highest;
     }
+    static constexpr std::uint64_t kSignBit = std::uint64_t{1} << 63;
+    // |x| by clearing the sign bit: one instruction, where a comparison and a choice are four.
+    static constexpr double Magnitude(double x) {
+        return std::bit_cast<double>(std::bit_cast<std::uint64_t>(x) & ~kSignBit);
+    }
     static constexpr bool IsNarrow(std::int64_t e) {
         return static_cast<std::uint64_t>(e + kNarrowLimit) <= static_cast<std::uint64_t>(2 * kNarrowLimit);
     }
-    double Plain() const { return PlainAt(exponent); }
-    // mantissa x 10^e as a double, for e within the table. A decimal mantissa cannot hold every
-    // double (803 is stored as 8.0299999999999994 x 10^2), so a product that lands within the
-    // mantissa's rounding of a whole number is taken to be that whole number.
-    constexpr double PlainAt(std::int64_t e) const {
+    // mantissa x 10^exponent as a double, for an exponent within the table. A decimal mantissa
+    // cannot hold every double (803 is stored as 8.0299999999999994 x 10^2), so a product that
+    // lands within the mantissa's rounding of a whole number is taken to be that whole number.
+    constexpr double Plain() const {
+        const std::int64_t e = exponent;
         const double x = mantissa * huge_number_detail::Pow10Table(e);
         // At 10^0 the mantissa is the double itself; from 10^16 on every double is whole.
         if (static_cast<std::uint64_t>(e - 1) >= 15) return x;
@@ -178,15 +185,16 @@ private:
     }
 
     static constexpr HugeNumber FromDouble(double x) {
-        const double magnitude = x < 0 ? -x : x;
+        // The magnitude's bits: positive doubles order as their bits, so it is compared as an integer.
+        const std::uint64_t magnitude = std::bit_cast<std::uint64_t>(x) & ~kSignBit;
         // NaN, zero, infinities and doubles below 2^-996 (about 1.5e-300) take the slow path.
-        const int biased = static_cast<int>(std::bit_cast<std::uint64_t>(magnitude) >> 52);
+        const int biased = static_cast<int>(magnitude >> 52);
         if (static_cast<unsigned>(biased - 27) > 2046u - 27u) return FromUnusual(x);
         const huge_number_detail::DecimalStep& step = huge_number_detail::kDecimalSteps.steps[biased];
-        const bool up = magnitude >= step.high;
+        const bool up = magnitude >= std::bit_cast<std::uint64_t>(step.high);
         double m = x / (up ? step.high : step.low);
         std::int64_t e = step.exponent + up;
-        if ((m < 0 ? -m : m) >= 10) {  // rounded up to 10
+        if (Magnitude(m) >= 10) {  // rounded up to 10
             m /= 10;
             ++e;
         }
