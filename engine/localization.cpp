@@ -23,7 +23,7 @@ std::string Unescape(std::string_view text) {
     return out;
 }
 
-void ReadTable(const fs::path& file, std::map<std::string, std::string, std::less<>>& texts) {
+void ReadTable(const fs::path& file, TextTable& texts) {
     std::ifstream in(file, std::ios::binary);
     if (!in) {
         LogError("localisation: cannot read " + file.string());

@@ -4,13 +4,21 @@
 // is a line break; lines starting with '#' and blank lines are skipped. A missing key gives the
 // empty text (logged once per key).
 #include <filesystem>
-#include <map>
 #include <set>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace engine {
+
+// Texts by key, looked up many times a frame: hashed, and found by a string_view without making
+// a string.
+struct TextKeyHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view key) const { return std::hash<std::string_view>{}(key); }
+};
+using TextTable = std::unordered_map<std::string, std::string, TextKeyHash, std::equal_to<>>;
 
 class Localization {
 public:
@@ -26,7 +34,7 @@ public:
 private:
     std::filesystem::path root_;
     std::string language_;
-    std::map<std::string, std::string, std::less<>> texts_;
+    TextTable texts_;
     mutable std::set<std::string, std::less<>> reportedMissing_;
 };
 
