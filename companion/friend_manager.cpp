@@ -15,6 +15,7 @@ namespace {
 constexpr float kSkipLockSeconds = 1;
 constexpr float kBraveryWaitSeconds = 3;
 constexpr float kEndGameSeconds = 55;
+constexpr float kDimmed = 0.3f;  // the skip button's look while it waits for the boss button
 }  // namespace
 
 void FriendManager::ChangeTutorialProgress(int index) {
@@ -48,6 +49,7 @@ void FriendManager::SayLine(const std::string& key, bool named) {
 }
 
 void FriendManager::Update() {
+    RefreshSkipButton();
     if (!dialogue.empty() && !lineKey_.empty() && scene().Get<engine::Localization>().LanguageName() != lineLanguage_)
         SayLine(lineKey_, lineNamed_);
     if (dialogueText && dialogueText->text != dialogue) dialogueText->text = dialogue;
@@ -105,10 +107,20 @@ void FriendManager::FriendVoiceManager() {
 
 // Openings close together share one lock, which lifts a second after the last of them.
 engine::Sequence FriendManager::ButtonCooldown() {
-    if (skipButton) skipButton->interactable = false;
     ++skipLocks_;
+    RefreshSkipButton();
     co_await engine::WaitSeconds{kSkipLockSeconds};
-    if (--skipLocks_ == 0 && skipButton) skipButton->interactable = true;
+    --skipLocks_;
+    RefreshSkipButton();
+}
+
+// While the boss button's highlight waits for its press, the panel stays open beside it with its
+// own button dimmed: that button's listeners would lead back into the lesson's earlier step.
+void FriendManager::RefreshSkipButton() {
+    if (!skipButton) return;
+    const bool bossButtonWaits = bossTutorialBlock2 && bossTutorialBlock2->activeSelf();
+    skipButton->interactable = skipLocks_ == 0 && !bossButtonWaits;
+    if (auto* look = skipButton->node().GetComponent<engine::CanvasGroup>()) look->alpha = bossButtonWaits ? kDimmed : 1;
 }
 
 engine::Sequence FriendManager::BraveryCooldown() {

@@ -126,6 +126,7 @@ public:
     bool bossButtonTutorial = false;
 
 private:
+    void RefreshSkipButton();
     int skipLocks_ = 0;  // openings of the last second; the skip button waits for all of them
     std::string lineKey_, lineLanguage_;
     bool lineNamed_ = false;

@@ -95,6 +95,7 @@ void BuildPanel(engine::Scene& scene, engine::Node& canvas, FriendManager& f) {
 
     engine::Button& skip = ui::MakeButton(scene, &panel, "skipButton", [] {});
     skip.onClick.RemoveAllListeners();  // only the states add to it
+    skip.node().AddComponent<engine::CanvasGroup>();  // dims caption and all while the boss button waits
     skip.node().rect.Place({0, 0}, {300, 84}, {690, 378});
     ui::Caption(scene, &skip.node(), "caption", "friendSkip", theme::kSmallSize, theme::kCandle).node().rect.Stretch();
     f.skipButton = &skip;

@@ -70,6 +70,7 @@ SHOTS=(
     "achievements-open|$LATE|$HOME_AGAIN --tap ChangeTabs(achievement)@0.4 --tap OpenCloseBook@1.3 --seconds 2.5"
     "friend-tips|$LATE|$HOME_AGAIN --tap MoveFriend@0.4 --seconds 1.5"
     "boss-lesson|$(echo $TUTORED) then questDamage=1 coinsCollected=2e6 achievCoins01=0|--seconds 1.5 --tap skipButton@1.5 --seconds 2.5"
+    "boss-lesson-button|$(echo $TUTORED) then questDamage=1 coinsCollected=2e6 achievCoins01=0|--seconds 1.5 --tap skipButton@1.5 --tap bossTutorialBtn@2.5 --seconds 4"
     "boss-screen|$LATE|$HOME_AGAIN --tap ChangeTabs(boss)@0.4 --seconds 2"
     "splash-art|$LATE|$HOME_AGAIN --tap ChangeTabs(boss)@0.4 --tap OpenSplashArt(dracula)@1.3 --seconds 2.2"
     "fight|$LATE|$HOME_AGAIN $FIGHT --seconds 4"

@@ -23,6 +23,18 @@ protected:
         Seconds(1.1);
         Tap("skipButton");
     }
+    // A press a player could make: a button shown, uncovered and alive within a few seconds,
+    // looked at for a moment first (a screen just opened lays its highlights out in its first frame).
+    bool Pressable(const std::string& name) {
+        engine::Node* n = session().TapTarget(name);
+        auto* button = n ? n->GetComponent<engine::Button>() : nullptr;
+        return button && button->interactable && session().Unreachable(*n).empty();
+    }
+    void Press(const std::string& name) {
+        Seconds(0.1);
+        ASSERT_TRUE(FramesUntil([&] { return Pressable(name); }, 5)) << "cannot press " << name;
+        Tap(name);
+    }
     size_t SkipListeners() { return friendManager().skipButton->onClick.listenerCount(); }
     engine::AudioSource* Voice() { return node("FriendSoundManager").GetComponent<engine::AudioSource>(); }
     size_t VoiceLines() { return PlayedOn(Voice()).size(); }
@@ -215,6 +227,43 @@ TEST_F(FriendTutorial, TheBossButtonDoesNotPullTheFriendOffItsRestAfterItsTutori
     game().ChangeTabs("main");
     Frames(1);
     Tap("ChangeTabs(boss)");
+    EXPECT_EQ(state(), tutorial::kIdle);
+}
+
+// The boss and bravery lessons walked by presses alone: at each step only the way on is alive,
+// and once the Friend rests none of their veils is left over a screen.
+TEST_F(FriendTutorial, TheBossAndBraveryLessonsLeadOnlyOnAndLeaveNoVeilBehind) {
+    FriendAtRest();
+    data().questDamage = 2.0;  // as the core loop leaves it when it offers the lesson
+    data().coins = HugeNumber(1e8);  // lifetime sanity stays low, so no upgrade hint breaks in
+    friendManager().ChangeTutorialProgress(tutorial::kBossTutorial);
+    ASSERT_NO_FATAL_FAILURE(Press("skipButton"));
+    ASSERT_EQ(state(), 91);
+    ASSERT_NO_FATAL_FAILURE(Press("bossTutorialBtn"));
+    ASSERT_EQ(state(), 92);
+    // The panel stays open beside the lit boss button; its own button would lead back to 91.
+    Seconds(2);
+    EXPECT_TRUE(shown("friendGroup"));
+    EXPECT_FALSE(Pressable("skipButton"));
+    Tap("skipButton");
+    EXPECT_EQ(state(), 92);
+    ASSERT_NO_FATAL_FAILURE(Press("ChangeTabs(boss)"));
+    ASSERT_EQ(state(), 93);
+    ASSERT_NO_FATAL_FAILURE(Press("skipButton"));
+    ASSERT_EQ(state(), tutorial::kFirstBravery);
+    ASSERT_NO_FATAL_FAILURE(Press("skipButton"));
+    ASSERT_EQ(state(), 95);
+    ASSERT_NO_FATAL_FAILURE(Press("Prestige"));
+    ASSERT_TRUE(FramesUntil([&] { return state() == tutorial::kBraveryDone; }, 5));
+    ASSERT_NO_FATAL_FAILURE(Press("skipButton"));
+    ASSERT_EQ(state(), tutorial::kIdle);
+
+    for (const char* veil : {"bossTutorialHeader", "bossTutorialBlock", "bossTutorialBlock2", "braveryTutorial",
+                             "blockBackHeader"})
+        EXPECT_FALSE(node(veil).activeSelf()) << veil << " is left behind";
+    ASSERT_NO_FATAL_FAILURE(Press("ChangeTabs(main)"));
+    ASSERT_NO_FATAL_FAILURE(Press("ChangeTabs(boss)"));
+    EXPECT_TRUE(scene().Get<ScreenTable>().IsOpen("boss"));
     EXPECT_EQ(state(), tutorial::kIdle);
 }
 
