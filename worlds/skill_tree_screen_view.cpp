@@ -234,11 +234,12 @@ void BuildSoulsPopup(engine::Scene& scene, engine::Node& overlay, SkillTreeManag
     frame.outlineColor = kSoul;
     ui::Text(scene, &card, "soulIcon", kSoulGlyph, 150, kSoul, engine::FontFace::Symbol)
         .node().rect.Place({0.5f, 0}, {200, 180}, {0, 30});
+    // Room for the caption on two lines above the amount.
     ui::Caption(scene, &card, "soulsPopupCaption", "soulsPopupCaption", theme::kTextSize, theme::kDimText)
-        .node().rect.Place({0.5f, 0}, {720, 70}, {0, 210});
+        .node().rect.Place({0.5f, 0}, {720, 110}, {0, 195});
     tree.soulsPopupText =
         &ui::Text(scene, &card, "soulsPopupText", "", theme::kTitleSize, theme::kPaleText, engine::FontFace::Display);
-    tree.soulsPopupText->node().rect.Place({0.5f, 0}, {720, 110}, {0, 280});
+    tree.soulsPopupText->node().rect.Place({0.5f, 0}, {720, 110}, {0, 310});
     engine::Button& close =
         ui::MakeButton(scene, &card, "CloseTab(popupTab)", [&tree, &group] { tree.CloseTab(&group); });
     close.node().rect.Place({0.5f, 1}, {420, 110}, {0, -30});
