@@ -37,6 +37,7 @@ void StartMenuManager::Play() {
         BeginTutorial();
     } else if (data->startScreen == kTitleScreen) {
         data->startScreen = kNameEntry;
+        if (friendName) friendName->focused = true;  // the name can be typed at once
     }
     data->Save();
 }

@@ -97,6 +97,16 @@ TEST_F(FirstStart, ANewPlayerAcceptsTheTermsNamesTheFriendAndReachesTheGame) {
 
 }
 
+TEST_F(FirstStart, TheNameCanBeTypedAsSoonAsTheNamingShows) {
+    Frames(1);
+    Tap("AcepptPolity");
+    Tap("Play");
+    scene().input.Type("Ann");
+    Key(engine::Key::Return);
+    EXPECT_EQ(data().friendName, "Ann");
+    EXPECT_EQ(data().startScreen, 2);
+}
+
 TEST_F(FirstStart, TheTitleMusicPlaysUntilTheGameBegins) {
     Frames(2);
     auto* theme = node("mainmenuTheme").GetComponent<engine::AudioSource>();
