@@ -166,6 +166,9 @@ void IdleGame::Autosave() {
 }
 
 void IdleGame::TutorialPrompts() {
+    // The hints wait for the first lessons to end: one cutting in on them would leave the lessons
+    // unfinished, and a launch with them unfinished takes the night's sanity and upgrades back.
+    if (!data->tutorialFinished) return;
     struct Prompt {
         bool due;
         int step;

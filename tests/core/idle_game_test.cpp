@@ -174,6 +174,7 @@ void DueForFirstTwoPrompts(PlayerData& d) {
     d.clickBoost1Level = 0;
     d.bloodPotion1Level = 0;
     d.questDamage = 2;  // the main screen's million prompt has been shown
+    d.tutorialFinished = true;
 }
 
 TEST_F(DriverTest, OnlyTheFirstOfTwoDuePromptsFiresAndOnlyAtTheAutosave) {
@@ -201,11 +202,14 @@ TEST_F(DriverTest, PromptsTable) {
          [](PlayerData& d) { d.achievLongFingers = 1, d.coins = 15e6, d.achievScarecrow = 0, d.braveryAmount = 0; }, 94},
         {"developer", [](PlayerData& d) { DueForFirstTwoPrompts(d), d.isDev = true; }, 0},
         {"already brave", [](PlayerData& d) { d.achievLongFingers = 1, d.coins = 15e6, d.braveryAmount = 1; }, 0},
+        // Mid-lessons (the awakening's last words still on screen) no hint cuts in.
+        {"lessons unfinished", [](PlayerData& d) { DueForFirstTwoPrompts(d), d.tutorialFinished = false; }, 0},
     };
     Frames(1);
     for (const Case& c : cases) {
         game().ChangeTabs("main");
         data().Reset();
+        data().tutorialFinished = true;
         c.setup(data());
         DeveloperSwitch(data().isDev);  // the record's copy follows the developer switch
         Seconds(5.1);
