@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/scene.hpp"
+#include "engine/widgets.hpp"
 
 class IdleGame;
 class StartMenuManager;
@@ -21,6 +22,10 @@ engine::Node& BuildSettingsScreen(engine::Scene& scene, engine::Node& canvas, Id
                                   SoundManager& sound, MusicManager& music);
 // A language button that shows, by its outline and its colour, whether its language is the one in use.
 void MarkWhenCurrent(engine::Node& button, const std::string& language);
+// A second slider for the volume that `level` (a settings screen's slider) sets, with its caption
+// above it at the parent's height fraction y: it shows that level and moves it.
+engine::Slider& MirrorVolume(engine::Scene& scene, engine::Node& parent, const std::string& name,
+                             const std::string& captionKey, float y, engine::Slider& level);
 // The popups over the game: the rating prompt and the two offers.
 RateBox& BuildRateBox(engine::Scene& scene, engine::Node& canvas);
 void BuildOfferPanels(engine::Scene& scene, engine::Node& layer, RandomUpgrade& boost, PlayerRewardManager& reward);

@@ -48,6 +48,25 @@ private:
     std::string shownFor_;
 };
 
+// A second control for one volume: it shows the first one's level and moves it, so both
+// stay one setting whichever is touched (and the level saved with the record shows at launch).
+class VolumeMirror : public engine::Component {
+public:
+    engine::Slider* level = nullptr;
+    void Update() override {
+        auto* own = node().GetComponent<engine::Slider>();
+        if (own->value() != level->value()) own->SetValueWithoutNotify(level->value());
+    }
+};
+
+engine::Button& CaptionButton(engine::Scene& scene, engine::Node& parent, const std::string& name,
+                              const std::string& key, std::function<void()> call, engine::Vec2 anchor) {
+    engine::Button& b = ui::MakeButton(scene, &parent, name, std::move(call));
+    b.node().rect.Place(anchor, {440, 110});
+    b.node().rect.pivot = {0.5f, 0.5f};  // centred on its place: buttons stand side by side
+    ui::Caption(scene, &b.node(), name + "Text", key, theme::kSmallSize).node().rect.Stretch(10, 6, 10, 6);
+    return b;
+}
 engine::Slider& VolumeSlider(engine::Scene& scene, engine::Node& parent, const std::string& name,
                              const std::string& captionKey, float y, std::function<void(float)> set) {
     ui::Caption(scene, &parent, name + "Caption", captionKey, theme::kTextSize, theme::kDimText)
@@ -74,18 +93,17 @@ engine::Slider& VolumeSlider(engine::Scene& scene, engine::Node& parent, const s
     return slider;
 }
 
-engine::Button& CaptionButton(engine::Scene& scene, engine::Node& parent, const std::string& name,
-                              const std::string& key, std::function<void()> call, engine::Vec2 anchor) {
-    engine::Button& b = ui::MakeButton(scene, &parent, name, std::move(call));
-    b.node().rect.Place(anchor, {440, 110});
-    b.node().rect.pivot = {0.5f, 0.5f};  // centred on its place: buttons stand side by side
-    ui::Caption(scene, &b.node(), name + "Text", key, theme::kSmallSize).node().rect.Stretch(10, 6, 10, 6);
-    return b;
-}
 }  // namespace
 
 void MarkWhenCurrent(engine::Node& button, const std::string& language) {
     button.AddComponent<LanguageMark>().language = language;
+}
+
+engine::Slider& MirrorVolume(engine::Scene& scene, engine::Node& parent, const std::string& name,
+                             const std::string& captionKey, float y, engine::Slider& level) {
+    engine::Slider& mirror = VolumeSlider(scene, parent, name, captionKey, y, [&level](float v) { level.SetValue(v); });
+    mirror.node().AddComponent<VolumeMirror>().level = &level;
+    return mirror;
 }
 
 engine::Node& BuildSettingsScreen(engine::Scene& scene, engine::Node& canvas, IdleGame& game, SettingsManager& settings,

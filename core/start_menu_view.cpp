@@ -74,17 +74,20 @@ void BuildTitle(engine::Scene& scene, engine::Node& canvas, StartMenuManager& st
     CaptionButton(scene, &title, "PolityTabStart", "privacy", [&settings] { settings.PolityTabStart(); },
                   {0.5f, 0.95f}, {560, 100});
 
-    engine::Node& panel = TextPanel(scene, &title, "settingsTabStartMenu", "settings", "titleSettingsText", {900, 1000});
+    // The sound, the language and the credits: the same two volumes as the game's settings.
+    engine::Node& panel = TextPanel(scene, &title, "settingsTabStartMenu", "settings", "titleSettingsText", {960, 1500});
     settings.settingsTabStartMenu = &panel;
+    MirrorVolume(scene, panel, "sfxSliderStart", "effectsVolume", 0.27f, *settings.sfxSlider);
+    MirrorVolume(scene, panel, "musicSliderStart", "musicVolume", 0.38f, *settings.musicSlider);
     const auto languages = scene.Get<engine::Localization>().Languages();
     for (size_t i = 0; i < languages.size(); ++i) {
         const std::string language = languages[i];
         engine::Button& button = CaptionButton(scene, &panel, "ChangeLanguage(" + language + ")", "language" + language,
                                                [&settings, language] { settings.ChangeLanguage(language); },
-                                               {0.5f, 0.45f + 0.13f * static_cast<float>(i)}, {600, 110});
+                                               {0.5f, 0.5f + 0.09f * static_cast<float>(i)}, {600, 110});
         MarkWhenCurrent(button.node(), language);
     }
-    CaptionButton(scene, &panel, "OpenCredits", "credits", [&settings] { settings.OpenCredits(); }, {0.5f, 0.74f},
+    CaptionButton(scene, &panel, "OpenCredits", "credits", [&settings] { settings.OpenCredits(); }, {0.5f, 0.72f},
                   {600, 110});
     CaptionButton(scene, &panel, "CloseSettingsStartMenu", "close", [&settings] { settings.CloseSettingsStartMenu(); },
                   {0.5f, 0.88f}, {600, 110});
@@ -116,6 +119,7 @@ void BuildNaming(engine::Scene& scene, engine::Node& canvas, StartMenuManager& s
     field.GetComponent<engine::Image>()->outlineColor = theme::kDusk;
     auto& look = field.AddComponent<engine::Label>();  // the field's text takes this look
     look.fontSize = theme::kValueSize;
+    look.alignment = engine::TextAlign::Left;  // the caret waits where the name will begin
     look.color = theme::kPaleText;
     auto& input = field.AddComponent<engine::InputField>();
     input.characterLimit = StartMenuManager::kNameLimit;

@@ -98,7 +98,9 @@ void InputField::Type(const std::string& utf8) {
         text += cp;
         ++count;
     }
-    if (text != before && onValueChanged) onValueChanged(text);
+    if (text == before) return;
+    RelightCaret();
+    if (onValueChanged) onValueChanged(text);
 }
 
 void InputField::Backspace() {
@@ -106,6 +108,7 @@ void InputField::Backspace() {
     size_t end = text.size() - 1;
     while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
     text.erase(end);
+    RelightCaret();
     if (onValueChanged) onValueChanged(text);
 }
 
@@ -113,6 +116,19 @@ void InputField::Submit() {
     focused = false;
     if (onEndEdit) onEndEdit(text);
 }
+
+bool InputField::CaretShown() const {
+    if (!focused) return false;
+    const double lit = scene().time.realtimeSinceStartup - caretLitAt_;
+    return std::fmod(std::max(0.0, lit), 2 * kCaretBlinkSeconds) < kCaretBlinkSeconds;
+}
+
+void InputField::Update() {
+    if (focused && !wasFocused_) RelightCaret();
+    wasFocused_ = focused;
+}
+
+void InputField::RelightCaret() { caretLitAt_ = scene().time.realtimeSinceStartup; }
 
 // ---- Canvas groups ----
 

@@ -152,6 +152,18 @@ public:
     void Type(const std::string& utf8);
     void Backspace();
     void Submit();
+
+    // The caret marks the insertion point (the end of the text) while the field is focused.
+    // It blinks, and comes back lit whenever the field takes focus or its text changes, so it
+    // is in sight while the player types.
+    static constexpr double kCaretBlinkSeconds = 0.53;
+    bool CaretShown() const;
+    void Update() override;  // notices the focus coming
+
+private:
+    void RelightCaret();
+    double caretLitAt_ = 0;  // unscaled seconds since start-up
+    bool wasFocused_ = false;
 };
 
 class CanvasGroup : public Component {

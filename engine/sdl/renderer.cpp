@@ -12,7 +12,9 @@ namespace engine::sdl {
 namespace {
 constexpr float kOutlineWidth = 4;      // canvas pixels
 constexpr float kFieldPadding = 16;     // canvas pixels inside an input field
-constexpr double kCaretBlinkSeconds = 0.53;
+constexpr float kCaretWidth = 3;        // canvas pixels
+constexpr float kCaretMinPixels = 2;    // output pixels
+constexpr float kCaretGap = 2;          // canvas pixels between the caret and a letter
 constexpr size_t kMaxCornerTextures = 512;
 constexpr long long kMaxScaledPixels = 16 << 20;  // 64 MB of scaled copies
 
@@ -237,7 +239,7 @@ void Renderer::DrawLabel(const Label& label, const Node& node, const Affine& m, 
     DrawText(laid.layout, m, alpha, label.shadow, std::max(1.5f, label.fontSize * 0.05f));
 }
 
-void Renderer::DrawInputField(const InputField& field, const Node& node, const Affine& m, float alpha, double now) {
+void Renderer::DrawInputField(const InputField& field, const Node& node, const Affine& m, float alpha) {
     Rect r = node.WorldRect();
     Rect box{r.x + kFieldPadding, r.y, std::max(0.0f, r.w - 2 * kFieldPadding), r.h};
     TextStyle style{FontFace::Sans, r.h * 0.45f, palette::kPale, TextAlign::Left, false};
@@ -251,10 +253,13 @@ void Renderer::DrawInputField(const InputField& field, const Node& node, const A
                                    fonts_, viewport_.scale);
     DrawText(layout, m, alpha, false, 0);
 
-    if (!field.focused || std::fmod(now, 2 * kCaretBlinkSeconds) >= kCaretBlinkSeconds) return;
+    if (!field.CaretShown()) return;
     TextLayout caretAt = empty ? LayoutText({}, style, box, fonts_, viewport_.scale) : layout;
     float h = caretAt.lastLineHeight;
-    Fan(RectPolygon({caretAt.caret.x + 2, caretAt.caret.y + h * 0.1f, 3, h * 0.8f}), m, WithAlpha(style.color, alpha));
+    const float width = std::max(kCaretWidth, kCaretMinPixels / viewport_.scale);  // never a hairline in a small window
+    // Just past the last letter; in an empty field just before the first, clear of the hint.
+    const float x = empty ? caretAt.caret.x - kCaretGap - width : caretAt.caret.x + kCaretGap;
+    Fan(RectPolygon({x, caretAt.caret.y + h * 0.1f, width, h * 0.8f}), m, WithAlpha(style.color, alpha));
 }
 
 void Renderer::DrawSliderTrack(const Slider& slider, const Node& node, const Affine& m, float alpha) {
@@ -308,7 +313,6 @@ const std::vector<SDL_Rect>& Renderer::Draw(const Scene& scene, bool inPlace) {
     painter_.Clear({0, 0, 0, 255});
     Fan(RectPolygon({0, 0, kCanvasWidth, kCanvasHeight}), viewport_.ToOutput(), palette::kNearBlack);
 
-    double now = scene.time.realtimeSinceStartup;
     for (Node* node : DrawOrder(scene)) {
         const NodeLook& look = Look(*node);
         const float alpha = look.alpha;
@@ -323,7 +327,7 @@ const std::vector<SDL_Rect>& Renderer::Draw(const Scene& scene, bool inPlace) {
             else if (auto* label = dynamic_cast<const Label*>(comp); label && !isField)
                 DrawLabel(*label, *node, look.toOutput, alpha);
             else if (auto* field = dynamic_cast<const InputField*>(comp))
-                DrawInputField(*field, *node, look.toOutput, alpha, now);
+                DrawInputField(*field, *node, look.toOutput, alpha);
             else if (auto* slider = dynamic_cast<const Slider*>(comp)) DrawSliderTrack(*slider, *node, look.toOutput, alpha);
             else if (auto* emitter = dynamic_cast<const ParticleEmitter*>(comp)) DrawParticles(*emitter, alpha);
         }

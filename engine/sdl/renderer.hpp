@@ -51,7 +51,7 @@ private:
     void DrawImage(const Image& image, const Node& node, const Affine& m, float alpha);
     void DrawText(const TextLayout& layout, const Affine& m, float alpha, bool shadow, float shadowOffset);
     void DrawLabel(const Label& label, const Node& node, const Affine& m, float alpha);
-    void DrawInputField(const InputField& field, const Node& node, const Affine& m, float alpha, double now);
+    void DrawInputField(const InputField& field, const Node& node, const Affine& m, float alpha);
     void DrawSliderTrack(const Slider& slider, const Node& node, const Affine& m, float alpha);
     void DrawParticles(const ParticleEmitter& emitter, float alpha);
 

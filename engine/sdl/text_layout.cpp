@@ -97,9 +97,13 @@ std::vector<Segment> Segments(const std::string& word, const RunFonts& f, Color 
 
 TextLayout LayoutText(const std::vector<TextRun>& runs, const TextStyle& style, Rect box, FontCache& fonts,
                       float pixelsPerCanvas) {
+    // The face is opened at the nearest whole pixel size and its pieces keep that size on the
+    // output: a piece stretched by the rounding would be resampled, and a long word then reads
+    // lighter than its short neighbours.
     auto fontsFor = [&](float size, bool bold, bool italic) {
         int px = std::max(1, static_cast<int>(std::lround(size * pixelsPerCanvas)));
-        return RunFonts{fonts.Get(style.face, bold, italic, px), fonts.Get(FontFace::Symbol, bold, italic, px), size / px};
+        return RunFonts{fonts.Get(style.face, bold, italic, px), fonts.Get(FontFace::Symbol, bold, italic, px),
+                        1 / pixelsPerCanvas};
     };
     RunFonts base = fontsFor(style.size, false, false);
     float emptyLineHeight = base.primary ? TTF_FontLineSkip(base.primary) * base.scale : style.size;

@@ -240,6 +240,33 @@ TEST_F(WidgetsTest, TappedInputFieldTakesTypedText) {
     EXPECT_EQ(ended, "Ab");
 }
 
+TEST_F(WidgetsTest, TheCaretBlinksWhileFocusedAndIsLitByEachKey) {
+    auto& name = Box("name", {0, 0, 400, 100}).AddComponent<InputField>();
+    // Ticks until the caret shows `lit`, within a generous count of frames.
+    auto until = [&](bool lit) {
+        for (int i = 0; i < 600 && name.CaretShown() != lit; ++i) scene.Tick(kFrame);
+        return name.CaretShown() == lit;
+    };
+    scene.Tick(0.8f);  // a while into the game: the blink counts from the focus, not from the start
+    EXPECT_FALSE(name.CaretShown()) << "no caret without focus";
+    Tap({10, 10});
+    ASSERT_TRUE(name.focused);
+    EXPECT_TRUE(name.CaretShown()) << "lit as the field takes focus";
+    ASSERT_TRUE(until(false)) << "it blinks off";
+    ASSERT_TRUE(until(true)) << "and on again";
+    ASSERT_TRUE(until(false));
+    scene.input.Type("A");
+    scene.Tick(kFrame);
+    EXPECT_TRUE(name.CaretShown()) << "a key lights it at once";
+    ASSERT_TRUE(until(false));
+    scene.input.KeyDown(Key::Backspace);
+    scene.Tick(kFrame);
+    EXPECT_TRUE(name.CaretShown()) << "and so does a deletion";
+    scene.input.KeyDown(Key::Return);
+    scene.Tick(kFrame);
+    for (int i = 0; i < 120; ++i, scene.Tick(kFrame)) ASSERT_FALSE(name.CaretShown()) << "gone with the focus";
+}
+
 TEST_F(WidgetsTest, DraggingAScrollViewScrollsAndCancelsTheClick) {
     Node& view = Box("view", {0, 0, 500, 1000});
     auto& sv = view.AddComponent<ScrollView>();

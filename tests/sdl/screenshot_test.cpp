@@ -120,7 +120,7 @@ protected:
         field.AddComponent<InputField>().placeholder = "Name your friend";
         Node& typing = Box(scene, &canvas, "typing", {40, 1250, 600, 100});
         typing.AddComponent<Image>().color = pal::kAsh;
-        typing.AddComponent<InputField>().focused = true;  // empty: only the caret, at the start
+        typing.AddComponent<InputField>().focused = true;  // empty: only the caret, just before the start
 
         ParticleEmitter& burst = Box(scene, &canvas, "particles", {700, 1100, 200, 200}).AddComponent<ParticleEmitter>();
         burst.startColor = burst.endColor = green;
@@ -162,7 +162,7 @@ TEST_F(EveryWidget, DrawsEachWidgetWhereItBelongs) {
         {"scroll view content", 760, 660, yellow},
         {"scroll view clips its content", 820, 790, bg},
         {"input field background", 600, 1190, pal::kAsh},
-        {"caret of the focused field", 59, 1300, pal::kPale},
+        {"caret of the focused field, before where the first letter goes", 52, 1300, pal::kPale},
         {"nothing after the caret", 80, 1300, pal::kAsh},
     };
     for (const Probe& p : probes) {

@@ -84,6 +84,26 @@ TEST_F(WithFonts, MonospaceCellsAndSymbolFallback) {
     EXPECT_TRUE(TTF_GlyphIsProvided32(mixed.pieces[1].font, 0x1F47B));
 }
 
+// A word is drawn at the size its face rendered it: one stretched by the size's rounding is
+// resampled and reads lighter than its neighbours, long words most of all.
+TEST_F(WithFonts, EveryWordIsDrawnAtTheSizeItWasRendered) {
+    const std::vector<TextRun> runs = ParseRichText("O seu progresso, as suas configura\u00E7\u00F5es e o nome");
+    struct Case {
+        float size, pixelsPerCanvas;
+    } cases[] = {{39.6f, 0.5f}, {44, 0.5f}, {34, 0.37f}, {39.6f, 1}, {58, 0.75f}};
+    for (const Case& c : cases) {
+        TextLayout l = LayoutText(runs, {FontFace::Sans, c.size, Color::White(), TextAlign::TopLeft, true},
+                                  {0, 0, 2000, 400}, *fonts, c.pixelsPerCanvas);
+        ASSERT_FALSE(l.pieces.empty());
+        for (const PlacedText& p : l.pieces) {
+            int w = 0, h = 0;
+            TTF_SizeUTF8(p.font, p.text.c_str(), &w, &h);
+            EXPECT_NEAR(Width(p) * c.pixelsPerCanvas, float(w), 0.01f)
+                << p.text << " at " << c.size << " and " << c.pixelsPerCanvas << " output pixels per canvas pixel";
+        }
+    }
+}
+
 TEST_F(WithFonts, EverySpriteGlyphIsInTheSymbolFont) {
     TTF_Font* symbol = fonts->Get(FontFace::Symbol, false, false, 64);
     ASSERT_NE(symbol, nullptr);
