@@ -53,7 +53,11 @@ private:
 class VolumeMirror : public engine::Component {
 public:
     engine::Slider* level = nullptr;
-    void Update() override {
+    void OnEnable() override { Follow(); }  // right as its panel opens
+    void Update() override { Follow(); }
+
+private:
+    void Follow() {
         auto* own = node().GetComponent<engine::Slider>();
         if (own->value() != level->value()) own->SetValueWithoutNotify(level->value());
     }

@@ -276,6 +276,55 @@ TEST_F(FirstStart, VolumesGoToTheirMixersAndTheRecordAndComeBackAfterARestart) {
     EXPECT_EQ(level("music"), musicLevel);
 }
 
+// The title's settings speak of the sound: they hold the same two volumes as the game's.
+TEST_F(FirstStart, TheTitleSettingsSetTheSameTwoVolumesAsTheGames) {
+    Frames(1);
+    Tap("AcepptPolity");
+    Tap("OpenSettingsStartMenu");
+    Frames(1);
+    const std::string panel = "StartCanvas/tutorialGroup/settingsTabStartMenu/";
+    for (const char* part : {"sfxSliderStart", "sfxSliderStartCaption", "musicSliderStart", "musicSliderStartCaption"})
+        EXPECT_TRUE(shown(panel + part)) << part;
+    EXPECT_EQ(text(panel + "sfxSliderStartCaption"), "Sounds");
+    EXPECT_EQ(text(panel + "musicSliderStartCaption"), "Music");
+    auto slider = [&](const std::string& name) -> engine::Slider& { return *node(name).GetComponent<engine::Slider>(); };
+    auto level = [&](const char* mixer) {
+        float vol = 1;
+        EXPECT_TRUE(scene().audio().Mixer(mixer).GetFloat("vol", vol));
+        return vol;
+    };
+
+    slider(panel + "sfxSliderStart").SetValue(-30);
+    EXPECT_EQ(level("effects"), -30);
+    EXPECT_EQ(data().sfxVol, -30);
+    EXPECT_EQ(level("music"), 0) << "each slider drives its own mixer";
+    // A press at the left end of the music slider, as a player silences it.
+    const engine::Rect r = node(panel + "musicSliderStart").WorldRect();
+    scene().input.PointerDown({r.x + 1, r.y + r.h / 2});
+    Frames(1);
+    scene().input.PointerUp({r.x + 1, r.y + r.h / 2});
+    Frames(1);
+    EXPECT_LT(level("music"), -79);
+    EXPECT_LT(data().musicVol, -79);
+    EXPECT_EQ(level("effects"), -30);
+    EXPECT_EQ(slider("sfxSlider").value(), -30) << "the game's settings show the same levels";
+    EXPECT_LT(slider("musicSlider").value(), -79);
+
+    slider("sfxSlider").SetValue(-12);  // moved in the game's settings
+    Frames(1);
+    EXPECT_EQ(slider(panel + "sfxSliderStart").value(), -12);
+
+    Tap("Play");
+    data().Save();
+    const float music = data().musicVol;
+    Restart();
+    Frames(1);
+    Tap("OpenSettingsStartMenu");
+    Frames(1);
+    EXPECT_EQ(slider(panel + "sfxSliderStart").value(), -12) << "the saved levels show at the next launch";
+    EXPECT_EQ(slider(panel + "musicSliderStart").value(), music);
+}
+
 TEST(StorePage, AddressFromTheSettingsOrNothingForValuesThatAreNotAHostAndAnId) {
     struct Case {
         std::string host, id;
