@@ -86,7 +86,10 @@ void BuildArena(SceneBuild& b) {
         inventory.ArrayManager();
         reward.UIManager();
     });
-    // Leaving the arena by any way ends a run under way and pays an ended run's reward; the arena
-    // opens on its main page next time.
-    b.screens->OnLeave("arena", [&arena] { arena.LeaveArena(); });
+    // Leaving the arena by any way ends a run or a master's fight under way and pays an ended
+    // run's reward; the arena opens on its main page next time.
+    b.screens->OnLeave("arena", [&arena, &bossFight] {
+        arena.LeaveArena();
+        SetShown(bossFight.bossFightGroup, false);
+    });
 }

@@ -106,7 +106,7 @@ void ArenaBossFight::Attack() {
     if (health <= HugeNumber(0)) health = 0;
     SoundManager::PlaySound("attackBoss");
     if (AttackVFX* vfx = attackVFX[static_cast<size_t>(scene().Get<engine::Random>().Range(0, 4))]) vfx->PlayAttackVFX();
-    numbers.Show(scene(), sanityValueText, sanityTarget, damage);
+    if (sanityTarget) numbers.Show(scene(), sanityValueText, *sanityTarget, damage);
     for (engine::Node* b : bosses)
         if (b) scene().tweens().ScaleFromTo(*b, {1.16f, 1.16f, 1}, {1, 1, 1}, 0.3f, engine::Ease::OutBack);
 }

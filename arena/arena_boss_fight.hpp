@@ -7,7 +7,7 @@
 #include <string>
 
 #include "arena/arena_boss_roster.hpp"
-#include "arena/damage_numbers.hpp"
+#include "core/floating_numbers.hpp"
 #include "engine/huge_number.hpp"
 #include "engine/scene.hpp"
 #include "engine/widgets.hpp"
@@ -44,7 +44,7 @@ public:
     std::array<AttackVFX*, 4> attackVFX{};
     engine::Prefab sanityValueText;  // the floating damage number, a PopupTextManager
     engine::Node* sanityTarget = nullptr;
-    arena::DamageNumbers numbers;
+    FloatingNumbers numbers;
 
     // The fight; not saved: a fight left or lost starts again whole.
     std::string bossName;

@@ -1,5 +1,5 @@
 // The arena bosses: the page that says what the next one asks, its fight drawn over the arena
-// (the boss larger and darker than in the runs, its bars, the timer), and the defeat panel
+// (the boss larger and darker than in the runs, its bars, the timer, the way out), and the defeat panel
 // that the main screen shows after a time-out.
 #include <fmt/format.h>
 
@@ -93,6 +93,10 @@ engine::Node& BuildArenaBosses(engine::Scene& scene, engine::Node& arena, engine
     WarningPulse(scene, *f.healthText, "noHealth");
     f.sanityTarget = &NumberLayer(scene, screen);
     f.sanityValueText = ArenaNumber;
+    // The way out: the fight is left as a time-out leaves it, without the defeat, and the master waits whole.
+    engine::Button& leave = ButtonAt(scene, &screen, "Close()", {330, 1345, 420, 120}, [&f] { f.Close(); });
+    Line(scene, &leave.node(), "label", {10, 10, 400, 100}, theme::kTextSize, theme::kPaleText, engine::TextAlign::Center,
+         "arenaFlee");
     screen.SetActive(false);
 
     engine::Node& defeat = Box(scene, &mainCanvas, "defeatTab", {90, 620, 900, 560}, theme::kPanel);

@@ -5,7 +5,7 @@
 #include <array>
 #include <string>
 
-#include "arena/damage_numbers.hpp"
+#include "core/floating_numbers.hpp"
 #include "engine/huge_number.hpp"
 #include "engine/scene.hpp"
 #include "engine/widgets.hpp"
@@ -117,7 +117,7 @@ public:
     std::string hexValue;
     engine::Color newColor{};
     int music = 0;  // the run's track, 0 or 1
-    arena::DamageNumbers numbers;
+    FloatingNumbers numbers;
 
     void Awake() override;
     void Update() override;

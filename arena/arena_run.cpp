@@ -148,7 +148,7 @@ void ArenaManager::Attack() {
     SoundManager::PlaySound("attackBoss");
     AttackVFX* vfx = attackVFX[static_cast<size_t>(scene().Get<engine::Random>().Range(0, 4))];
     if (vfx) vfx->PlayAttackVFX();
-    numbers.Show(scene(), sanityValueText, sanityTarget, damage);
+    if (sanityTarget) numbers.Show(scene(), sanityValueText, *sanityTarget, damage);
     for (engine::Node* b : bosses)
         if (b) scene().tweens().ScaleFromTo(*b, {1.12f, 1.12f, 1}, {1, 1, 1}, 0.3f, engine::Ease::OutBack);
 }

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "bosses/boss_roster.hpp"
+#include "core/floating_numbers.hpp"
 #include "engine/animator.hpp"
 #include "engine/audio.hpp"
 #include "engine/huge_number.hpp"
@@ -34,7 +35,8 @@ struct BossFightScene {
     engine::Node* cooldownPanel = nullptr;  // nullptr for the Friend
     engine::Label* cooldownText = nullptr;
     engine::Animator* anim = nullptr;
-    engine::Node* target = nullptr;     // parent of the damage numbers
+    engine::Node* target = nullptr;     // on the figure: where the hit effects and bursts land
+    engine::Node* numberLayer = nullptr;  // over the fight, still: the damage numbers float here
     engine::Node* modeText = nullptr;   // the attack mode's text; nullptr: no mode
 };
 
@@ -75,6 +77,7 @@ public:
     // The taps (boss_tap.cpp): their burst and floating number, and where each boss bursts.
     engine::Prefab burstFx;
     engine::Prefab damageText;  // carries a PopupTextManager
+    FloatingNumbers damageNumbers;
 
     // The damage of one tap on a boss, gathered from the whole game; changes nothing.
     HugeNumber MonstersDamage() const;

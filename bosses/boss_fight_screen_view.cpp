@@ -177,6 +177,11 @@ void BuildFight(engine::Scene& scene, engine::Node& canvas, BossFightManager& fi
     target.rect.Place({0.5f, 0.4f}, {10, 10});
     target.SetTag("target");
     s.target = &target;
+    // The numbers float over the stage but not on the figure, whose sway and flinch would tilt
+    // and shake them.
+    engine::Node& numbers = scene.CreateNode("damageNumbers", &group);
+    numbers.rect.Stretch();
+    s.numberLayer = &numbers;
     engine::Node& attack = scene.CreateNode(names.attackButton, &stage);
     attack.rect.Stretch();
     auto& hitArea = attack.AddComponent<engine::Image>();

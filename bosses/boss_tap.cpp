@@ -2,7 +2,6 @@
 // answers the tap and how far its figure flinches.
 #include "bosses/boss_fight_manager.hpp"
 #include "bosses/hit_effects.hpp"
-#include "core/popup_text_manager.hpp"
 #include "core/sound_manager.hpp"
 #include "engine/random.hpp"
 #include "engine/tween.hpp"
@@ -85,11 +84,13 @@ void BossFightManager::Attack(Boss id) {
         data->*boss.health -= d.ToFloat();
     }
 
-    // The floating number shows the single-precision damage; a sick Scarecrow's shows the second lost.
-    if (damageText && s.target) {
-        engine::Node& number = scene().Instantiate(damageText, s.target);
-        if (auto* popup = number.GetComponent<PopupTextManager>())
-            popup->SetValueText(dealsNothing ? HugeNumber(-row.modeTimeCost) : HugeNumber(d.ToFloat()));
+    // The floating number shows the single-precision damage; a sick Scarecrow's shows the second
+    // lost. It floats from the tap, or from the boss where no lifted finger says where that was.
+    if (damageText && s.numberLayer && s.target) {
+        engine::Vec2 at;
+        if (!FloatingNumbers::TapPoint(scene(), at)) at = s.target->Center();
+        damageNumbers.ShowAt(scene(), damageText, *s.numberLayer, at,
+                             dealsNothing ? HugeNumber(-row.modeTimeCost) : HugeNumber(d.ToFloat()));
     }
     auto& tweens = scene().tweens();
     if (row.punchFrom > 0 && s.bossObj) {

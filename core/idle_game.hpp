@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/floating_numbers.hpp"
 #include "engine/huge_number.hpp"
 #include "engine/scene.hpp"
 #include "engine/widgets.hpp"
@@ -160,7 +161,7 @@ public:
     std::string NotationMethod(float x, std::string_view format) const;
 
 private:
-    unsigned tapNumbers_ = 0;  // floating numbers shown, for their fan
+    FloatingNumbers tapNumbers_;
     void ResetKey();
     void AgeTapTimers(float dt);
     void WriteHeaderTexts();

@@ -7,9 +7,9 @@
 #include "companion/friend_manager.hpp"
 #include "companion/tutorial_steps.hpp"
 #include "core/critical_click.hpp"
+#include "core/floating_numbers.hpp"
 #include "core/idle_game.hpp"
 #include "core/player_data.hpp"
-#include "core/popup_text_manager.hpp"
 #include "core/random_boost_click.hpp"
 #include "core/sound_manager.hpp"
 #include "core/tap_rolls.hpp"
@@ -74,23 +74,10 @@ void IdleGame::Click() {
 // The floating number shows the plain tap value, never the critical extra. On a phone it
 // appears where the first touch has just lifted; on the desktop at the pointer.
 void IdleGame::ShowTapNumber() {
-    if (!sanityValueText) return;
-    const engine::Input& input = scene().input;
     engine::Vec2 at;
-    if (scene().Get<engine::Platform>().IsPhone()) {
-        if (input.touchCount() == 0 || input.GetTouch(0).phase != engine::TouchPhase::Ended) return;
-        at = input.GetTouch(0).position;
-    } else {
-        at = input.mousePosition();
-        node().SetPosition({at.x, at.y, 0});
-    }
-    // Numbers of quick taps fan out around the tap instead of stacking on one spot.
-    static constexpr engine::Vec2 kFan[] = {{0, 0}, {-120, -30}, {120, -30}, {-60, -70}, {60, -70}};
-    const engine::Vec2 spread = kFan[tapNumbers_++ % std::size(kFan)];
-    const engine::Vec3 point{at.x + spread.x, at.y + spread.y, 0};
-    engine::Node& popup = scene().Instantiate(sanityValueText, sanityTarget, point);
-    popup.SetPosition(point);
-    if (auto* text = popup.GetComponent<PopupTextManager>()) text->SetValueText(TotalClickValue());
+    if (!sanityValueText || !sanityTarget || !FloatingNumbers::TapPoint(scene(), at)) return;
+    if (!scene().Get<engine::Platform>().IsPhone()) node().SetPosition({at.x, at.y, 0});
+    tapNumbers_.ShowAt(scene(), sanityValueText, *sanityTarget, at, TotalClickValue());
 }
 
 // The burst of a tap: where a phone's touch has just begun, or at the pointer on the desktop.

@@ -82,6 +82,36 @@ TEST_F(ArenaBosses, AFightTakesTheNextBossWithItsHealthAndTime) {
     }
 }
 
+TEST_F(ArenaBosses, TheWayOutLeavesTheFightAndTheMasterWaitsWhole) {
+    BeatenUpTo(0);
+    data().coinsCollected = 1e90;
+    Rank(13);
+    Frames(1);
+    FriendAtRest();  // past the Friend's words on Reflex's death
+    Frames(1);
+    Tap("Fight(0)");
+    ASSERT_TRUE(Shown(fight().bossFightGroup));
+    fight().health = fight().maxHealth * HugeNumber(0.5);  // half beaten
+    EXPECT_TRUE(SavesBoth([&] { Tap("Close()"); }));
+    EXPECT_FALSE(Shown(fight().bossFightGroup));
+    EXPECT_TRUE(game().mainMenuGroup->activeInHierarchy());
+    EXPECT_FALSE(Shown(fight().defeatTab)) << "leaving is no defeat";
+    EXPECT_TRUE(gameData().saciIsAlive);
+    EXPECT_EQ(gameData().achievSaci, 0);
+
+    game().ChangeTabs("arena");
+    Get<ArenaManager>().ChangeTabs("boss");
+    Frames(1);
+    Tap("Fight(0)");
+    EXPECT_EQ(fight().health, fight().maxHealth);
+    // The back key leaves it too, and the arena opens on its own page again, not on the fight.
+    Key(engine::Key::Escape);
+    EXPECT_TRUE(game().mainMenuGroup->activeInHierarchy());
+    game().ChangeTabs("arena");
+    Frames(1);
+    EXPECT_FALSE(Shown(fight().bossFightGroup));
+}
+
 TEST_F(ArenaBosses, AFirstWinMovesTheFriendOnceAndATimeOutChangesNothing) {
     BeatenUpTo(3);
     Get<ArenaManager>().damageIncreaseCount = 4;

@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 #include "bosses/hit_effects.hpp"
+#include "core/popup_text_manager.hpp"
 #include "core/rate_manager.hpp"
 #include "engine/math.hpp"
 #include "progression/upgrade_manager.hpp"
@@ -283,6 +285,31 @@ TEST_F(BossFight, HitEffectsShowOneAtATimeOnTheTaggedTarget) {
     EXPECT_EQ(vfx.currentAttackVFX()->parent(), nullptr);
     Seconds(0.4);
     EXPECT_EQ(vfx.currentAttackVFX(), nullptr);
+}
+
+TEST_F(BossFight, QuickTapsFloatTheirDamageUprightAndApart) {
+    FriendAtRest();
+    Open(Boss::Dracula);
+    health(Boss::Dracula) = 1e9f;  // he outlives the taps
+    for (int i = 0; i < 5; ++i) Tap("draculaAttackButton");
+    std::vector<engine::Node*> numbers;
+    for (engine::Node* n : fight(Boss::Dracula).numberLayer->children())
+        if (!n->destroyed() && n->GetComponent<PopupTextManager>()) numbers.push_back(n);
+    ASSERT_EQ(numbers.size(), 5u);
+    EXPECT_NE(numbers[0]->GetComponent<engine::Label>()->text.find(">" + game().NotationMethod(fights().MonstersDamage(), "F0") + "<"),
+              std::string::npos);
+    // The boss sways and flinches; the numbers do neither.
+    for (const engine::Node* a = fight(Boss::Dracula).numberLayer; a; a = a->parent()) {
+        EXPECT_EQ(a->localRotationZ, 0) << a->Path();
+        EXPECT_EQ(a->localScale.x, 1) << a->Path();
+    }
+    // Taps on one spot, yet no number sits on another.
+    const float height = numbers[0]->rect.sizeDelta.y;
+    for (size_t a = 0; a < numbers.size(); ++a)
+        for (size_t b = a + 1; b < numbers.size(); ++b) {
+            const engine::Vec2 d = numbers[a]->Center() - numbers[b]->Center();
+            EXPECT_GT(std::hypot(d.x, d.y), height / 2) << a << " and " << b;
+        }
 }
 
 // The boss screen offers the boss to beat once the lifetime sanity reaches its mark.

@@ -33,11 +33,11 @@ protected:
         auto played = PlayedOn(SoundManager::audioSource);
         return played.empty() ? "" : played.back();
     }
-    // The text of the floating number the last tap left on the boss.
+    // The text of the floating number the last tap left over the boss.
     std::string LastNumber(Boss b) {
-        engine::Node* target = fights().fights[static_cast<size_t>(b)].target;
+        engine::Node* layer = fights().fights[static_cast<size_t>(b)].numberLayer;
         std::string last;
-        for (engine::Node* child : target->children())
+        for (engine::Node* child : layer->children())
             if (auto* label = child->GetComponentInChildren<engine::Label>()) last = label->text;
         return std::regex_replace(last, std::regex("<[^>]*>"), "");  // without the fixed-width tags
     }
