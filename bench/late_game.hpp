@@ -105,6 +105,32 @@ inline void FillLateRecords(GameSession& session) {
     g.tutorialArena01 = true;
 }
 
+// Both records a little short of Reflex, as a long night leaves them: every Dreadling before him
+// beaten, his fight never opened, the lifetime sanity a little under his threshold and an income
+// that closes the gap within minutes. The awakening waits for far more bravery than is held, so
+// the run meets Reflex before any reset takes the night back.
+inline void FillNearReflex(GameSession& session) {
+    FillLateRecords(session);
+    PlayerData& d = *session.parts().data;
+    d.silenceIsAlive = false;
+    for (int PlayerData::*beaten :
+         {&PlayerData::achievLongFingers, &PlayerData::achievScarecrow, &PlayerData::achievMorgana, &PlayerData::achievDracula,
+          &PlayerData::achievEdward, &PlayerData::achievFate, &PlayerData::achievSabrina, &PlayerData::achievMeow,
+          &PlayerData::achievHydra, &PlayerData::achievHellknight, &PlayerData::achievSilence})
+        d.*beaten = 1;
+    d.coinsCollected = 9.5e81;
+    d.coins = 5e80;
+    d.gems = 1e39;  // some 1e79 sanity a second
+    d.lastBravery = 1e78;
+    d.lastAwake = 1e37;
+    d.braveryAmount = 240;
+    d.awakeningAmount = 9;
+    // Points spent as they came: the record's hoard would buy item levels far past this night.
+    session.parts().gameData->arenaPoints = 2e6;
+    // The arena's runs are open from the start; the Friend shows the way there only once it is gone.
+    session.parts().gameData->tutorialArena01 = false;
+}
+
 // A late-game session at its main screen, a few frames in.
 struct LateGame {
     TempFolder folder;

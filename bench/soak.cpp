@@ -6,8 +6,10 @@
 // the presses the player wanted and could not make. The game's log goes to stderr as always.
 // Driven by scripts/soak.sh; exits 1 when a check fails.
 //
-//   soak [--hours H] [--data-dir DIR] [--trace]   (60 frames a second of game time; --trace writes
-//   the first refusals of each kind of press to stderr with what could be pressed instead)
+//   soak [--hours H] [--data-dir DIR] [--late] [--trace]   (60 frames a second of game time;
+//   --late starts from a long game's records a little short of Reflex, so the run plays him, the
+//   Friend's fight, the end of the game and the arena's bosses; --trace writes the first refusals
+//   of each kind of press to stderr with what could be pressed instead)
 #include <unistd.h>
 
 #include <chrono>
@@ -35,6 +37,7 @@ struct Options {
     double hours = 24;
     std::filesystem::path dataDir;
     bool trace = false;
+    bool late = false;  // from a record a little short of Reflex
 };
 
 Options Parse(int argc, char** argv) {
@@ -42,6 +45,7 @@ Options Parse(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
         const std::string flag = argv[i];
         if (flag == "--trace") o.trace = true;
+        else if (flag == "--late") o.late = true;
         else if (flag == "--hours" && i + 1 < argc) o.hours = std::atof(argv[++i]);
         else if (flag == "--data-dir" && i + 1 < argc) o.dataDir = argv[++i];
         else {
@@ -127,14 +131,25 @@ std::string Short(const HugeNumber& x) {
     return text;
 }
 
+// "3:07:15" of game time.
+std::string Clock(long long seconds) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%lld:%02lld:%02lld", seconds / 3600, seconds / 60 % 60, seconds % 60);
+    return text;
+}
+
 // One line of the hourly table: the record's balances and what the player did in the hour.
 void PrintHour(long long hour, const PlayerData& d, const soak::Tally& now, const soak::Tally& before, long rssKb,
                double wall) {
-    std::printf("%4lld %10s %10s %4d %4d %4d %4d %4d %6lld %6lld %6lld %5lld %5lld %8ld %7.1f\n", hour,
-                Short(d.coins).c_str(), Short(d.coinsCollected).c_str(), now.fightsWon - before.fightsWon,
+    const auto arenaBuys = [](const soak::Tally& t) { return t.itemBuys + t.itemLevels + t.monsterLevels; };
+    std::printf("%4lld %10s %10s %4d %4d %4d %4d %4d %6lld %6lld %6lld %5lld %5lld %5d %3d %3d %4d %4d %4d %8ld %7.1f\n",
+                hour, Short(d.coins).c_str(), Short(d.coinsCollected).c_str(), now.fightsWon - before.fightsWon,
                 now.fightsLost - before.fightsLost, now.resets - before.resets, now.awakenings - before.awakenings,
                 now.arenaRuns - before.arenaRuns, now.darkTaps - before.darkTaps, now.monsterTaps - before.monsterTaps,
-                now.bossTaps - before.bossTaps, now.buys - before.buys, now.fightBuys - before.fightBuys, rssKb, wall);
+                now.bossTaps - before.bossTaps, now.buys - before.buys, now.fightBuys - before.fightBuys,
+                arenaBuys(now) - arenaBuys(before), now.arenaBossesWon - before.arenaBossesWon,
+                now.arenaBossesLost - before.arenaBossesLost, now.cards - before.cards,
+                now.helperBuys - before.helperBuys, now.tapes - before.tapes, rssKb, wall);
 }
 
 }  // namespace
@@ -151,6 +166,7 @@ int main(int argc, char** argv) {
     session.scene().Provide<engine::Clock>(clock);
     bench::EnterGame(session);
     bench::FriendAtRest(session);
+    if (options.late) bench::FillNearReflex(session);
     soak::OffersInTheirTime(session);
     soak::KeenPlayer player(session, *clock, options.trace);
     PlayerData& data = *session.parts().data;
@@ -160,8 +176,9 @@ int main(int argc, char** argv) {
     long rssStart = 0, rssMax = 0;
     int failures = 0;
     soak::Tally lastHour;
-    std::printf("%4s %10s %10s %4s %4s %4s %4s %4s %6s %6s %6s %5s %5s %8s %7s\n", "hour", "sanity", "lifetime", "won",
-                "lost", "brav", "awak", "arena", "dark", "monst", "boss", "buys", "fbuys", "rss_kb", "wall_s");
+    std::printf("%4s %10s %10s %4s %4s %4s %4s %4s %6s %6s %6s %5s %5s %5s %3s %3s %4s %4s %4s %8s %7s\n", "hour",
+                "sanity", "lifetime", "won", "lost", "brav", "awak", "arena", "dark", "monst", "boss", "buys", "fbuys",
+                "ashop", "abw", "abl", "card", "help", "tape", "rss_kb", "wall_s");
     for (long long second = 0; second < seconds; ++second) {
         if (player.frames() < (second + 1) * soak::KeenPlayer::kFps) player.Second();  // a long step runs ahead
         if (second == 600) rssStart = ResidentKb();  // after the first ten minutes' warm-up
@@ -207,7 +224,21 @@ int main(int argc, char** argv) {
     }
     std::printf("resets: %d bravery, %d awakenings; arena: %d runs, %lld taps; side worlds: %lld dark, %lld monster taps\n",
                 t.resets, t.awakenings, t.arenaRuns, t.arenaTaps, t.darkTaps, t.monsterTaps);
-    std::printf("taken: %d offers, %d gifts, %d daily rewards\n", t.offers, t.gifts, t.dailyRewards);
+    std::printf("taken: %d offers, %d gifts, %d daily rewards, %d tapes watched to the end\n", t.offers, t.gifts,
+                t.dailyRewards, t.tapes);
+    std::printf("arena shops: %d item units, %d item levels, %d monster levels; arena bosses: %d won, %d lost, %lld taps\n",
+                t.itemBuys, t.itemLevels, t.monsterLevels, t.arenaBossesWon, t.arenaBossesLost, t.arenaBossTaps);
+    for (size_t i = 0; i < kArenaBossCount; ++i)
+        if (t.arenaWon[i]) std::printf("  %-11s %3d won\n", std::string(kArenaBosses[i].key).c_str(), t.arenaWon[i]);
+    std::printf("old man: %d cards bought, %d skips; helpers: %d levels bought, %d switched on (levels now %d %d %d)\n",
+                t.cards, t.cardSkips, t.helperBuys, t.helpersOn, data.autoLevel1, data.autoLevel2,
+                data.autoLevelDoubleClick1);
+    const auto at = [&](Boss b) { return t.firstWonAt[static_cast<size_t>(b)]; };
+    std::printf("the story: Reflex %s, the Friend %s, the end of the game %s\n",
+                at(Boss::Reflex) ? ("beaten at " + Clock(at(Boss::Reflex))).c_str() : "not beaten",
+                at(Boss::Friend) ? ("beaten at " + Clock(at(Boss::Friend))).c_str() : "not beaten",
+                t.endingAt ? ("shown at " + Clock(t.endingAt) + " for " + std::to_string(t.endingSeconds) + " s").c_str()
+                           : "never shown");
     std::printf("presses wanted and refused (most often first):\n");
     std::vector<std::pair<int, std::string>> refused;
     for (const auto& [what, count] : player.refusals()) refused.emplace_back(count, what);
@@ -218,7 +249,12 @@ int main(int argc, char** argv) {
     std::printf("not-finite values: %d; saved record loads: %s, fields differing: %zu\n", failures,
                 saved.loaded ? "yes" : "no", differ.size());
     // Memory "flat": within a tenth of what the game held after warming up.
-    const bool ok = failures == 0 && saved.loaded && differ.empty() && growth < 0.10;
+    bool ok = failures == 0 && saved.loaded && differ.empty() && growth < 0.10;
+    // A late start is there to play the end of the story.
+    if (options.late && !(at(Boss::Reflex) && at(Boss::Friend) && t.endingAt)) {
+        std::printf("the late run did not play Reflex, the Friend's fight and the end\n");
+        ok = false;
+    }
     std::printf("%s\n", ok ? "SOAK PASSED" : "SOAK FAILED");
     return ok ? 0 : 1;
 }

@@ -1,9 +1,12 @@
 #pragma once
 // The soak's scripted player: a keen one. It taps the boy, buys the upgrades it can afford (the
 // best income for the price first), takes a bravery reset whenever it would at least double its
-// points and awakens whenever the game lets it, fights every Dreadling it can reach and taps it
-// hard while buying the fight's shop, runs the arena, taps in both side worlds, buys skills,
-// and takes every offer, gift and daily reward that comes up. It reads the screen (the records
+// points and awakens whenever the game lets it (but not with a Dreadling waiting), fights every
+// Dreadling it can reach and taps it hard while buying the fight's shop, fights the Friend when
+// the story opens that fight and watches the end, runs the arena and spends its points on items,
+// item levels and monster levels, fights the arena's bosses, taps in both side worlds, buys
+// skills, the old man's cards and the helpers (switched on), watches the tape on the Dreadlings'
+// screen now and then, and takes every offer, gift and daily reward that comes up. It reads the screen (the records
 // and the shop's prices) to choose, but acts only by presses a player could make: a node shown,
 // in sight and uncovered (GameSession::Unreachable), through the pointer. What it wanted to press
 // and could not is tallied, so a state the player cannot leave shows in the soak's figures.
@@ -17,12 +20,19 @@
 #include <vector>
 
 #include "app/game_session.hpp"
+#include "arena/arena_boss_fight.hpp"
+#include "arena/arena_boss_roster.hpp"
+#include "arena/arena_items_manager.hpp"
 #include "arena/arena_manager.hpp"
+#include "arena/arena_shop_manager.hpp"
+#include "arena/bosses_level_up.hpp"
 #include "bosses/boss_fight_manager.hpp"
 #include "bosses/boss_roster.hpp"
 #include "bosses/boss_screen_manager.hpp"
 #include "bosses/dreadlings_upgrades.hpp"
+#include "companion/ads_local_service.hpp"
 #include "companion/ads_manager.hpp"
+#include "companion/friend_manager.hpp"
 #include "core/idle_game.hpp"
 #include "core/page_manager.hpp"
 #include "core/player_data.hpp"
@@ -31,9 +41,11 @@
 #include "core/save_system.hpp"
 #include "engine/datetime.hpp"
 #include "engine/widgets.hpp"
+#include "progression/automator_manager.hpp"
 #include "progression/awakening_manager.hpp"
 #include "progression/bravery_manager.hpp"
 #include "progression/upgrade_manager.hpp"
+#include "worlds/monster_shop_manager.hpp"
 #include "worlds/skill_tree_skills.hpp"
 
 namespace soak {
@@ -54,6 +66,14 @@ struct Tally {
         offers = 0, dailyRewards = 0, braveryBuys = 0;
     std::array<int, kBossCount> won{}, lost{};  // per Dreadling
     std::array<float, kBossCount> closest{};    // the least share of its health left when its time ran out
+    std::array<long long, kBossCount> firstWonAt{};  // game second of its first death; 0: not yet
+    // The arena's shops and bosses, the old man, the helpers and the tape.
+    int itemBuys = 0, itemLevels = 0, monsterLevels = 0, arenaBossesWon = 0, arenaBossesLost = 0, cards = 0,
+        cardSkips = 0, helperBuys = 0, helpersOn = 0, tapes = 0;
+    long long arenaBossTaps = 0;
+    std::array<int, kArenaBossCount> arenaWon{};
+    // The end of the game: when its screen first showed (game second; 0: never), and how long.
+    long long endingAt = 0, endingSeconds = 0;
 };
 
 class KeenPlayer {
@@ -70,6 +90,16 @@ public:
         arena_ = scene.FindObjectOfType<ArenaManager>(true);
         bravery_ = scene.FindObjectOfType<BraveryManager>(true);
         awakening_ = scene.FindObjectOfType<AwakeningManager>(true);
+        itemShop_ = scene.FindObjectOfType<ArenaShopManager>(true);
+        itemLevels_ = scene.FindObjectOfType<ArenaItensManager>(true);
+        monsterLevels_ = scene.FindObjectOfType<BossesLevelUp>(true);
+        arenaBoss_ = scene.FindObjectOfType<ArenaBossFight>(true);
+        oldMan_ = scene.FindObjectOfType<MonsterShopManager>(true);
+        helpers_ = scene.FindObjectOfType<AutomatorManager>(true);
+        tape_ = scene.FindObjectOfType<LocalAdsService>(true);
+        FriendManager& friendManager = *scene.FindObjectOfType<FriendManager>(true);
+        ending_ = friendManager.endGameGroup;
+        arenaWay_ = &friendManager.underworldArenaBtn->node();
         CountFromTheRecord();
         t_ = {};
     }
@@ -89,18 +119,27 @@ public:
     void Second() {
         const long long end = frames_ + kFps;
         TidyUp();
+        // The end of the game holds the screen, and the Friend's words are read: the player waits.
+        const bool talking = Shown(friendPanel_) && Visible("skipButton") && !Shown(ending_);
+        readingFor_ = talking ? readingFor_ + 1 : 0;
+        if (readingFor_ > 30) Refuse("skipButton", "the Friend's line never lets go");
+        if (Shown(ending_) || (talking && readingFor_ <= 30)) {
+            if (frames_ < end) Frames(end - frames_);
+            return;
+        }
+        if (doing_ != Doing::Fight && FriendFightOpen()) StartFight(Roster(Boss::Friend));
         switch (doing_) {
             case Doing::Fight: FightSecond(); break;
             case Doing::Arena: ArenaSecond(); break;
+            case Doing::ArenaBoss: ArenaBossSecond(); break;
             case Doing::World: WorldSecond(); break;
             case Doing::Main: MainSecond(); break;
         }
         if (frames_ < end) Frames(end - frames_);
-        CountFromTheRecord();
     }
 
 private:
-    enum class Doing { Main, Fight, Arena, World };
+    enum class Doing { Main, Fight, Arena, ArenaBoss, World };
 
     // Resets, awakenings and deaths as the record tells them, whichever way they came about.
     void CountFromTheRecord() {
@@ -112,9 +151,15 @@ private:
             bool& alive = seen_.alive[static_cast<size_t>(boss.index())];
             if (alive && !(d_.*boss.alive)) {
                 ++t_.fightsWon;
-                ++t_.won[static_cast<size_t>(boss.index())];
+                const size_t i = static_cast<size_t>(boss.index());
+                if (!t_.won[i]++) t_.firstWonAt[i] = seconds_;
             }
             alive = d_.*boss.alive;
+        }
+        for (size_t i = 0; i < kArenaBossCount; ++i) {
+            bool& alive = seen_.arenaAlive[i];
+            if (alive && !(g_.*kArenaBosses[i].alive)) ++t_.arenaWon[i];
+            alive = g_.*kArenaBosses[i].alive;
         }
     }
 
@@ -196,9 +241,11 @@ private:
     }
     bool TidyOne() {
         if (HighlightedUpgrade()) return true;
-        // The Friend's way onwards (its tale of the underworld, the boss tutorial), else its skip.
+        // The Friend's way onwards (its tale of the underworld, the boss tutorial, the way to the
+        // arena), else its skip.
         if (PressIfPressable("underButton") || PressIfPressable("bossTutorialBtn")) return true;
-        if (Shown(s_.scene().Find("FriendCanvas/friendGroup")) && PressIfPressable("skipButton")) return true;
+        if (Shown(arenaWay_) && PressIfPressable(arenaWay_->Path())) return true;
+        if (Shown(friendPanel_) && PressIfPressable("skipButton")) return true;
         // The Friend's copy of the bravery screen waits for the reset it explains.
         if (Shown(s_.scene().Find("MainCanvas/bravery/braveryTutorial")) &&
             PressIfPressable("MainCanvas/bravery/braveryTutorial/Prestige")) {
@@ -279,9 +326,13 @@ private:
         if (Due(next_.prestiges, 60)) Prestiges();
         if (Due(next_.fight, 20) && TryFight()) return;
         if (Due(next_.arena, 240) && TryArena()) return;
+        if (Due(next_.arenaShops, 600) && ArenaShopping()) return;
         if (Due(next_.world, 300) && TryWorld()) return;
         if (Due(next_.skills, 300)) Skills();
         if (Due(next_.diary, 900)) Diary();
+        if (Due(next_.oldMan, 300)) OldMan();
+        if (Due(next_.helpers, 300)) Helpers();
+        if (Due(next_.tape, 1800)) Tape();
         TapTheBoy();
     }
     // Whether the next time of a thing done every so many seconds of game time has come.
@@ -426,8 +477,11 @@ private:
             GoMain();
         }
         const double f = d_.reapersStrengthIsBought ? 150 : 200;
-        if (d_.gems >= HugeNumber(100.0) && d_.gems >= d_.lastAwake * HugeNumber(f) && d_.coins < HugeNumber(1e150) &&
-            Open("awakening")) {
+        // Not with a Dreadling waiting or the Friend's fight open: the awakening would bring the
+        // night's Dreadlings back before the player has met the next one.
+        const bool storyWaits = BossWaiting() || (!d_.reflexIsAlive && d_.friendIsAlive);
+        if (!storyWaits && d_.gems >= HugeNumber(100.0) && d_.gems >= d_.lastAwake * HugeNumber(f) &&
+            d_.coins < HugeNumber(1e150) && Open("awakening")) {
             if (Press("Awakening")) {
                 Frames(4 * kFps);
 
@@ -467,12 +521,20 @@ private:
         if (!PressWhenReady("ReturnButton(" + key + ")")) return GoMainFalse();
         Frames(10);
         TidyUp();
-        fight_ = boss;
-        fightDamage_ = d_.*boss->damage;
-        fightLeft_ = d_.*boss->timeLeft;
-        lastHealth_ = d_.*boss->health;
-        doing_ = Doing::Fight;
+        StartFight(*boss);
         return true;
+    }
+    void StartFight(const BossRow& boss) {
+        fight_ = &boss;
+        fightDamage_ = boss.damage ? d_.*boss.damage : HugeNumber();
+        fightLeft_ = d_.*boss.timeLeft;
+        lastHealth_ = d_.*boss.health;
+        doing_ = Doing::Fight;
+    }
+    // The story opens the Friend's fight by itself, after its last words and after every time-out.
+    bool FriendFightOpen() const {
+        return d_.friendIsAlive && !d_.reflexIsAlive && Shown(fights_.bossFightsCanvas) &&
+               Shown(fights_.fights[static_cast<size_t>(Boss::Friend)].group);
     }
     bool GoMainFalse() {
         GoMain();
@@ -520,6 +582,7 @@ private:
         }
         fight_ = nullptr;
         doing_ = Doing::Main;
+        if (FriendFightOpen()) return StartFight(Roster(Boss::Friend));  // Reflex's death leads straight into it
         GoMain();
     }
     // The one-time item first, then the cheapest of the rest; the time item only while the time
@@ -549,9 +612,8 @@ private:
     // --- The arena ----------------------------------------------------------------------------
 
     bool TryArena() {
-        if (!Open("under") || !PressIfPressable("ChangeTabs(arena)")) return GoMainFalse();
-        Frames(10);
-        TidyUp();
+        if (!EnterArena()) return GoMainFalse();
+        if (!Pressable("Fight()")) PressIfPressable("ArenaTabs(main)");
         if (!PressIfPressable("Fight()")) return GoMainFalse();
         doing_ = Doing::Arena;
         return true;
@@ -567,6 +629,160 @@ private:
         Frames(kFps);
         PressIfPressable("CloseReward()");
         doing_ = Doing::Main;
+        GoMain();
+    }
+
+    // The arena's shops: its points on the cheapest of the items' units and levels and of the
+    // monsters' levels, twenty buys a visit; then a boss, when one is ready to be fought.
+    bool ArenaShopping() {
+        if (!EnterArena()) return GoMainFalse();
+        if (Press("ArenaTabs(shop)")) {
+            Frames(6);
+            for (int buys = 0; buys < 20 && BuyCheapestItem(); ++buys) Frames(3);
+            PressIfPressable("CloseItemTab()");
+        }
+        if (Press("ArenaTabs(levels)")) {
+            Frames(6);
+            for (int buys = 0; buys < 20 && BuyCheapestMonsterLevel(); ++buys) Frames(3);
+        }
+        if (TryArenaBoss()) return true;
+        GoMain();
+        return false;
+    }
+    bool EnterArena() {
+        if (!Open("under") || !PressIfPressable("ChangeTabs(arena)")) return false;
+        Frames(10);
+        TidyUp();
+        return true;
+    }
+    bool ItemOnSale(int item) const {
+        const int panel = item - arena::kFirstLockedItem;
+        return panel < 0 || itemShop_->canBuy[static_cast<size_t>(panel)] == 1;
+    }
+    // A unit from the shop's page or a level from the item's tab, whichever is cheaper.
+    bool BuyCheapestItem() {
+        int pick = -1;
+        bool level = false;
+        HugeNumber cheapest;
+        for (int i = 0; i < arena::kItemCount; ++i) {
+            if (!ItemOnSale(i)) continue;
+            const HugeNumber unit = itemShop_->GetCost(i), next = itemLevels_->LevelCost(i);
+            for (const auto& [price, isLevel] : {std::pair{unit, false}, std::pair{next, true}})
+                if (price <= g_.arenaPoints && (pick < 0 || price < cheapest)) pick = i, level = isLevel, cheapest = price;
+        }
+        if (pick < 0) return false;
+        const std::string item = std::to_string(pick);
+        if (!Press("OpenItens(" + std::to_string(pick / (arena::kItemCount / arena::kShopPages)) + ")")) return false;
+        if (!level) {
+            if (!Press("BuyUpgrades(" + item + ")")) return false;
+            ++t_.itemBuys;
+            return true;
+        }
+        if (!Press("OpenItemTab(" + item + ")")) return false;
+        const bool bought = PressWhenReady("BuyItem(" + item + ")", 1);
+        if (bought) ++t_.itemLevels;
+        Press("CloseItemTab()");
+        return bought;
+    }
+    bool BuyCheapestMonsterLevel() {
+        int pick = -1;
+        for (int i = 0; i < arena::kMonsterCount; ++i) {
+            const HugeNumber& price = monsterLevels_->cost[static_cast<size_t>(i)];
+            if (price <= g_.arenaPoints && (pick < 0 || price < monsterLevels_->cost[static_cast<size_t>(pick)])) pick = i;
+        }
+        if (pick < 0 || !Press("BuyUpgrade(" + std::to_string(pick) + ")")) return false;
+        ++t_.monsterLevels;
+        return true;
+    }
+    // The arena boss whose gates are open: its fight button says so.
+    bool TryArenaBoss() {
+        if (!Press("ArenaTabs(boss)")) return false;
+        Frames(6);
+        if (!PressIfPressable("Fight(0)")) return false;
+        arenaFightOf_ = arenaBoss_->bossIndex;
+        doing_ = Doing::ArenaBoss;
+        return true;
+    }
+    // Taps as fast as a finger goes until the boss dies or the time runs out.
+    void ArenaBossSecond() {
+        for (int i = 0; i < 12 && Shown(arenaBoss_->bossFightGroup); ++i) {
+            if (Press("Attack()")) ++t_.arenaBossTaps;
+            Frames(3);
+        }
+        if (Shown(arenaBoss_->bossFightGroup)) return;
+        Frames(10);
+        if (g_.*kArenaBosses[static_cast<size_t>(arenaFightOf_)].alive) ++t_.arenaBossesLost;
+        else ++t_.arenaBossesWon;
+        TidyUp();
+        doing_ = Doing::Main;
+        GoMain();
+    }
+
+    // --- The old man, the helpers and the tape --------------------------------------------------
+
+    // The card on offer, bought when the balance affords it; skipped when it does not and a skip
+    // is cheap. A few draws a visit.
+    void OldMan() {
+        if (!Open("monster")) return;
+        if (PressIfPressable("OpenShop")) {
+            Frames(40);  // the shelf slides in
+            for (int draws = 0; draws < 4; ++draws) {
+                const std::optional<std::pair<int, int>> offer = CardOnOffer();
+                if (!offer) break;
+                const auto [level, card] = *offer;
+                if (d_.coins >= CardCharge(level, card)) {
+                    const std::string buy = "BuyUpgrade" + (level == 1 ? std::string() : std::to_string(level)) + "(" +
+                                            std::to_string(card) + ")";
+                    if (!PressWhenReady(buy, 1) || !oldMan_->IsBought(level, card)) break;
+                    ++t_.cards;
+                } else if (oldMan_->SkipPrice(level) * HugeNumber(100.0) <= d_.coins) {
+                    if (!Press("SkipButton(" + std::to_string(level) + ")")) break;
+                    ++t_.cardSkips;
+                } else {
+                    break;
+                }
+                Frames(30);
+            }
+            PressIfPressable("CloseShop");
+        }
+        GoMain();
+    }
+    // The level and card the open shelf shows.
+    std::optional<std::pair<int, int>> CardOnOffer() const {
+        for (int level = 1; level <= kShopLevels; ++level) {
+            const size_t i = static_cast<size_t>(level - 1);
+            if (!Shown(oldMan_->shopTab[i])) continue;
+            for (int c = 0; c < kCardsPerLevel; ++c)
+                if (Shown(oldMan_->managers[i][static_cast<size_t>(c)])) return std::pair{level, c};
+        }
+        return std::nullopt;
+    }
+    // The helpers' next levels while they cost a thousandth of the balance, and every helper on.
+    void Helpers() {
+        const auto cheap = [&](size_t i) {
+            return i < helpers_->costs.size() && helpers_->levels[i] < AutomatorManager::kMaxLevel &&
+                   HugeNumber(helpers_->costs[i]) * HugeNumber(1000.0) <= d_.coins;
+        };
+        bool wanted = false;
+        for (size_t i = 0; i < AutomatorManager::kCount; ++i)
+            wanted = wanted || cheap(i) || (helpers_->levels[i] > 0 && !helpers_->isActive[i]);
+        if (!wanted || !Open("auto")) return;
+        for (size_t i = 0; i < AutomatorManager::kCount; ++i) {
+            const std::string id = std::to_string(i);
+            for (int buys = 0; buys < 5 && cheap(i) && Press("BuyUpgrade(" + id + ")"); ++buys) ++t_.helperBuys;
+            if (helpers_->levels[i] > 0 && !helpers_->isActive[i] && Press("AutomatorStatus(" + id + ")")) ++t_.helpersOn;
+        }
+        GoMain();
+    }
+    // The tape on the Dreadlings' screen, watched to its end; not while Reflex lives with his
+    // lasting items bought, which it would take away.
+    void Tape() {
+        if ((d_.reflexIsAlive && d_.reflex_glassUpgradeLevel > 0) || !Open("boss")) return GoMain();
+        if (PressIfPressable("ShowAd")) {
+            for (int frame = 0; frame < 2 * kFps && !Shown(tape_->videoPanel); ++frame) Frames(1);
+            for (int frame = 0; frame < 120 * kFps && Shown(tape_->videoPanel); ++frame) Frames(1);
+            if (!Shown(tape_->videoPanel)) ++t_.tapes;
+        }
         GoMain();
     }
 
@@ -643,6 +859,11 @@ private:
             if (++frames_ % kFps == 0) {
                 clock_.AdvanceSeconds(1);  // the game's clock keeps to the game's time
                 ++seconds_;
+                CountFromTheRecord();
+                if (Shown(ending_)) {
+                    if (!t_.endingAt) t_.endingAt = seconds_;
+                    ++t_.endingSeconds;
+                }
             }
         }
     }
@@ -659,6 +880,18 @@ private:
     ArenaManager* arena_;
     BraveryManager* bravery_;
     AwakeningManager* awakening_;
+    ArenaShopManager* itemShop_;
+    ArenaItensManager* itemLevels_;
+    BossesLevelUp* monsterLevels_;
+    ArenaBossFight* arenaBoss_;
+    MonsterShopManager* oldMan_;
+    AutomatorManager* helpers_;
+    LocalAdsService* tape_;
+    engine::Node* ending_;
+    engine::Node* arenaWay_;  // the Friend's highlight of the way to the arena
+    int arenaFightOf_ = 0;
+    engine::Node* friendPanel_ = s_.scene().Find("FriendCanvas/friendGroup");
+    int readingFor_ = 0;  // seconds the Friend's panel has waited for its skip
     Tally t_;
     std::map<std::string, int> refused_;
     Doing doing_ = Doing::Main;
@@ -674,9 +907,11 @@ private:
     struct {
         int bravery = 0, awakening = 0;
         std::array<bool, kBossCount> alive{};
+        std::array<bool, kArenaBossCount> arenaAlive{};
     } seen_;
     struct {
-        long long shop = 0, prestiges = 30, fight = 10, arena = 120, world = 300, skills = 200, diary = 450;
+        long long shop = 0, prestiges = 30, fight = 10, arena = 120, world = 300, skills = 200, diary = 450,
+                  arenaShops = 420, oldMan = 100, helpers = 50, tape = 900;
     } next_;
     long long frames_ = 0, seconds_ = 0;
 };
