@@ -66,7 +66,8 @@ void BuildTitle(engine::Scene& scene, engine::Node& canvas, StartMenuManager& st
     settings.termsTab = &TextPanel(scene, &title, "termsTab", "termsTitle", "termsText", {960, 1460});
     CaptionButton(scene, settings.termsTab, "AcepptPolity", "acceptTerms", [&settings] { settings.AcepptPolity(); },
                   {0.5f, 0.88f}, {620, 130}, theme::kBloodRed);
-    settings.polityTabStart = &TextPanel(scene, &title, "polityTabStart", "policyTitle", "policyText", {960, 1300});
+    // Over the Settings button too, which would otherwise show a sliver under its lower edge.
+    settings.polityTabStart = &TextPanel(scene, &title, "polityTabStart", "policyTitle", "policyText", {960, 1360});
     CaptionButton(scene, settings.polityTabStart, "ClosePolityTabStart", "close",
                   [&settings] { settings.ClosePolityTabStart(); }, {0.5f, 0.93f}, {480, 110});
     settings.polityTabStart->SetActive(false);

@@ -325,6 +325,41 @@ TEST_F(FirstStart, TheTitleSettingsSetTheSameTwoVolumesAsTheGames) {
     EXPECT_EQ(slider(panel + "musicSliderStart").value(), music);
 }
 
+// A panel over the title hides what it covers whole: no button shows a sliver at its edge.
+TEST_F(FirstStart, TheTitlePanelsCoverTheButtonsUnderThemWhole) {
+    Frames(1);
+    auto overlap = [](engine::Rect a, engine::Rect b) {
+        const float w = std::min(a.x + a.w, b.x + b.w) - std::max(a.x, b.x);
+        const float h = std::min(a.y + a.h, b.y + b.h) - std::max(a.y, b.y);
+        return w > 0 && h > 0 ? w * h : 0.0f;
+    };
+    auto under = [](const engine::Node* n, const engine::Node& panel) {
+        for (; n; n = n->parent())
+            if (n == &panel) return true;
+        return false;
+    };
+    struct Case {
+        const char* panel;
+        std::vector<const char*> taps;
+    } cases[] = {{"termsTab", {}},
+                 {"polityTabStart", {"AcepptPolity", "PolityTabStart"}},
+                 {"settingsTabStartMenu", {"ClosePolityTabStart", "OpenSettingsStartMenu"}}};
+    for (const Case& c : cases) {
+        for (const char* tap : c.taps) Tap(tap);
+        Seconds(1);  // past the panel's opening tween
+        const engine::Node& panel = node(c.panel);
+        ASSERT_TRUE(panel.activeInHierarchy()) << c.panel;
+        const engine::Rect p = panel.WorldRect();
+        for (engine::Button* b : scene().FindObjectsOfType<engine::Button>()) {
+            const engine::Node& n = b->node();
+            if (!n.activeInHierarchy() || under(&n, panel) || !under(&n, node("tutorialGroup"))) continue;
+            const engine::Rect r = n.WorldRect();
+            const float covered = overlap(r, p);
+            EXPECT_TRUE(covered == 0 || covered == r.w * r.h) << n.name << " shows in part beside " << c.panel;
+        }
+    }
+}
+
 TEST(StorePage, AddressFromTheSettingsOrNothingForValuesThatAreNotAHostAndAnId) {
     struct Case {
         std::string host, id;
