@@ -9,9 +9,11 @@
 #include "engine/widgets.hpp"
 
 namespace {
-// The fan, in sizes of the number (its width, its height) from the tap: the tap, then either
-// side, then a row above; no two places overlap, so five quick numbers all stay readable.
-constexpr engine::Vec2 kFan[] = {{0, 0}, {-1.05f, 0.5f}, {1.05f, -0.5f}, {-0.55f, -1.1f}, {0.55f, -1.6f}};
+// Quick numbers take turns over three columns, the tap's own and one either side, a number's
+// width and a little apart; a column's next number comes three taps later, by when the one
+// before it has risen clear.
+constexpr float kColumns[] = {0, -1, 1};
+constexpr float kColumnGap = 1.08f;  // in the number's widths
 }  // namespace
 
 bool FloatingNumbers::TapPoint(const engine::Scene& scene, engine::Vec2& at) {
@@ -35,16 +37,17 @@ engine::Node* FloatingNumbers::Show(engine::Scene& scene, const engine::Prefab& 
 engine::Node& FloatingNumbers::ShowAt(engine::Scene& scene, const engine::Prefab& popup, engine::Node& layer,
                                       engine::Vec2 at, const HugeNumber& value) {
     engine::Node& number = scene.Instantiate(popup, &layer);
-    const engine::Vec2 size{number.rect.sizeDelta.x * std::abs(number.localScale.x),
-                            number.rect.sizeDelta.y * std::abs(number.localScale.y)};
-    const engine::Vec2 place = kFan[next_++ % std::size(kFan)];
-    const engine::Vec2 offset{place.x * size.x, place.y * size.y};
+    if (auto* text = number.GetComponent<PopupTextManager>()) text->SetValueText(value);  // it sizes the number
+    const float width = number.rect.sizeDelta.x * std::abs(number.localScale.x);
+    // The row of columns moves in from the layer's edges so that every column stays whole
+    // inside; a layer too narrow for three brings them closer.
+    const engine::Rect area = layer.WorldRect();
+    const float step = std::clamp((area.w - width) / 2, 0.0f, width * kColumnGap);
+    const float edge = width / 2 + step;
+    const float middle = area.w >= 2 * edge ? std::clamp(at.x, area.x + edge, area.x + area.w - edge) : area.x + area.w / 2;
+    const float x = middle + kColumns[next_++ % std::size(kColumns)] * step;
     // Placed by its pivot from the layer's top-left corner, wherever the layer lies on the canvas.
     number.rect.anchorMin = number.rect.anchorMax = {0, 0};
-    const engine::Rect area = layer.WorldRect();
-    const float half = size.x / 2;
-    const float x = std::clamp(at.x + offset.x, area.x + half, std::max(area.x + half, area.x + area.w - half));
-    number.localPosition = {x - area.x, at.y + offset.y - area.y, 0};
-    if (auto* text = number.GetComponent<PopupTextManager>()) text->SetValueText(value);
+    number.localPosition = {x - area.x, at.y - area.y, 0};
     return number;
 }

@@ -1,8 +1,8 @@
 #pragma once
 // The floating numbers of quick taps: each appears where the tap landed (a phone's touch as it
-// lifts, the desktop's pointer) and rises away. Numbers of taps on one spot take turns over a
-// fan of places around it, each a number's size from the others, so they stand apart instead
-// of piling up unreadably; every number is kept whole inside its layer's width.
+// lifts, the desktop's pointer) and rises away. Numbers of taps on one spot take turns over
+// three columns around it, so they stand apart instead of piling up unreadably; every number
+// is kept whole inside its layer's width.
 #include <cstddef>
 
 #include "engine/huge_number.hpp"
@@ -15,7 +15,7 @@ public:
 
     // Shows value on a copy of popup under layer at the tap; nullptr when TapPoint says no.
     engine::Node* Show(engine::Scene& scene, const engine::Prefab& popup, engine::Node& layer, const HugeNumber& value);
-    // Shows value on a copy of popup under layer, at canvas point at moved to the fan's next place.
+    // Shows value on a copy of popup under layer, at canvas point at moved to the next column.
     engine::Node& ShowAt(engine::Scene& scene, const engine::Prefab& popup, engine::Node& layer, engine::Vec2 at,
                          const HugeNumber& value);
 

@@ -49,10 +49,11 @@ TEST_F(ArenaFightFeel, EveryTapFloatsItsDamageAndQuickTapsSpreadOut) {
     ASSERT_EQ(numbers.size(), 3u);
     const std::string shown = Utilities::Monospace(scene().Get<Notation>().Format(shop().DamageManager(), "F0"), true);
     for (engine::Node* n : numbers) EXPECT_EQ(n->GetComponent<PopupTextManager>()->text->text, shown);
-    // Three taps on one spot: three columns, their digits (well under 250 pixels wide) clear of each other.
+    // Three taps on one spot: three columns, none over another.
     for (size_t a = 0; a < numbers.size(); ++a)
         for (size_t b = a + 1; b < numbers.size(); ++b)
-            EXPECT_GE(std::fabs(numbers[a]->Center().x - numbers[b]->Center().x), 250);
+            EXPECT_GE(std::fabs(numbers[a]->Center().x - numbers[b]->Center().x),
+                      numbers[a]->rect.sizeDelta.x * numbers[a]->localScale.x);
     Seconds(2);  // each floats away and is gone
     EXPECT_TRUE(Numbers(run().sanityTarget).empty());
 
