@@ -3,31 +3,40 @@
 #include "core/rate_manager.hpp"
 #include "core/ui_kit.hpp"
 
+namespace {
+// The three answers stand one under another with room between them, the last clear of the edge.
+constexpr float kFirstAnswer = 530, kAnswerHeight = 120, kAnswerGap = 36;
+constexpr float kCardHeight = kFirstAnswer + 3 * kAnswerHeight + 2 * kAnswerGap + 48;
+}  // namespace
+
 RateBox& BuildRateBox(engine::Scene& scene, engine::Node& canvas) {
     engine::Node& veil = ui::Panel(scene, &canvas, "RateBox", theme::kVeil);
     veil.rect.Stretch();
     veil.GetComponent<engine::Image>()->raycastTarget = true;
     RateBox& box = veil.AddComponent<RateBox>();
-    engine::Node& card = ui::Panel(scene, &veil, "rateCard", theme::kPanel, theme::kCorner);
-    card.rect.Place({0.5f, 0.5f}, {900, 900});
-    ui::Text(scene, &card, "rateIcon", "\u2605", 140, theme::kCandle, engine::FontFace::Symbol)
-        .node().rect.Place({0.5f, 0.15f}, {300, 180});
-    ui::Caption(scene, &card, "rateText", "rateText", theme::kTextSize).node().rect.Place({0.5f, 0.38f}, {800, 300});
+    // Opaque, so nothing behind it reads through; laid out from its top edge.
+    engine::Node& card = ui::Panel(scene, &veil, "rateCard", {theme::kPanel.r, theme::kPanel.g, theme::kPanel.b, 1},
+                                   theme::kCorner);
+    card.rect.Place({0.5f, 0.5f}, {900, kCardHeight});
+    const auto fromTop = [](engine::Node& n, float top, engine::Vec2 size) { n.rect.Place({0.5f, 0}, size, {0, top}); };
+    fromTop(ui::Text(scene, &card, "rateIcon", "\u2605", 140, theme::kCandle, engine::FontFace::Symbol).node(), 40, {300, 180});
+    fromTop(ui::Caption(scene, &card, "rateText", "rateText", theme::kTextSize).node(), 230, {800, 280});
     struct Answer {
         const char* call;
         const char* key;
         void (RateBox::*handler)();
-        float y;
         engine::Color color;
     };
-    const Answer answers[] = {{"RateNow", "rateNow", &RateBox::RateNow, 0.62f, theme::kBloodRed},
-                              {"Later", "rateLater", &RateBox::Later, 0.76f, theme::kButton},
-                              {"NoThanks", "rateNoThanks", &RateBox::NoThanks, 0.9f, theme::kButton}};
+    const Answer answers[] = {{"RateNow", "rateNow", &RateBox::RateNow, theme::kBloodRed},
+                              {"Later", "rateLater", &RateBox::Later, theme::kButton},
+                              {"NoThanks", "rateNoThanks", &RateBox::NoThanks, theme::kButton}};
+    float top = kFirstAnswer;
     for (const Answer& a : answers) {
         auto handler = a.handler;
         engine::Button& b = ui::MakeButton(scene, &card, a.call, [&box, handler] { (box.*handler)(); }, a.color);
-        b.node().rect.Place({0.5f, a.y}, {600, 110});
+        fromTop(b.node(), top, {640, kAnswerHeight});
         ui::Caption(scene, &b.node(), std::string(a.call) + "Text", a.key, theme::kSmallSize).node().rect.Stretch();
+        top += kAnswerHeight + kAnswerGap;
     }
     veil.SetActive(false);
     return box;

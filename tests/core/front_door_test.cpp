@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -403,6 +404,21 @@ TEST_F(FirstStart, RatingPromptAsksUntilThePlayerRatesOrDeclines) {
     Key(engine::Key::R);  // the reset key clears the second record: the prompt asks again
     RateManager::Instance(scene()).OpenTab();
     EXPECT_TRUE(shown("RateBox"));
+}
+
+TEST_F(FirstStart, TheRatingAnswersStandApartInsideTheirCard) {
+    EnterGame();
+    RateManager::Instance(scene()).OpenTab();
+    Frames(1);
+    const engine::Rect card = node("rateCard").WorldRect();
+    std::vector<engine::Rect> rows = {node("rateText").WorldRect()};
+    for (const char* answer : {"RateNow", "Later", "NoThanks"}) rows.push_back(node(answer).WorldRect());
+    for (size_t i = 0; i < rows.size(); ++i) {
+        EXPECT_GE(rows[i].x, card.x + 24) << i;
+        EXPECT_LE(rows[i].x + rows[i].w, card.x + card.w - 24) << i;
+        EXPECT_LE(rows[i].y + rows[i].h, card.y + card.h - 24) << i;
+        if (i > 0) EXPECT_GE(rows[i].y - (rows[i - 1].y + rows[i - 1].h), 16) << "the row above touches row " << i;
+    }
 }
 
 TEST_F(FirstStart, NoThanksIsSavedAtOnceAndTheStoreLinkFollowsItsSettings) {
