@@ -54,6 +54,7 @@ SHOTS=(
     "title-privacy|fresh|--tap AcepptPolity@0.2 --tap PolityTabStart@0.6 --seconds 1.5"
     "friend-panel||--seconds 1"
     "main|$LATE|$HOME_AGAIN --seconds 1.5"
+    "tap-numbers|$LATE|$HOME_AGAIN --tap Click@1 --tap Click@1.1 --tap Click@1.2 --tap Click@1.3 --tap Click@1.4 --seconds 1.5"
     "upgrade-shop|$LATE|$HOME_AGAIN --tap ChangeTabs(upgrade)@0.4 --seconds 2"
     "upgrade-shop-lower|$LATE|$HOME_AGAIN --tap ChangeTabs(upgrade)@0.4 --scroll scrollRect:1500@1 --seconds 2"
     "upgrade-shop-charms|$LATE|$HOME_AGAIN --tap ChangeTabs(upgrade)@0.4 --scroll scrollRect:2600@1 --seconds 2"
@@ -77,6 +78,8 @@ SHOTS=(
     "boss-screen|$LATE|$HOME_AGAIN --tap ChangeTabs(boss)@0.4 --seconds 2"
     "splash-art|$LATE|$HOME_AGAIN --tap ChangeTabs(boss)@0.4 --tap OpenSplashArt(dracula)@1.3 --seconds 2.2"
     "fight|$LATE|$HOME_AGAIN $FIGHT --seconds 4"
+    "fight-numbers|$LATE chefIsBought=true deadTreeIsBought=true poisonIsBought=true|$HOME_AGAIN $FIGHT --tap draculaAttackButton@3 --tap draculaAttackButton@3.1 --tap draculaAttackButton@3.2 --tap draculaAttackButton@3.3 --tap draculaAttackButton@3.4 --seconds 3.5"
+    "rate-popup|$LATE draculaIsAlive=false edwardHealth=1 chefIsBought=true|$HOME_AGAIN --tap ChangeTabs(boss)@0.4 --tap OpenSplashArt(edward)@1.3 --tap ReturnButton(edward)@2.2 --tap edwardAttackButton@3 --seconds 14"
     "fight-shop|$LATE|$HOME_AGAIN $FIGHT --tap OpenUpgradeTab(shop)@3 --seconds 4"
     "fight-stats|$LATE|$HOME_AGAIN $FIGHT --tap OpenUpgradeTab(stats)@3 --seconds 4"
     "final-fight|$LATE $TO_REFLEX_BEATEN|$HOME_AGAIN --seconds 4"
@@ -94,7 +97,7 @@ SHOTS=(
     "arena-trophies|$LATE|$HOME_AGAIN $ARENA --tap ArenaTabs(history)@2.3 --seconds 3"
     "arena-run|$LATE|$HOME_AGAIN $ARENA --tap Fight()@2.3 --seconds 5"
     "arena-reward|$LATE|$HOME_AGAIN $ARENA --tap Fight()@2.3 --seconds 40"
-    "arena-boss-fight|$LATE $TO_REFLEX_BEATEN friendIsAlive=false coinsCollected=2e90|$HOME_AGAIN $ARENA --tap ArenaTabs(boss)@2.3 --tap Fight(0)@3 --seconds 5"
+    "arena-boss-fight|$LATE $TO_REFLEX_BEATEN friendIsAlive=false coinsCollected=2e90|$HOME_AGAIN $ARENA --tap ArenaTabs(boss)@2.3 --tap Fight(0)@3 --tap Attack()@4.6 --tap Attack()@4.7 --tap Attack()@4.8 --seconds 5"
 )
 
 # Makes a started game in $1 (the Friend named Ghost), as a player's first session leaves it.
