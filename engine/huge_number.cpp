@@ -179,7 +179,7 @@ HugeNumber HugeNumber::Pow(HugeNumber x, HugeNumber y) {
 double HugeNumber::Log10Careful(HugeNumber x) {
     if (x.mantissa <= 0) return -static_cast<double>(kMaxExponent);
     const double whole = static_cast<double>(x.exponent);
-    const double log = whole + Log10OfMantissa(x.mantissa);
+    const double log = Log10OfMantissa(x.mantissa, whole);
     // The floor of the logarithm must stay the exponent.
     return log < whole + 1 ? log : std::nextafter(whole + 1, -INFINITY);
 }

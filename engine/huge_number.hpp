@@ -141,7 +141,7 @@ struct HugeNumber {
                            (static_cast<std::uint64_t>(x.exponent + (1 << 20)) < (2u << 20));
         if (!plain) [[unlikely]]
             return Log10Careful(x);
-        return static_cast<double>(x.exponent) + Log10OfMantissa(x.mantissa);
+        return Log10OfMantissa(x.mantissa, static_cast<double>(x.exponent));
     }
     static double Log2(HugeNumber x);
     static double Log(HugeNumber x, HugeNumber base);
@@ -208,31 +208,34 @@ private:
             return Bounded(r);
         return r;
     }
-    // log10 of 1 <= m < 10: with c = m cut to its top bits and r = (m - c) / c, exact but for the
-    // rounding of 1/c, log10(m) = log10(c) + log10(1 + r) for 0 <= r < 1/256. The polynomial is
-    // the series of log10(1 + r) to r^7, economised to r^5 over that interval (error < 1e-18).
-    static double Log10OfMantissa(double m) {
+    // whole + log10(m) for 1 <= m < 10, as (whole + log10(c)) + log10(1 + d / c) with c the step
+    // below m (huge_number_table.hpp). The second part, in x = log10(e) x d / c < 0.00085, is
+    // x + x^2 (b2 + b3 x + b4 x^2 + b5 x^3), fit over one step to within 4e-21 (so that the
+    // logarithms of mantissas near 1 keep their last digits too) and exact at the step.
+    static double Log10OfMantissa(double m, double whole = 0) {
+        using namespace huge_number_detail;
         const std::uint64_t bits = std::bit_cast<std::uint64_t>(m);
-        constexpr int kShift = 52 - 8;
-        const huge_number_detail::LogStep& step =
-            huge_number_detail::kLogSteps[(bits >> kShift) & ((1 << huge_number_detail::kLogStepBits) - 1)];
-        const double c = std::bit_cast<double>(bits >> kShift << kShift);
-        const double r = (m - c) * step.inverse;
-        constexpr double c1 = 0.4342944819032517, c2 = -0.21714724094999469, c3 = 0.14476482395844648,
-                         c4 = -0.10857122224870615, c5 = 0.0861559419555654;
-        const double r2 = r * r;
-        return step.log10 + r * ((c1 + c2 * r) + r2 * (c3 + c4 * r) + (r2 * r2) * c5);
+        constexpr int kShift = 52 - kLogStepBits;
+        const std::uint64_t step = (bits >> kShift) - (std::bit_cast<std::uint64_t>(1.0) >> kShift);
+        const auto rest = static_cast<std::int64_t>(bits & ((std::uint64_t{1} << kShift) - 1));
+        const double x = static_cast<double>(rest) * kLogScales[step & ((1 << kLogStepBits) - 1)];
+        constexpr double b2 = -1.1512925464962087, b3 = 1.7672993632272822, b4 = -3.051997606191883,
+                         b5 = 5.597287225238072;
+        const double x2 = x * x;
+        return (whole + kLog10Steps[step]) + (x + x2 * ((b2 + b3 * x) + x2 * (b4 + b5 * x)));
     }
-    static HugeNumber FromUnusual(double x);  // NaN, zero, infinities, below 1e-300
-    static HugeNumber Bounded(HugeNumber x);  // an exponent past kMaxExponent, either way
-    static HugeNumber Dominant(HugeNumber a, HugeNumber b);  // the sum when one side is negligible
-    static HugeNumber Saturated(double m, std::int64_t e);  // normalises m and bounds e
-    static HugeNumber PowInteger(HugeNumber x, std::int64_t n);
+    // The out-of-line paths read only their arguments and the tables (pure: callers keep what they
+    // loaded from memory across a call).
+    [[gnu::pure]] static HugeNumber FromUnusual(double x);  // NaN, zero, infinities, below 1e-300
+    [[gnu::pure]] static HugeNumber Bounded(HugeNumber x);  // an exponent past kMaxExponent, either way
+    [[gnu::pure]] static HugeNumber Dominant(HugeNumber a, HugeNumber b);  // the sum when one side is negligible
+    [[gnu::pure]] static HugeNumber Saturated(double m, std::int64_t e);  // normalises m and bounds e
+    [[gnu::pure]] static HugeNumber PowInteger(HugeNumber x, std::int64_t n);
     // sign x 10^(whole + fraction), saturated.
-    static HugeNumber FromLog10(std::int64_t whole, double fraction, bool negative);
-    static double Pow10Fraction(double f);  // 10^f for 0 <= f < 1
-    static double Log10Careful(HugeNumber x);
-    double WideToDouble() const;
+    [[gnu::pure]] static HugeNumber FromLog10(std::int64_t whole, double fraction, bool negative);
+    [[gnu::pure]] static double Pow10Fraction(double f);  // 10^f for 0 <= f < 1
+    [[gnu::pure]] static double Log10Careful(HugeNumber x);
+    [[gnu::pure]] double WideToDouble() const;
 };
 
 void to_json(nlohmann::json& json, const HugeNumber& value);

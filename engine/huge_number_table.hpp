@@ -113,15 +113,14 @@ inline constexpr auto kDecimalSteps = [] {
     return table;
 }();
 
-// The steps of the mantissa's logarithm: for the double c whose top bits (two of its exponent, eight
-// of its fraction) are the index and whose other bits are zero, 1/c and log10(c). Defined in
-// huge_number_tables.cpp.
-struct LogStep {
-    double inverse;
-    double log10;
-};
-inline constexpr int kLogStepBits = 10;
-extern const LogStep kLogSteps[1 << kLogStepBits];
+// The steps of the mantissa's logarithm. A mantissa 1 <= m < 10 is c + d, where c = 2^octave x
+// (1 + j/512) keeps its exponent and top nine fraction bits: kLog10Steps[octave * 512 + j] is
+// log10(c), and kLogScales[j] takes d's bits, read as a whole number, to log10(e) x d / c (the
+// octave cancels). Defined in huge_number_tables.cpp.
+inline constexpr int kLogStepBits = 9;
+inline constexpr int kLog10StepCount = 3 * (1 << kLogStepBits) + 128;  // the steps below 10
+extern const double kLog10Steps[kLog10StepCount];
+extern const double kLogScales[1 << kLogStepBits];
 
 // 10^(i/256) for i < 256, the steps of a power of ten with a fractional exponent.
 inline constexpr int kPow10StepBits = 8;
