@@ -65,6 +65,15 @@ Polygon ApplyFill(const Image& image, const Polygon& shape) {
     return shape;
 }
 
+// The output pixels a canvas rectangle touches through m.
+SDL_Rect CoveringPixels(Rect r, const Affine& m) {
+    Polygon corners = RectPolygon(r);
+    for (Vec2& v : corners) v = m.Apply(v);
+    const Rect b = Bounds(corners);
+    return {int(std::floor(b.x)), int(std::floor(b.y)), int(std::ceil(b.x + b.w) - std::floor(b.x)),
+            int(std::ceil(b.y + b.h) - std::floor(b.y))};
+}
+
 std::vector<TextRun> PlainRuns(const std::string& text, bool italic = false) {
     TextRun run;
     run.text = text;
@@ -86,11 +95,7 @@ const Renderer::NodeLook& Renderer::Look(const Node& node) {
     for (const CanvasGroup* g : node.GetComponents<CanvasGroup>())  // EffectiveAlpha, built on the parent's
         look.alpha *= std::clamp(g->alpha, 0.0f, 1.0f);
     if (const Node* p = node.parent(); p && p->GetComponent<ScrollView>()) {
-        Polygon corners = RectPolygon(p->WorldRect());
-        for (Vec2& v : corners) v = parent.toOutput.Apply(v);
-        Rect b = Bounds(corners);
-        SDL_Rect view{int(std::floor(b.x)), int(std::floor(b.y)), int(std::ceil(b.x + b.w) - std::floor(b.x)),
-                      int(std::ceil(b.y + b.h) - std::floor(b.y))};
+        SDL_Rect view = CoveringPixels(p->WorldRect(), parent.toOutput);
         if (look.clip) {
             SDL_Rect both{0, 0, 0, 0};
             SDL_IntersectRect(&*look.clip, &view, &both);
@@ -251,15 +256,26 @@ void Renderer::DrawInputField(const InputField& field, const Node& node, const A
     if (empty) shown.color = WithAlpha(style.color, 0.5f);
     TextLayout layout = LayoutText(empty ? PlainRuns(field.placeholder, true) : PlainRuns(field.text), shown, box,
                                    fonts_, viewport_.scale);
+    const float caretWidth = std::max(kCaretWidth, kCaretMinPixels / viewport_.scale);  // never a hairline in a small window
+    // A text wider than the field slides left so its end, where the caret stands, stays in sight;
+    // the field clips what slides out.
+    if (const float overflow = layout.caret.x + kCaretGap + caretWidth - (box.x + box.w); !empty && overflow > 0) {
+        for (PlacedText& piece : layout.pieces) piece.x -= overflow;
+        layout.caret.x -= overflow;
+    }
+    SDL_Rect inside = CoveringPixels({r.x + kFieldPadding / 2, r.y, std::max(0.0f, r.w - kFieldPadding), r.h}, m);
+    if (const std::optional<SDL_Rect>& outer = Look(node).clip) SDL_IntersectRect(&*outer, &inside, &inside);
+    painter_.Clip(inside);
     DrawText(layout, m, alpha, false, 0);
 
-    if (!field.CaretShown()) return;
-    TextLayout caretAt = empty ? LayoutText({}, style, box, fonts_, viewport_.scale) : layout;
-    float h = caretAt.lastLineHeight;
-    const float width = std::max(kCaretWidth, kCaretMinPixels / viewport_.scale);  // never a hairline in a small window
-    // Just past the last letter; in an empty field just before the first, clear of the hint.
-    const float x = empty ? caretAt.caret.x - kCaretGap - width : caretAt.caret.x + kCaretGap;
-    Fan(RectPolygon({x, caretAt.caret.y + h * 0.1f, width, h * 0.8f}), m, WithAlpha(style.color, alpha));
+    if (field.CaretShown()) {
+        TextLayout caretAt = empty ? LayoutText({}, style, box, fonts_, viewport_.scale) : layout;
+        float h = caretAt.lastLineHeight;
+        // Just past the last letter; in an empty field just before the first, clear of the hint.
+        const float x = empty ? caretAt.caret.x - kCaretGap - caretWidth : caretAt.caret.x + kCaretGap;
+        Fan(RectPolygon({x, caretAt.caret.y + h * 0.1f, caretWidth, h * 0.8f}), m, WithAlpha(style.color, alpha));
+    }
+    painter_.Clip(Look(node).clip);
 }
 
 void Renderer::DrawSliderTrack(const Slider& slider, const Node& node, const Affine& m, float alpha) {

@@ -96,4 +96,34 @@ TEST_F(NameField, ACaretBlinksWhereTheNextLetterGoes) {
     }
 }
 
+// A name of wide letters is wider than the field: it slides left so its end and the caret stay
+// in sight, and nothing of it is drawn outside the field.
+TEST_F(NameField, ALongNameKeepsItsEndInSightAndStaysInside) {
+    Frames(1);
+    Tap("AcepptPolity");
+    Tap("Play");
+    auto& field = *node("friendName").GetComponent<engine::InputField>();
+    scene().input.Type("WWWWWWWWWWWWWWWW");
+    Frames(1);
+    ASSERT_EQ(field.text.size(), 16u);
+    ASSERT_TRUE(FramesUntil([&] { return field.CaretShown(); }, 5));
+    const auto lit = Draw();
+    ASSERT_TRUE(FramesUntil([&] { return !field.CaretShown(); }, 5));
+    const auto dark = Draw();
+    const PixelBox inside = Inside();
+    const PixelBox caret = Where([&](int x, int y) { return lit->At(x, y) != dark->At(x, y); });
+    ASSERT_FALSE(caret.empty()) << "the caret is in sight";
+    EXPECT_LE(caret.x1, inside.x1);
+
+    const engine::Rect r = node("friendName").WorldRect();
+    const int left = int(r.x * kOutputPerCanvas) - 3, right = int((r.x + r.w) * kOutputPerCanvas) + 3;
+    for (int y = inside.y0; y <= inside.y1; ++y) {
+        const Uint32 ground = dark->At(kWidth - 1, y);
+        for (int x = 0; x < kWidth; ++x) {
+            if (x >= left && x <= right) continue;
+            ASSERT_EQ(dark->At(x, y), ground) << "a letter drawn outside the field at " << x << "," << y;
+        }
+    }
+}
+
 }  // namespace
