@@ -92,6 +92,7 @@ TEST_F(ArenaBosses, TheWayOutLeavesTheFightAndTheMasterWaitsWhole) {
     Tap("Fight(0)");
     ASSERT_TRUE(Shown(fight().bossFightGroup));
     fight().health = fight().maxHealth * HugeNumber(0.5);  // half beaten
+    EXPECT_EQ(session().Unreachable(node("Close()")), "") << "a finger reaches it, as --tap does";
     EXPECT_TRUE(SavesBoth([&] { Tap("Close()"); }));
     EXPECT_FALSE(Shown(fight().bossFightGroup));
     EXPECT_TRUE(game().mainMenuGroup->activeInHierarchy());
