@@ -96,6 +96,7 @@ SHOTS=(
     "arena-items|$LATE|$HOME_AGAIN $ARENA --tap ArenaTabs(inventory)@2.3 --seconds 3"
     "arena-trophies|$LATE|$HOME_AGAIN $ARENA --tap ArenaTabs(history)@2.3 --seconds 3"
     "arena-run|$LATE|$HOME_AGAIN $ARENA --tap Fight()@2.3 --seconds 5"
+    "arena-run-taps|$LATE|$HOME_AGAIN $ARENA --tap Fight()@2.3 --tap Attack()@4.5 --tap Attack()@4.6 --tap Attack()@4.7 --tap Attack()@4.8 --seconds 5"
     "arena-reward|$LATE|$HOME_AGAIN $ARENA --tap Fight()@2.3 --seconds 40"
     "arena-boss-fight|$LATE $TO_REFLEX_BEATEN friendIsAlive=false coinsCollected=2e90|$HOME_AGAIN $ARENA --tap ArenaTabs(boss)@2.3 --tap Fight(0)@3 --tap Attack()@4.6 --tap Attack()@4.7 --tap Attack()@4.8 --seconds 5"
 )
