@@ -56,8 +56,9 @@ void BossScreenManager::BossManager() {
         const bool reached = sanity >= HugeNumber(Threshold(boss));
         const bool previousAlive = i > 0 && Alive(i - 1);
         if (reached && Alive(i) && !previousAlive) {
-            // The Friend marks the boss introduced when it shows the step, so this runs once.
-            if (boss.introduced && !(data->*boss.introduced) && friendManager)
+            // The Friend marks the boss introduced when it shows the step, so this runs once. It
+            // waits for the Friend to finish a line: the boss lesson goes on over this screen.
+            if (boss.introduced && !(data->*boss.introduced) && friendManager && !friendManager->Speaking())
                 friendManager->ChangeTutorialProgress(boss.introductionStep);
             SetShown(entries[k], true);
             SetPressable(entries[k], true);

@@ -93,6 +93,7 @@ public:
     engine::Button* getBraveryPointsBtn = nullptr;
     int braveryTutorialProgress = 0;  // launch state: the bravery tutorial has begun
     int bossTutorial = 0;             // launch state: the boss tutorial has begun
+    bool braveryLessonDone = false;   // launch state: its last line has come, so its veil never shows again
     // The arena's introduction.
     engine::Node* underworldShadow = nullptr;
     engine::Button* underworldArenaBtn = nullptr;
@@ -106,6 +107,8 @@ public:
     void ChangeTutorialProgress(int index);
     // Carries out the stored state.
     void TutorialManager();
+    // The panel is open: a line is being said, which another step must not cut short.
+    bool Speaking() const { return Shown(friendGroup); }
 
     // The opening step of every line of dialogue.
     void OpenTab();

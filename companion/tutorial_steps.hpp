@@ -15,6 +15,7 @@ enum Step : int {
     kIdle = 8,             // the panel closed, the game's buttons working
     kSkillTree = 9,
     kAwakening = 11,
+    kLessonsEnd = 13,      // the awakening's last words, where the first lessons end
     kMonsterShop = 14,
     kUnderworld = 15,
     kAchievements = 16,

@@ -243,8 +243,10 @@ const std::map<int, State>& Table() {
                   Set(&PlayerData::tutorial_skillTreeCheck2), Skip(To(19)), Skip(Tabs("bravery"))})},
         {11, IdleWhen(IsSet(&PlayerData::tutorial_awakeningCheck2), {Open(), Panel(5, "friendText07"), Clear(), Skip(To(12))})},
         {12, Line(6, "friendText08", 13)},
+        // The lessons are over as soon as their last words show: a player who leaves them by the
+        // back button or by quitting keeps the night's run at the next launch.
         {13, Row({Open(), Panel(5, "friendText09"), Set(&PlayerData::tutorial_awakeningCheck),
-                  Set(&PlayerData::tutorial_awakeningCheck2), Skip(To(kIdle)), Skip(Set(&PlayerData::tutorialFinished)),
+                  Set(&PlayerData::tutorial_awakeningCheck2), Set(&PlayerData::tutorialFinished), Skip(To(kIdle)),
                   Skip(Show(&F::header))})},
         {14, IdleWhen(IsSet(&PlayerData::tutorial_monsterShopCheck2),
                       {Open(), Panel(10, "friendText10"), Clear(), Set(&PlayerData::tutorial_monsterShopCheck),
@@ -344,8 +346,11 @@ const std::map<int, State>& Table() {
         // The boss tutorial, then the bravery tutorial.
         {90, Ignored(IsNot(&F::bossTutorial, 0),
                      {Open(), Panel(5, "friendText76"), Skip(To(91)), Skip(Assign(&F::bossTutorial, 1))})},
-        {91, Row({Show(&F::bossTutorialHeader), Show(&F::bossTutorialBlock), Show(&F::blockBackHeader),
-                  On(&F::bossTutorialBtn, To(92))})},
+        // A veil of the lessons shows only in its own step: the skip list leads through 91 and 95
+        // again on every later click, once the lesson has gone past them.
+        {91, Ignored(IsNot(&PlayerData::questDamage, 2.0),
+                     {Show(&F::bossTutorialHeader), Show(&F::bossTutorialBlock), Show(&F::blockBackHeader),
+                      On(&F::bossTutorialBtn, To(92))})},
         {92, Ignored(IsNot(&PlayerData::questDamage, 2.0),
                      {Run(&F::DisableButtons), Hide(&F::bossTutorialHeader), Hide(&F::bossTutorialBlock),
                       Hide(&F::blockBackHeader), Show(&F::bossTutorialBlock2), Clickable(&F::bossFightBtn),
@@ -355,9 +360,11 @@ const std::map<int, State>& Table() {
         {94, Ignored(IsNot(&F::braveryTutorialProgress, 0),
                      {Open(), Panel(11, "friendText78"), Skip(To(95)), Skip(Assign(&F::braveryTutorialProgress, 1)),
                       Skip(Tabs("bravery"))})},
-        {95, Row({Hide(&F::friendGroup), Show(&F::blockBackHeader), Show(&F::braveryTutorial),
-                  On(&F::getBraveryPointsBtn, BraveryWait())})},
-        {96, Row({Open(), Hide(&F::braveryTutorial), Panel(4, "friendText79"), Skip(To(kIdle))})},
+        {95, Ignored(IsSet(&F::braveryLessonDone),
+                     {Hide(&F::friendGroup), Show(&F::blockBackHeader), Show(&F::braveryTutorial),
+                      On(&F::getBraveryPointsBtn, BraveryWait())})},
+        {96, Row({Open(), Hide(&F::braveryTutorial), Panel(4, "friendText79"),
+                  Set(&F::braveryLessonDone), Skip(To(kIdle))})},
         // The arena's introduction, by the boy, once the Friend is dead.
         {97, Ignored(IsSet(&SaveSystem::tutorialArena01),
                      {Open(), Clear(), When(UnderworldHidden(), Tabs("under")), SpeakerKey("boy"),

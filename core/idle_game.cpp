@@ -166,9 +166,9 @@ void IdleGame::Autosave() {
 }
 
 void IdleGame::TutorialPrompts() {
-    // The hints wait for the first lessons to end: one cutting in on them would leave the lessons
-    // unfinished, and a launch with them unfinished takes the night's sanity and upgrades back.
-    if (!data->tutorialFinished) return;
+    // The hints wait for the first lessons to end, their last words heard out: a hint opens the
+    // upgrade screen, which sends the Friend to rest in the middle of its line.
+    if (!data->tutorialFinished || (data->tutorialProgress == tutorial::kLessonsEnd && friend_->Speaking())) return;
     struct Prompt {
         bool due;
         int step;

@@ -25,7 +25,9 @@ void PlayerRewardManager::Update() {
         AdBonusCooldown();
         SetShown(popup, false);
     }
-    if (!data->isDoubleSanitySec && data->sanitySecAdCooldown <= 0) adTime += scene().time.deltaTime;
+    // The wait begins once the Friend's first lessons are over: no offer comes in the middle of them.
+    if (!data->isDoubleSanitySec && data->sanitySecAdCooldown <= 0 && data->tutorialFinished)
+        adTime += scene().time.deltaTime;
     // An unanswered popup opens again (its tween played again) after each further wait.
     if (adTime > randTime && MayOpen(turns, popup)) {
         OpenPopup();

@@ -1,6 +1,6 @@
 #pragma once
-// The sanity-per-second offer: every 65 to 299 seconds of game time a popup offers ten-fold
-// sanity per second for 60 seconds. The running boost (PlayerData.isDoubleSanitySec and the
+// The sanity-per-second offer: every 65 to 299 seconds of game time, once the Friend's first
+// lessons are over, a popup offers ten-fold sanity per second for 60 seconds. The running boost (PlayerData.isDoubleSanitySec and the
 // seconds left, sanitySecAdCooldown) is saved with the record, but the quit work of the tap
 // boost offer (AdsManager) clears those seconds before the quit save, so a boost cut short by
 // quitting ends in the next launch's first frame; the wait itself starts afresh.

@@ -75,7 +75,13 @@ void UnderworldManager::ChangeTabs(const std::string& id) {
     }
 }
 
-// Closes every screen, the hub and its worlds among them.
+// Closes the hub and its worlds only, so a screen the driver opened stays: the boss lesson
+// leaves the boss screen open behind the Friend's next line. A way to a world then opens it
+// through the driver, which closes the rest.
 void UnderworldManager::DisableAll() {
-    if (game) game->DisableAll();
+    data->screenChangeAmount += 1;
+    for (engine::Node* n : {darkWorld, monsterWorld, underworldGroup, arena}) SetShown(n, false);
+    if (!game) return;
+    SetShown(game->sceneObjs, false);
+    if (game->buttonsText) game->buttonsText->text = "+";
 }

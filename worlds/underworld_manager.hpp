@@ -39,8 +39,9 @@ public:
     void Update() override;
 
     // "limbo" (the main screen), "darkWorld", "monsterWorld" or "arena": closes every screen,
-    // then opens that one. Any other id only closes them.
+    // then opens that one. Any other id only closes the hub and its worlds.
     void ChangeTabs(const std::string& id);
+    // Hides the hub, its worlds and the room, counting one screen change.
     void DisableAll();
 
     // log2(√darkSanity + 1) + 10: 10 with no dark sanity, under 30 at 1e12.

@@ -228,11 +228,11 @@ TEST_F(Playthrough, FromTheFirstStartToTheEndOfTheGame) {
     Frames(2);
     Press("BuyProductionUpgrade(0)");
     EXPECT_EQ(data().productionUpgrade1Level, 1);
-    while (!data().tutorialFinished) {
+    while (data().tutorialProgress != tutorial::kIdle) {
         skip();
         ASSERT_FALSE(HasFatalFailure());
     }
-    EXPECT_EQ(data().tutorialProgress, tutorial::kIdle);
+    EXPECT_TRUE(data().tutorialFinished);
     Relaunch("the Friend's tutorial");
 
     // The upgrade shop: a few more taps' worth.
@@ -251,6 +251,12 @@ TEST_F(Playthrough, FromTheFirstStartToTheEndOfTheGame) {
     Press("skipButton");
     Press("bossTutorialBtn");
     Press("ChangeTabs(boss)");
+    // The boss screen stays behind the Friend's next line, whose lesson the screen's own
+    // warning of Longfingers does not cut short.
+    Seconds(1);
+    EXPECT_EQ(data().tutorialProgress, 93);
+    EXPECT_TRUE(scene().Get<ScreenTable>().IsOpen("boss"));
+    EXPECT_TRUE(shown("friendGroup"));
     Press("skipButton");
     Press("skipButton");
     ASSERT_TRUE(scene().Get<ScreenTable>().IsOpen("bravery"));

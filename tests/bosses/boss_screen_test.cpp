@@ -27,7 +27,7 @@ protected:
     }
     // The Friend back at rest after a line, so the next frame shows whether it speaks again.
     void Hush() {
-        data().tutorialProgress = 8;
+        game().friend_->ChangeTutorialProgress(8);
         data().inTutorial = false;
     }
 };

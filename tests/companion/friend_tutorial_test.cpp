@@ -1,6 +1,7 @@
 // The Friend's tutorial: a new player led by taps alone, the chains the skip button's growing
 // listener list makes, the guards, the voice and the skip lock.
 #include <algorithm>
+#include <map>
 #include <set>
 #include <tuple>
 
@@ -93,10 +94,9 @@ TEST_F(FriendTutorial, ANewPlayerIsLedByTapsToTheEndAndTheRunIsKeptAfterwards) {
         EXPECT_TRUE(screens.IsOpen(step.screen)) << step.state;
         EXPECT_TRUE(shown("friendGroup")) << step.state;
     }
-    EXPECT_FALSE(data().tutorialFinished);
+    EXPECT_TRUE(data().tutorialFinished) << "the last words end the lessons";
     Skip();
     EXPECT_EQ(state(), tutorial::kIdle);
-    EXPECT_TRUE(data().tutorialFinished);
     EXPECT_FALSE(shown("friendGroup"));
     EXPECT_TRUE(node("ChangeTabs(boss)").GetComponent<engine::Button>()->interactable);
 
@@ -107,6 +107,41 @@ TEST_F(FriendTutorial, ANewPlayerIsLedByTapsToTheEndAndTheRunIsKeptAfterwards) {
     EXPECT_EQ(data().clickUpgrade1Level, 1);
     EXPECT_EQ(data().productionUpgrade1Level, 1);
     EXPECT_EQ(state(), tutorial::kIdle);
+}
+
+// The awakening's last words end the lessons whichever way the player leaves them: the next
+// launch keeps the night's run.
+TEST_F(FriendTutorial, TheLessonsLastWordsLeftByAnyWayKeepTheRunAtTheNextLaunch) {
+    const struct {
+        const char* way;
+        bool backToMyRoom;
+    } ways[] = {{"back to my room", true}, {"quitting on the line", false}};
+    for (const auto& w : ways) {
+        SCOPED_TRACE(w.way);
+        data().coins = data().coinsCollected = HugeNumber(500);
+        data().clickUpgrade1Level = 2;
+        data().tutorialFinished = false;
+        game().inTutorial = true;  // this launch's fresh run has come
+        data().tutorial_awakeningCheck = data().tutorial_awakeningCheck2 = false;
+        game().ChangeTabs("awakening");
+        ASSERT_EQ(state(), tutorial::kAwakening);
+        Skip();
+        Skip();
+        ASSERT_EQ(state(), tutorial::kLessonsEnd);
+        data().coinsCollected = HugeNumber(5e6);  // an upgrade hint due at the next autosave
+        data().questDamage = 2.0;                 // the boss lesson offered already
+        Seconds(5.1);
+        ASSERT_EQ(state(), tutorial::kLessonsEnd) << "no hint cuts the last words short";
+        if (w.backToMyRoom) {
+            ASSERT_NO_FATAL_FAILURE(Press("ChangeTabs(main)"));
+            ASSERT_TRUE(scene().Get<ScreenTable>().IsOpen("main"));
+        }
+        Restart();
+        Frames(2);
+        EXPECT_GE(data().coins.ToDouble(), 500);
+        EXPECT_EQ(data().clickUpgrade1Level, 2);
+        EXPECT_TRUE(data().tutorialFinished);
+    }
 }
 
 TEST_F(FriendTutorial, TheSkipListGrowsAndAClickRunsItToTheEnd) {
@@ -230,17 +265,33 @@ TEST_F(FriendTutorial, TheBossButtonDoesNotPullTheFriendOffItsRestAfterItsTutori
     EXPECT_EQ(state(), tutorial::kIdle);
 }
 
+// Counts the times its node comes into view, from the frame after it is added to a node shown.
+struct Shows : engine::Component {
+    int count = 0;
+    void OnEnable() override { ++count; }
+};
+
 // The boss and bravery lessons walked by presses alone: at each step only the way on is alive,
-// and once the Friend rests none of their veils is left over a screen.
+// a veil passed never shows again, and once the Friend rests none is left over a screen.
 TEST_F(FriendTutorial, TheBossAndBraveryLessonsLeadOnlyOnAndLeaveNoVeilBehind) {
+    std::map<std::string, Shows*> veils;
+    auto watch = [&](std::initializer_list<const char*> shownNow) {
+        for (const char* veil : shownNow) veils[veil] = &node(veil).AddComponent<Shows>();
+    };
+    auto passed = [&](std::initializer_list<const char*> left) {
+        for (const char* veil : left) veils.at(veil)->count = 0;
+    };
     FriendAtRest();
+    friendManager().skipButton->onClick.RemoveAllListeners();  // as a relaunch leaves it, the first start's gone
     data().questDamage = 2.0;  // as the core loop leaves it when it offers the lesson
     data().coins = HugeNumber(1e8);  // lifetime sanity stays low, so no upgrade hint breaks in
     friendManager().ChangeTutorialProgress(tutorial::kBossTutorial);
     ASSERT_NO_FATAL_FAILURE(Press("skipButton"));
     ASSERT_EQ(state(), 91);
+    watch({"bossTutorialHeader", "bossTutorialBlock"});
     ASSERT_NO_FATAL_FAILURE(Press("bossTutorialBtn"));
     ASSERT_EQ(state(), 92);
+    watch({"bossTutorialBlock2"});
     // The panel stays open beside the lit boss button; its own button would lead back to 91.
     Seconds(2);
     EXPECT_TRUE(shown("friendGroup"));
@@ -249,14 +300,18 @@ TEST_F(FriendTutorial, TheBossAndBraveryLessonsLeadOnlyOnAndLeaveNoVeilBehind) {
     EXPECT_EQ(state(), 92);
     ASSERT_NO_FATAL_FAILURE(Press("ChangeTabs(boss)"));
     ASSERT_EQ(state(), 93);
+    passed({"bossTutorialHeader", "bossTutorialBlock", "bossTutorialBlock2"});
     ASSERT_NO_FATAL_FAILURE(Press("skipButton"));
     ASSERT_EQ(state(), tutorial::kFirstBravery);
     ASSERT_NO_FATAL_FAILURE(Press("skipButton"));
     ASSERT_EQ(state(), 95);
+    watch({"braveryTutorial", "blockBackHeader"});
     ASSERT_NO_FATAL_FAILURE(Press("Prestige"));
     ASSERT_TRUE(FramesUntil([&] { return state() == tutorial::kBraveryDone; }, 5));
+    passed({"braveryTutorial", "blockBackHeader"});
     ASSERT_NO_FATAL_FAILURE(Press("skipButton"));
     ASSERT_EQ(state(), tutorial::kIdle);
+    for (const auto& [veil, shows] : veils) EXPECT_EQ(shows->count, 0) << veil << " shows again";
 
     for (const char* veil : {"bossTutorialHeader", "bossTutorialBlock", "bossTutorialBlock2", "braveryTutorial",
                              "blockBackHeader"})

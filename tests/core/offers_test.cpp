@@ -5,6 +5,7 @@
 #include <set>
 
 #include "companion/friend_sound_manager.hpp"
+#include "companion/tutorial_steps.hpp"
 #include "core/player_reward_manager.hpp"
 #include "core/random_upgrade.hpp"
 #include "core/sound_manager.hpp"
@@ -161,6 +162,21 @@ TEST_F(Offers, TheSanityOfferOpensOnItsTimerAgainWhileUnansweredAndMultipliesFor
     EXPECT_EQ(game().TotalCoinsPerSecond(), before);
     EXPECT_GE(reward().randTime, 65);
     EXPECT_TRUE(node(kGetBoost).GetComponent<engine::Button>()->interactable);
+}
+
+// A new player tapping through the first lessons, the Friend's panel closed over the main screen,
+// is offered nothing; the wait begins when the lessons end.
+TEST_F(Offers, TheSanityOfferWaitsForTheFirstLessonsToEnd) {
+    data().tutorialFinished = false;
+    game().friend_->ChangeTutorialProgress(tutorial::kFirstTaps);
+    ASSERT_FALSE(shown("friendGroup"));
+    reward().randTime = 5;
+    Seconds(10);
+    EXPECT_FALSE(shown("rewardPopup"));
+    data().tutorialFinished = true;  // as the lessons' last words leave it
+    game().friend_->ChangeTutorialProgress(tutorial::kIdle);
+    Seconds(5.1);
+    EXPECT_TRUE(shown("rewardPopup"));
 }
 
 }  // namespace
