@@ -11,35 +11,6 @@ constexpr double kLog2Of10 = 3.321928094887362347870319429489390175864831393;
 // From this exponent on every double is a whole number; below the next, a whole number fits an int64.
 constexpr std::int64_t kWholeExponent = 16;
 constexpr std::int64_t kInt64Exponent = 18;
-// Integer powers below this count are tried on doubles first: squaring loses a bit a step, so
-// beyond it the logarithm is closer.
-constexpr int kSquarings = 10;
-
-// x^count by repeated squaring, two bits of the count a step, for count < 2^kSquarings. Each
-// factor is picked from a table rather than by a branch: the bits of a count are as good as random.
-// The steps are written out so that the table's constant entry is stored once and the last
-// step's unused square is not computed.
-double PowBySquaring(double x, std::uint64_t count) {
-    static_assert(kSquarings == 10);
-    double choice[4] = {1.0, 0.0, 0.0, 0.0};
-    double result = 1;
-    const auto step = [&] {
-        const double square = x * x;
-        choice[1] = x;
-        choice[2] = square;
-        choice[3] = square * x;
-        result *= choice[count & 3];
-        x = square * square;
-        count >>= 2;
-    };
-    step();
-    step();
-    step();
-    step();
-    step();
-    return result;
-}
-
 }  // namespace
 
 HugeNumber HugeNumber::FromUnusual(double x) {
@@ -98,23 +69,8 @@ HugeNumber HugeNumber::Sqrt(HugeNumber x) {
     return Saturated(std::sqrt(m), e / 2);
 }
 
-HugeNumber HugeNumber::PowInteger(HugeNumber x, std::int64_t n) {
+HugeNumber HugeNumber::PowByLogarithm(HugeNumber x, std::int64_t n) {
     const double magnitude = Magnitude(x.mantissa);
-    const std::uint64_t bits = std::bit_cast<std::uint64_t>(magnitude);
-    const std::uint64_t count = n < 0 ? 0 - static_cast<std::uint64_t>(n) : static_cast<std::uint64_t>(n);
-    // A power within the double range is taken there, by squaring (exact where a double holds it:
-    // 2^40, 3^20, 1.5^7), and is the conversion of its double like every other result there. A
-    // power of ten is left to the exact path below (the double may round 10^23 to its neighbour).
-    // The tests are on the bits: positive doubles order as their bits.
-    constexpr std::uint64_t one = std::bit_cast<std::uint64_t>(1.0);
-    constexpr std::uint64_t lowest = std::bit_cast<std::uint64_t>(1e-300),
-                            highest = std::bit_cast<std::uint64_t>(1e300);
-    if (IsNarrow(x.exponent) & (count < (1u << kSquarings)) & (bits != 0) & (bits != one)) {
-        const double power = PowBySquaring(x.Plain(), count);
-        const double result = n < 0 ? 1 / power : power;
-        if (std::bit_cast<std::uint64_t>(Magnitude(result)) - lowest <= highest - lowest)
-            return FromDouble(result);
-    }
     if (n == 0) return 1;
     if (x.mantissa == 0) return n > 0 ? HugeNumber() : MaxValue();
     const bool negative = x.mantissa < 0 && (n & 1) != 0;

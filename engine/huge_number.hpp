@@ -70,7 +70,7 @@ struct HugeNumber {
     friend HugeNumber operator+(HugeNumber a, HugeNumber b) {
         const std::int64_t gap = a.exponent - b.exponent;
         // A zero or a far smaller operand: the other one, unchanged.
-        if ((a.mantissa == 0) | (b.mantissa == 0) |
+        if (IsZero(a.mantissa) | IsZero(b.mantissa) |
             (static_cast<std::uint64_t>(gap + kAddDigits) > static_cast<std::uint64_t>(2 * kAddDigits)))
             return Dominant(a, b);
         if (IsNarrow(a.exponent) & IsNarrow(b.exponent)) return FromDouble(a.Plain() + b.Plain());
@@ -164,6 +164,8 @@ private:
     static constexpr double Magnitude(double x) {
         return std::bit_cast<double>(std::bit_cast<std::uint64_t>(x) & ~kSignBit);
     }
+    // On the bits: a mantissa is never NaN, which a comparison of doubles with 0 must allow for.
+    static constexpr bool IsZero(double m) { return (std::bit_cast<std::uint64_t>(m) << 1) == 0; }
     static constexpr bool IsNarrow(std::int64_t e) {
         return static_cast<std::uint64_t>(e + kNarrowLimit) <= static_cast<std::uint64_t>(2 * kNarrowLimit);
     }
@@ -230,7 +232,53 @@ private:
     [[gnu::pure]] static HugeNumber Bounded(HugeNumber x);  // an exponent past kMaxExponent, either way
     [[gnu::pure]] static HugeNumber Dominant(HugeNumber a, HugeNumber b);  // the sum when one side is negligible
     [[gnu::pure]] static HugeNumber Saturated(double m, std::int64_t e);  // normalises m and bounds e
-    [[gnu::pure]] static HugeNumber PowInteger(HugeNumber x, std::int64_t n);
+    // x^n. A power within the double range is taken there, by squaring (exact where a double
+    // holds it: 2^40, 3^20, 1.5^7), and is the conversion of its double like every other result
+    // there; the others take logarithms. A power of ten is left to them too, as they keep it exact
+    // (the double may round 10^23 to its neighbour). The tests are on the bits: positive doubles
+    // order as their bits. Inline, so that powers of one base share their squares.
+    static HugeNumber PowInteger(HugeNumber x, std::int64_t n) {
+        const std::uint64_t bits = std::bit_cast<std::uint64_t>(Magnitude(x.mantissa));
+        const std::uint64_t count = n < 0 ? 0 - static_cast<std::uint64_t>(n) : static_cast<std::uint64_t>(n);
+        constexpr std::uint64_t one = std::bit_cast<std::uint64_t>(1.0);
+        constexpr std::uint64_t lowest = std::bit_cast<std::uint64_t>(1e-300),
+                                highest = std::bit_cast<std::uint64_t>(1e300);
+        if (IsNarrow(x.exponent) & (count < (1u << kSquarings)) & (bits != 0) & (bits != one)) {
+            const double power = PowBySquaring(x.Plain(), count);
+            const double result = n < 0 ? 1 / power : power;
+            if (std::bit_cast<std::uint64_t>(Magnitude(result)) - lowest <= highest - lowest)
+                return FromDouble(result);
+        }
+        return PowByLogarithm(x, n);
+    }
+    // Integer powers below this count are tried on doubles first: squaring loses a bit a step, so
+    // beyond it the logarithm is closer.
+    static constexpr int kSquarings = 10;
+    // x^count by repeated squaring, two bits of the count a step, for count < 2^kSquarings. Each
+    // factor is picked from a table rather than by a branch: the bits of a count are as good as
+    // random. The steps are written out so that the table's constant entry is stored once and the
+    // last step's unused square is not computed.
+    static double PowBySquaring(double x, std::uint64_t count) {
+        static_assert(kSquarings == 10);
+        double choice[4] = {1.0, 0.0, 0.0, 0.0};
+        double result = 1;
+        const auto step = [&] {
+            const double square = x * x;
+            choice[1] = x;
+            choice[2] = square;
+            choice[3] = square * x;
+            result *= choice[count & 3];
+            x = square * square;
+            count >>= 2;
+        };
+        step();
+        step();
+        step();
+        step();
+        step();
+        return result;
+    }
+    [[gnu::pure]] static HugeNumber PowByLogarithm(HugeNumber x, std::int64_t n);  // the rest of PowInteger
     // sign x 10^(whole + fraction), saturated.
     [[gnu::pure]] static HugeNumber FromLog10(std::int64_t whole, double fraction, bool negative);
     [[gnu::pure]] static double Pow10Fraction(double f);  // 10^f for 0 <= f < 1
