@@ -132,7 +132,7 @@ HugeNumber HugeNumber::Pow(HugeNumber x, HugeNumber y) {
     return FromLog10(0, Log10(x) * y.ToDouble(), false);
 }
 
-double HugeNumber::Log10Careful(HugeNumber x) {
+double HugeNumber::Log10Careful(const HugeNumber& x) {
     if (x.mantissa <= 0) return -static_cast<double>(kMaxExponent);
     const double whole = static_cast<double>(x.exponent);
     const double log = Log10OfMantissa(x.mantissa, whole);

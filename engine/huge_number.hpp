@@ -132,7 +132,7 @@ struct HugeNumber {
         return PowInteger(x, static_cast<std::int64_t>(n));
     }
     static HugeNumber Pow(HugeNumber x, HugeNumber y);
-    static double Log10(HugeNumber x) {
+    static double Log10(const HugeNumber& x) {
         // exponent + log10(mantissa) can round up to exponent + 1 only for a mantissa within 1e-8
         // of 10 or an exponent beyond 2^20; those, zero and negative numbers take the careful path.
         constexpr std::uint64_t one = std::bit_cast<std::uint64_t>(1.0);
@@ -282,7 +282,7 @@ private:
     // sign x 10^(whole + fraction), saturated.
     [[gnu::pure]] static HugeNumber FromLog10(std::int64_t whole, double fraction, bool negative);
     [[gnu::pure]] static double Pow10Fraction(double f);  // 10^f for 0 <= f < 1
-    [[gnu::pure]] static double Log10Careful(HugeNumber x);
+    [[gnu::pure]] static double Log10Careful(const HugeNumber& x);
     [[gnu::pure]] double WideToDouble() const;
 };
 
