@@ -68,8 +68,9 @@ TEST_F(FloatingNumbersTest, NumbersAtTheEdgesStayWholeInsideTheLayerAndApart) {
             EXPECT_GE(r.x, area.x - 0.5f) << c.x;
             EXPECT_LE(r.x + r.w, area.x + area.w + 0.5f) << c.x;
         }
-        if (c.roomForThree)
+        if (c.roomForThree) {
             EXPECT_TRUE(!Overlap(drawn[0], drawn[1]) && !Overlap(drawn[0], drawn[2]) && !Overlap(drawn[1], drawn[2])) << c.x;
+        }
         numbers = FloatingNumbers();
     }
 }

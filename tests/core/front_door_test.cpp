@@ -417,7 +417,9 @@ TEST_F(FirstStart, TheRatingAnswersStandApartInsideTheirCard) {
         EXPECT_GE(rows[i].x, card.x + 24) << i;
         EXPECT_LE(rows[i].x + rows[i].w, card.x + card.w - 24) << i;
         EXPECT_LE(rows[i].y + rows[i].h, card.y + card.h - 24) << i;
-        if (i > 0) EXPECT_GE(rows[i].y - (rows[i - 1].y + rows[i - 1].h), 16) << "the row above touches row " << i;
+        if (i > 0) {
+            EXPECT_GE(rows[i].y - (rows[i - 1].y + rows[i - 1].h), 16) << "the row above touches row " << i;
+        }
     }
 }
 
