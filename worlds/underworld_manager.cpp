@@ -83,5 +83,5 @@ void UnderworldManager::DisableAll() {
     for (engine::Node* n : {darkWorld, monsterWorld, underworldGroup, arena}) SetShown(n, false);
     if (!game) return;
     SetShown(game->sceneObjs, false);
-    if (game->buttonsText) game->buttonsText->text = "+";
+    if (game->buttonsText) game->buttonsText->text.assign(1, '+');
 }
