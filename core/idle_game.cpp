@@ -166,9 +166,10 @@ void IdleGame::Autosave() {
 }
 
 void IdleGame::TutorialPrompts() {
-    // The hints wait for the first lessons to end, their last words heard out: a hint opens the
-    // upgrade screen, which sends the Friend to rest in the middle of its line.
-    if (!data->tutorialFinished || (data->tutorialProgress == tutorial::kLessonsEnd && friend_->Speaking())) return;
+    // The prompts wait for the first lessons to end and then for the Friend to be at rest: a hint
+    // opens the upgrade screen, which sends the Friend to rest in the middle of a lesson (the boss
+    // lesson, offered at the same million of sanity as the first hint, was lost for good).
+    if (!data->tutorialFinished || data->tutorialProgress != tutorial::kIdle) return;
     struct Prompt {
         bool due;
         int step;

@@ -175,13 +175,14 @@ void DueForFirstTwoPrompts(PlayerData& d) {
     d.bloodPotion1Level = 0;
     d.questDamage = 2;  // the main screen's million prompt has been shown
     d.tutorialFinished = true;
+    d.tutorialProgress = 8;  // the Friend at rest
 }
 
 TEST_F(DriverTest, OnlyTheFirstOfTwoDuePromptsFiresAndOnlyAtTheAutosave) {
     Frames(1);
     DueForFirstTwoPrompts(data());
     Seconds(4.5);
-    EXPECT_EQ(data().tutorialProgress, 1);
+    EXPECT_EQ(data().tutorialProgress, 8);
     Seconds(0.6);
     EXPECT_EQ(data().tutorialProgress, 76);
     EXPECT_TRUE(shown("upgradeGroup"));
@@ -200,16 +201,18 @@ TEST_F(DriverTest, PromptsTable) {
         {"critical", [](PlayerData& d) { d.coinsCollected = 1e9, d.achievLongFingers = 1; }, 85},
         {"first bravery",
          [](PlayerData& d) { d.achievLongFingers = 1, d.coins = 15e6, d.achievScarecrow = 0, d.braveryAmount = 0; }, 94},
-        {"developer", [](PlayerData& d) { DueForFirstTwoPrompts(d), d.isDev = true; }, 0},
-        {"already brave", [](PlayerData& d) { d.achievLongFingers = 1, d.coins = 15e6, d.braveryAmount = 1; }, 0},
-        // Mid-lessons (the awakening's last words still on screen) no hint cuts in.
-        {"lessons unfinished", [](PlayerData& d) { DueForFirstTwoPrompts(d), d.tutorialFinished = false; }, 0},
+        {"developer", [](PlayerData& d) { DueForFirstTwoPrompts(d), d.isDev = true; }, 8},
+        {"already brave", [](PlayerData& d) { d.achievLongFingers = 1, d.coins = 15e6, d.braveryAmount = 1; }, 8},
+        // Mid-lessons no prompt cuts in: the first lessons, the boss lesson at its boss button.
+        {"lessons unfinished", [](PlayerData& d) { DueForFirstTwoPrompts(d), d.tutorialFinished = false; }, 8},
+        {"in the boss lesson", [](PlayerData& d) { DueForFirstTwoPrompts(d), d.tutorialProgress = 92; }, 92},
     };
     Frames(1);
     for (const Case& c : cases) {
         game().ChangeTabs("main");
         data().Reset();
         data().tutorialFinished = true;
+        data().tutorialProgress = 8;
         c.setup(data());
         DeveloperSwitch(data().isDev);  // the record's copy follows the developer switch
         Seconds(5.1);
