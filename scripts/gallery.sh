@@ -75,6 +75,8 @@ SHOTS=(
     "friend-tips|$LATE|$HOME_AGAIN --tap MoveFriend@0.4 --seconds 1.5"
     "boss-lesson|$(echo $TUTORED) then questDamage=1 coinsCollected=2e6 achievCoins01=0|--seconds 1.5 --tap skipButton@1.5 --seconds 2.5"
     "boss-lesson-button|$(echo $TUTORED) then questDamage=1 coinsCollected=2e6 achievCoins01=0|--seconds 1.5 --tap skipButton@1.5 --tap bossTutorialBtn@2.5 --seconds 4"
+    "boss-lesson-line|$(echo $TUTORED) then questDamage=1 coinsCollected=2e7 achievCoins01=0 tutorial_longfingersCheck=false|--seconds 1.5 --tap skipButton@1.5 --tap bossTutorialBtn@2.5 --tap ChangeTabs(boss)@3.5 --seconds 5"
+    "lessons-last-words|$(echo $TUTORED) tutorial_awakeningCheck=false tutorial_awakeningCheck2=false|--tap ChangeTabs(awakening)@0.4 --tap skipButton@1.6 --tap skipButton@2.8 --tap ChangeTabs(main)@4 --seconds 5"
     "boss-screen|$LATE|$HOME_AGAIN --tap ChangeTabs(boss)@0.4 --seconds 2"
     "splash-art|$LATE|$HOME_AGAIN --tap ChangeTabs(boss)@0.4 --tap OpenSplashArt(dracula)@1.3 --seconds 2.2"
     "fight|$LATE|$HOME_AGAIN $FIGHT --seconds 4"
