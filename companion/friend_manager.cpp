@@ -105,11 +105,13 @@ void FriendManager::FriendVoiceManager() {
     FriendSoundManager::PlaySound(FriendSoundManager::kVoiceNames[static_cast<size_t>(rand)]);
 }
 
-// Openings close together share one lock, which lifts a second after the last of them.
+// Openings close together share one lock, which lifts a second after the last of them. The second
+// is the player's, not the game's: the boss lesson stops the game's time, and a line opened over
+// it must still let go.
 engine::Sequence FriendManager::ButtonCooldown() {
     ++skipLocks_;
     RefreshSkipButton();
-    co_await engine::WaitSeconds{kSkipLockSeconds};
+    co_await engine::WaitSecondsRealtime{kSkipLockSeconds};
     --skipLocks_;
     RefreshSkipButton();
 }

@@ -6,6 +6,7 @@
 #include <tuple>
 
 #include "../app/game_fixture.hpp"
+#include "bosses/boss_fight_manager.hpp"
 #include "companion/friend_manager.hpp"
 #include "companion/friend_sound_manager.hpp"
 #include "companion/tutorial_steps.hpp"
@@ -331,6 +332,22 @@ TEST_F(FriendTutorial, OverlappingLinesHoldTheSkipLockUntilASecondAfterTheLast) 
     EXPECT_FALSE(f.skipButton->interactable) << "1.2 s after the first, 0.7 s after the second";
     Seconds(0.5);
     EXPECT_TRUE(f.skipButton->interactable);
+}
+
+// The boss lesson stops the game's time while it is up; a line of the Friend's over it (the
+// warning of the boss the player has just gone to fight) still lets go after its second, and
+// then the lesson under it can be closed.
+TEST_F(FriendTutorial, ALineOverTheBossLessonLetsGoThoughTheGamesTimeStands) {
+    FriendAtRest();
+    data().bossSkipTutorial = false;  // as the tape's reset of the fights leaves it
+    session().parts().bossFight->ReturnButton("longfingers");
+    ASSERT_TRUE(FramesUntil([&] { return shown("bossTutorialGroup"); }, 1));
+    ASSERT_EQ(scene().time.timeScale, 0);
+    friendManager().ChangeTutorialProgress(tutorial::kBossWarnings[0]);
+    ASSERT_NO_FATAL_FAILURE(Press("skipButton"));
+    EXPECT_EQ(state(), tutorial::kIdle);
+    ASSERT_NO_FATAL_FAILURE(Press("SkipOrDontShow(skip)"));
+    EXPECT_TRUE(FramesUntil([&] { return scene().time.timeScale == 1; }, 1));
 }
 
 TEST_F(FriendTutorial, EachLineSilencesTheLastAndAnyOfTheSixVoicesCanSpeak) {
