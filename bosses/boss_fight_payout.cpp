@@ -41,7 +41,10 @@ void BossFightManager::Payout(const BossRow& boss) {
     if (boss.cutscene) scene().tweens().Restart("cutscene");
     data->Save();
     if (!popup) {
-        if (friendManager) friendManager->ChangeTutorialProgress(boss.companionStep);
+        // Reflex's line is the Friend's last talk, which opens its fight; once the Friend is gone,
+        // a later night's Reflex dies without it.
+        const bool friendSpeaks = boss.id != Boss::Reflex || data->friendIsAlive;
+        if (friendManager && friendSpeaks) friendManager->ChangeTutorialProgress(boss.companionStep);
         SetShown(bossFightsCanvas, false);
         if (boss.payout == ::Payout::DirectFinal) {
             scene().tweens().Rewind("endGame");

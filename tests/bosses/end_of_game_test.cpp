@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "bosses/boss_fight_manager.hpp"
 #include "bosses/boss_roster.hpp"
+#include "companion/tutorial_steps.hpp"
 #include "tests/app/game_fixture.hpp"
 
 namespace {
@@ -47,4 +49,28 @@ TEST_F(EndOfGame, WinningTheLastFightLeadsIntoTheEndOnce) {
     EXPECT_FALSE(shown("bossFightsCanvas"));
     EXPECT_EQ(data().tutorialProgress, 97);  // the boy's line is there again, where it was left
     EXPECT_TRUE(shown("friendGroup"));
+}
+
+// A later night, after an awakening brought the Dreadlings back: beating Reflex again leaves
+// the Friend gone. Its last talk does not come back, and no fight against it opens.
+TEST_F(EndOfGame, ReflexBeatenAgainAfterTheEndLeavesTheFriendGone) {
+    data().friendIsAlive = false;
+    data().reflexIsAlive = true;
+    data().dialogueFinished = false;  // as the awakening leaves it
+    gameData().tutorialArena01 = true;
+    Frames(2);
+    session().parts().bossFight->ReturnButton("reflex");
+    ASSERT_TRUE(FramesUntil([&] { return shown("reflexGroup"); }, 1));
+    data().reflexHealth = 0;
+    ASSERT_TRUE(FramesUntil([&] { return !data().reflexIsAlive; }, 10));
+    Seconds(10);
+    EXPECT_NE(data().tutorialProgress, tutorial::kReflexDefeated);
+    for (int line = 0; line < 12 && shown("friendGroup"); ++line) {  // whatever is said is heard out
+        Seconds(1.1);
+        Tap("skipButton");
+    }
+    Seconds(10);
+    EXPECT_FALSE(shown("friendFightGroup"));
+    EXPECT_FALSE(data().dialogueFinished);
+    EXPECT_TRUE(shown("mainMenuGroup"));
 }
