@@ -15,12 +15,11 @@ struct Automator {
     int PlayerData::*level;
     double basePrice;                 // the next level costs 1.5^level x this
     UpgradeManager::Family family;    // it buys one level of tier 0 of this family
-    void (UpgradeManager::*buy)(int tier);
 };
 const Automator kAutomators[AutomatorManager::kCount] = {
-    {&PlayerData::autoLevel1, 100, UpgradeManager::kClick, &UpgradeManager::BuyClickUpgrade},
-    {&PlayerData::autoLevel2, 5000, UpgradeManager::kProduction, &UpgradeManager::BuyProductionUpgrade},
-    {&PlayerData::autoLevelDoubleClick1, 20000, UpgradeManager::kClickCount, &UpgradeManager::BuyDoubleClickUpgrade},
+    {&PlayerData::autoLevel1, 100, UpgradeManager::kClick},
+    {&PlayerData::autoLevel2, 5000, UpgradeManager::kProduction},
+    {&PlayerData::autoLevelDoubleClick1, 20000, UpgradeManager::kClickCount},
 };
 constexpr double kPriceGrowth = 1.5;
 
@@ -30,7 +29,7 @@ double Price(const Automator& a, const PlayerData& d) { return std::pow(kPriceGr
 float Interval(int level) { return 10.0f + static_cast<float>(level - 1) * -0.5f; }
 
 void BuyWhenTheShopWould(UpgradeManager& shop, const Automator& a) {
-    if (shop.CanBuyTier(a.family, 0)) (shop.*a.buy)(0);
+    if (shop.CanBuyTier(a.family, 0)) shop.HelperBuy(a.family, 0);
 }
 
 }  // namespace

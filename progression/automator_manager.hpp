@@ -5,7 +5,8 @@
 // switches below are made by StartAutomators and never saved. The driver calls StartAutomators at
 // start-up and Run every frame; until StartAutomators has run the buttons find no tables and do
 // nothing. An automatic buy that the shop would refuse (a short balance, a locked tier) is
-// skipped without a sound: a helper that buys every frame must not sound a refusal every frame.
+// skipped without a sound: a helper that buys every frame must not sound a refusal every frame;
+// nor does it write the record for each buy, which the autosave stores.
 #include <array>
 #include <string>
 #include <vector>

@@ -147,7 +147,7 @@ void UpgradeManager::NonArrayManager() {
     for (int f = 0; f < kFamilies; ++f)
         for (int i = 0; i < kTiers; ++i)
             data->*kFamilyTables[f].level[static_cast<size_t>(i)] = families[static_cast<size_t>(f)].Levels[static_cast<size_t>(i)];
-    data->Save();
+    if (savesEachBuy_) data->Save();
 }
 
 HugeNumber UpgradeManager::TierPrice(Family family, int index) const {
@@ -307,6 +307,12 @@ void UpgradeManager::BuyLevels(Family family, int index, int n, const HugeNumber
 void UpgradeManager::BuyTier(Family family, int index) {
     ArrayManager();
     BuyLevels(family, index, 1, TierPrice(family, index), kFamilyTables[family].gate, 0, true);
+}
+
+void UpgradeManager::HelperBuy(Family family, int index) {
+    savesEachBuy_ = false;
+    BuyTier(family, index);
+    savesEachBuy_ = true;
 }
 
 int UpgradeManager::ModeCount() const {

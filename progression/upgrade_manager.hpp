@@ -128,6 +128,9 @@ public:
     void BuyMonsterPenetration(int index) { BuyTier(kMonsterPenetration, index); }
     void BloodPotionUpgrade(int index) { BuyTier(kBloodPotion, index); }
     void ClickBoostUpgrade(int index) { BuyTier(kClickBoost, index); }
+    // One level of a family tier bought by a helper: as the shop's own button, but the record is
+    // left to the autosave (a helper at its last level buys every frame).
+    void HelperBuy(Family family, int index);
     // One level of a single upgrade.
     void BuyCrit() { BuySingle(kCritical); }
     void BuyRandomBoost() { BuySingle(kRandomBoost); }
@@ -171,6 +174,7 @@ public:
 
 private:
     void BuyLevels(Family family, int index, int n, const HugeNumber& price, double gate, int anchor, bool refuseLocked);
+    bool savesEachBuy_ = true;  // false while a helper buys
     void BuyTier(Family family, int index);
     void BuyTierMax(Family family, int index);
     void BuySingle(Single single);

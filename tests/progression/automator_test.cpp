@@ -4,6 +4,7 @@
 
 #include "core/player_data.hpp"
 #include "engine/localization.hpp"
+#include "engine/log.hpp"
 #include "tests/progression/progression_fixture.hpp"
 
 namespace {
@@ -115,6 +116,20 @@ TEST_F(Automators, AtTheLastLevelEachBuysEveryFrameEvenSwitchedOff) {
     const int timed = data().clickCount1Level;
     Seconds(0.55);
     EXPECT_EQ(data().clickCount1Level, timed + 1);
+}
+
+// A helper at its last level buys every frame; the record is not written for each of those
+// buys (a write a frame would hold every frame up on the disk) but by the autosave.
+TEST_F(Automators, HelpersAtTheirLastLevelLeaveTheWritingToTheAutosave) {
+    data().autoLevel1 = data().autoLevel2 = data().autoLevelDoubleClick1 = AutomatorManager::kMaxLevel;
+    Frames(1);
+    const int before = data().clickUpgrade1Level;
+    engine::LogCapture log;
+    Seconds(2);
+    EXPECT_GE(data().clickUpgrade1Level, before + 100);
+    int passes = 0;
+    for (const engine::LogLine& line : log.lines()) passes += line.text.find("Saving Main") != std::string::npos;
+    EXPECT_LE(passes, 1);
 }
 
 TEST_F(Automators, AHelperTheShopWouldRefuseWaitsInSilence) {
