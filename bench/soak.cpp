@@ -234,11 +234,12 @@ int main(int argc, char** argv) {
                 t.cards, t.cardSkips, t.helperBuys, t.helpersOn, data.autoLevel1, data.autoLevel2,
                 data.autoLevelDoubleClick1);
     const auto at = [&](Boss b) { return t.firstWonAt[static_cast<size_t>(b)]; };
-    std::printf("the story: Reflex %s, the Friend %s, the end of the game %s\n",
+    std::printf("the story: Reflex %s, the Friend %s, the end of the game %s, the boy's way to the arena %s\n",
                 at(Boss::Reflex) ? ("beaten at " + Clock(at(Boss::Reflex))).c_str() : "not beaten",
                 at(Boss::Friend) ? ("beaten at " + Clock(at(Boss::Friend))).c_str() : "not beaten",
                 t.endingAt ? ("shown at " + Clock(t.endingAt) + " for " + std::to_string(t.endingSeconds) + " s").c_str()
-                           : "never shown");
+                           : "never shown",
+                gameData.tutorialArena01 ? "shown" : "not shown");
     std::printf("presses wanted and refused (most often first):\n");
     std::vector<std::pair<int, std::string>> refused;
     for (const auto& [what, count] : player.refusals()) refused.emplace_back(count, what);

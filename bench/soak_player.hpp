@@ -120,7 +120,7 @@ public:
         const long long end = frames_ + kFps;
         TidyUp();
         // The end of the game holds the screen, and the Friend's words are read: the player waits.
-        const bool talking = Shown(friendPanel_) && Visible("skipButton") && !Shown(ending_);
+        const bool talking = FriendSpeaking();
         readingFor_ = talking ? readingFor_ + 1 : 0;
         if (readingFor_ > 30) Refuse("skipButton", "the Friend's line never lets go");
         if (Shown(ending_) || (talking && readingFor_ <= 30)) {
@@ -245,7 +245,12 @@ private:
         // arena), else its skip.
         if (PressIfPressable("underButton") || PressIfPressable("bossTutorialBtn")) return true;
         if (Shown(arenaWay_) && PressIfPressable(arenaWay_->Path())) return true;
-        if (Shown(friendPanel_) && PressIfPressable("skipButton")) return true;
+        // The Friend is heard out: while its skip is locked for the first moment of a line, the
+        // player reads on rather than pressing what lies beside the panel.
+        if (FriendSpeaking()) {
+            PressIfPressable("skipButton");
+            return true;
+        }
         // The Friend's copy of the bravery screen waits for the reset it explains.
         if (Shown(s_.scene().Find("MainCanvas/bravery/braveryTutorial")) &&
             PressIfPressable("MainCanvas/bravery/braveryTutorial/Prestige")) {
@@ -262,9 +267,15 @@ private:
             return Press(take);
         }
         for (const char* close : {"OnCloseButtonClick", "ClosePopup", "Later", "CloseTab(popupTab)", "Skip()",
-                                  "SkipOrDontShow(skip)", "DismissFileNotice", "CloseDefeat()"})
+                                  "SkipOrDontShow(skip)", "DismissFileNotice", "CloseDefeat()", "CloseErrorPopup"})
             if (PressIfPressable(close)) return true;
         return false;
+    }
+    // The Friend's panel is up, its skip in reach (no popup over it, not the end of the game).
+    bool FriendSpeaking() const {
+        if (!Shown(friendPanel_) || Shown(ending_)) return false;
+        engine::Node* skip = Target("skipButton");
+        return skip && skip->activeInHierarchy() && s_.Unreachable(*skip).empty();
     }
     // The Friend points at an upgrade to buy: the player buys it.
     bool HighlightedUpgrade() {
@@ -283,7 +294,7 @@ private:
     // Back to the main screen by the way a screen offers: its own back button, the arena's and
     // the side worlds' way through the underworld, or the back key.
     void GoMain() {
-        for (int step = 0; step < 6 && !OnMain(); ++step) {
+        for (int step = 0; step < 6 && !OnMain() && !Shown(ending_); ++step) {
             TidyUp();
             if (OnMain()) return;
             bool pressed = false;
@@ -558,12 +569,14 @@ private:
         fightLeft_ = d_.*boss.timeLeft;
         if (!timedOut) lastHealth_ = d_.*boss.health;
         // Taps that cannot hurt it (a reset took the damage away): the player leaves.
-        if (!dead && fights_.MonstersDamage() <= HugeNumber(0.0) && boss.id != Boss::Friend) {
-            PressIfPressable("BackButton(" + std::string(boss.key) + ")");
-            fight_ = nullptr;
-            doing_ = Doing::Main;
-            GoMain();
-            return;
+        if (!dead && fights_.MonstersDamage() <= HugeNumber(0.0) && boss.id != Boss::Friend) return LeaveFight(boss);
+        // A fight whose time stands still for half a minute (an overlay holding the game's
+        // time) is left the way it offers: the player would not tap it for ever.
+        frozenFor_ = s_.scene().time.timeScale == 0 ? frozenFor_ + 1 : 0;
+        if (!dead && frozenFor_ > 30) {
+            Refuse("fight of " + std::string(boss.key), "the game's time stands still");
+            frozenFor_ = 0;
+            return LeaveFight(boss);
         }
         if (!dead && !timedOut) return;
         if (dead) {
@@ -583,6 +596,12 @@ private:
         fight_ = nullptr;
         doing_ = Doing::Main;
         if (FriendFightOpen()) return StartFight(Roster(Boss::Friend));  // Reflex's death leads straight into it
+        GoMain();
+    }
+    void LeaveFight(const BossRow& boss) {
+        PressIfPressable("BackButton(" + std::string(boss.key) + ")");
+        fight_ = nullptr;
+        doing_ = Doing::Main;
         GoMain();
     }
     // The one-time item first, then the cheapest of the rest; the time item only while the time
@@ -892,6 +911,7 @@ private:
     int arenaFightOf_ = 0;
     engine::Node* friendPanel_ = s_.scene().Find("FriendCanvas/friendGroup");
     int readingFor_ = 0;  // seconds the Friend's panel has waited for its skip
+    int frozenFor_ = 0;   // seconds the fight under way has stood still
     Tally t_;
     std::map<std::string, int> refused_;
     Doing doing_ = Doing::Main;
