@@ -488,9 +488,10 @@ private:
             GoMain();
         }
         const double f = d_.reapersStrengthIsBought ? 150 : 200;
-        // Not with a Dreadling waiting or the Friend's fight open: the awakening would bring the
-        // night's Dreadlings back before the player has met the next one.
-        const bool storyWaits = BossWaiting() || (!d_.reflexIsAlive && d_.friendIsAlive);
+        // Not with a Dreadling waiting, the Friend's fight open or an arena boss of the player's
+        // rank waiting behind a dead Reflex: the awakening would bring the night's Dreadlings
+        // (and Reflex's gate) back before the player has met the next one.
+        const bool storyWaits = BossWaiting() || (!d_.reflexIsAlive && (d_.friendIsAlive || ArenaBossAhead()));
         if (!storyWaits && d_.gems >= HugeNumber(100.0) && d_.gems >= d_.lastAwake * HugeNumber(f) &&
             d_.coins < HugeNumber(1e150) && Open("awakening")) {
             if (Press("Awakening")) {
@@ -712,6 +713,12 @@ private:
         if (pick < 0 || !Press("BuyUpgrade(" + std::to_string(pick) + ")")) return false;
         ++t_.monsterLevels;
         return true;
+    }
+    // The next arena boss lives and the player's rank already opens its fight.
+    bool ArenaBossAhead() const {
+        for (const ArenaBossRow& boss : kArenaBosses)
+            if (g_.*boss.alive) return g_.rank >= boss.rankAtLeast;
+        return false;
     }
     // The arena boss whose gates are open: its fight button says so.
     bool TryArenaBoss() {
