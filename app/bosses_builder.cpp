@@ -24,6 +24,7 @@ void BuildBosses(SceneBuild& b) {
     auto& bossScreen = Manager<BossScreenManager>(scene, "BossScreenManager");
     BossFightManager& bossFight = *(b.bossFight = &Manager<BossFightManager>(scene, "BossFightManager"));
     bossFight.game = &game;
+    bossFight.popups = b.popupQueue;
     bossFight.bossScreen = &bossScreen;
     bossScreen.data = &data;
     bossScreen.gameData = b.gameData;

@@ -12,6 +12,8 @@
 #include "core/offer_turns.hpp"
 #include "core/offline_manager.hpp"
 #include "core/player_data.hpp"
+#include "core/popup_queue.hpp"
+#include "core/rate_manager.hpp"
 #include "core/save_system.hpp"
 #include "core/screen_table.hpp"
 #include "core/screen_views.hpp"
@@ -99,6 +101,8 @@ void BuildCore(SceneBuild& b) {
     b.offerTurns = &Manager<OfferTurns>(scene, "OfferTurns");
     b.offerTurns->layer = &offers;
     b.offerTurns->mainScreen = game.mainMenuGroup;
+    b.popupQueue = &Manager<PopupQueue>(scene, "PopupQueue");
+    b.offerTurns->queue = b.popupQueue;
     AddCoreScreens(b);
 }
 
@@ -114,6 +118,7 @@ void FinishCore(SceneBuild& b) {
     OfferTurns& turns = *b.offerTurns;
     turns.covering = {b.startMenu->tutorialGroup, b.startMenu->startGroup, b.friendManager->friendGroup};
     turns.popups.push_back(b.offline->offlinePopup);
+    RateManager::Instance(scene).queue = b.popupQueue;
     b.startMenu->mainmenuTheme->output = b.music->audio_;
     FileNotice& notice = Manager<FileNotice>(scene, "FileNotice");
     notice.mainScreen = game.mainMenuGroup;

@@ -15,6 +15,7 @@ class SaveSystem;
 class SoundManager;
 class MusicManager;
 class OfflineManager;
+class PopupQueue;
 class StartMenuManager;
 class SettingsManager;
 class BraveryManager;
@@ -50,6 +51,7 @@ struct SceneBuild {
     engine::Node* fightCanvas = nullptr;  // "FightCanvas"
     engine::Node* overlay = nullptr;      // "OverlayCanvas"
     OfferTurns* offerTurns = nullptr;     // the timed offers' layer on the overlay and their turns
+    PopupQueue* popupQueue = nullptr;     // popups opened together wait in line
 
     // Core.
     PlayerData* data = nullptr;

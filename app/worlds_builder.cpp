@@ -26,6 +26,7 @@ void BuildWorlds(SceneBuild& b) {
     auto& skillTree = Manager<SkillTreeManager>(scene, "SkillTreeManager");
     skillTree.data = b.data;
     b.bossFight->skillTree = &skillTree;
+    skillTree.popups = b.popupQueue;
 
     ScreenTable& screens = *b.screens;
     BuildUnderworldScreen(scene, *b.canvas, game, underworld);

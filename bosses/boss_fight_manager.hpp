@@ -20,6 +20,7 @@ class UpgradeManager;
 class SaveSystem;
 class SkillTreeManager;
 class FriendManager;
+class PopupQueue;
 class HealthRegenPopup;
 class AttackVFX;
 class BossUpgradesManager;
@@ -50,6 +51,7 @@ public:
     UpgradeManager* upgrade = nullptr;
     SkillTreeManager* skillTree = nullptr;
     FriendManager* friendManager = nullptr;
+    PopupQueue* popups = nullptr;  // a victory's popups come one at a time
     BossUpgradesManager* bossUpgrades = nullptr;  // the fights' tab bar
     engine::Node* bossScreenGroup = nullptr;   // the boss screen
     engine::Node* bossFightsCanvas = nullptr;  // holds the thirteen fights

@@ -5,6 +5,7 @@
 #include "companion/friend_manager.hpp"
 #include "core/idle_game.hpp"
 #include "core/player_data.hpp"
+#include "core/popup_queue.hpp"
 #include "core/rate_manager.hpp"
 #include "core/save_system.hpp"
 #include "engine/tween.hpp"
@@ -25,10 +26,14 @@ void BossFightManager::Payout(const BossRow& boss) {
     gameData->isDreadlingDamageAd = false;
     const bool popup = boss.payout == ::Payout::Popup;
     if (popup) {
-        if (boss.rateUs && !gameData->noThanksRateUs) RateManager::Instance(scene()).OpenTab();
-        if (friendManager) friendManager->ChangeTutorialProgress(boss.companionStep);
+        // In line, one at a time: the boss's last words and the Friend's reply, the souls they
+        // paid, then the rating prompt.
+        if (friendManager)
+            ShowInTurn(popups, friendManager->friendGroup,
+                       [f = friendManager, step = boss.companionStep] { f->ChangeTutorialProgress(step); });
         SetShown(bossFightsCanvas, false);
         if (skillTree) skillTree->OpenSoulsPopup(static_cast<float>(boss.souls));
+        if (boss.rateUs && !gameData->noThanksRateUs) RateManager::Instance(scene()).OpenTab();
     } else {
         data->souls = data->souls + HugeNumber(boss.souls);
     }

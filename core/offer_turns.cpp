@@ -1,5 +1,7 @@
 #include "core/offer_turns.hpp"
 
+#include "core/popup_queue.hpp"
+
 bool OfferTurns::LayerWanted() const {
     if (!Shown(mainScreen)) return false;
     for (const engine::Node* n : covering)
@@ -14,7 +16,7 @@ bool OfferTurns::Up(const engine::Node* popup) const {
 }
 
 bool OfferTurns::MayOpen(const engine::Node* panel) const {
-    if (!LayerWanted()) return false;
+    if (!LayerWanted() || (queue && queue->Busy())) return false;
     for (const engine::Node* n : popups)
         if (n != panel && Up(n)) return false;
     return true;

@@ -7,6 +7,8 @@
 
 #include "engine/scene.hpp"
 
+class PopupQueue;
+
 class OfferTurns : public engine::Component {
 public:
     // Wired in the scene.
@@ -14,6 +16,7 @@ public:
     engine::Node* mainScreen = nullptr;
     std::vector<engine::Node*> covering;  // while one of these is shown the layer is hidden
     std::vector<engine::Node*> popups;    // the popups that take turns, the offers' panels among them
+    const PopupQueue* queue = nullptr;    // while popups wait in line there, the offers wait too
 
     // Whether the offer with this panel may open now: the layer is up and no other popup is shown.
     bool MayOpen(const engine::Node* panel) const;

@@ -1,5 +1,6 @@
 #include "core/rate_manager.hpp"
 
+#include "core/popup_queue.hpp"
 #include "core/save_system.hpp"
 #include "core/store_page.hpp"
 
@@ -20,5 +21,8 @@ void RateBox::NoThanks() {
 void RateBox::Later() { SetShown(&node(), false); }
 
 void RateManager::OpenTab() {
-    if (!gameData->noThanksRateUs) SetShown(&rateBox->node(), true);
+    if (gameData->noThanksRateUs) return;
+    engine::Node* box = &rateBox->node();
+    // Answered meanwhile (at an earlier victory's prompt): not asked again.
+    ShowInTurn(queue, box, [this, box] { SetShown(box, !gameData->noThanksRateUs); });
 }

@@ -3,6 +3,7 @@
 // rates it or declines (SaveSystem.noThanksRateUs, kept until the second record is cleared).
 #include "core/singleton.hpp"
 
+class PopupQueue;
 class SaveSystem;
 
 // The popup itself, with its three buttons.
@@ -19,6 +20,7 @@ class RateManager : public Singleton<RateManager> {
 public:
     RateBox* rateBox = nullptr;
     SaveSystem* gameData = nullptr;
+    PopupQueue* queue = nullptr;  // the prompt waits its turn behind a victory's own popups
 
     // Called by the boss fights after the qualifying victories.
     void OpenTab();

@@ -4,6 +4,7 @@
 
 #include "core/notation.hpp"
 #include "core/player_data.hpp"
+#include "core/popup_queue.hpp"
 #include "core/sound_manager.hpp"
 #include "engine/localization.hpp"
 #include "engine/tween.hpp"
@@ -128,11 +129,14 @@ void SkillTreeManager::Zoom() {
     }
 }
 
+// The souls are the player's at once; the popup that tells of them may wait its turn.
 void SkillTreeManager::OpenSoulsPopup(float value) {
-    SetShown(popupTab, true);
-    scene().tweens().Restart("soulsPopup");
     data->souls = data->souls + HugeNumber(value);
-    SetText(soulsPopupText, fmt::format("+{} {}", value, scene().Get<engine::Localization>().Text("souls")));
+    ShowInTurn(popups, popupTab, [this, value] {
+        SetShown(popupTab, true);
+        scene().tweens().Restart("soulsPopup");
+        SetText(soulsPopupText, fmt::format("+{} {}", value, scene().Get<engine::Localization>().Text("souls")));
+    });
 }
 
 void SkillTreeManager::CloseTab(engine::Node* obj) {

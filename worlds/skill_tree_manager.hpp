@@ -11,6 +11,7 @@
 #include "worlds/skill_tree_skills.hpp"
 
 class PlayerData;
+class PopupQueue;
 
 class SkillTreeManager : public engine::Component {
 public:
@@ -32,6 +33,7 @@ public:
     engine::Node* skillTab = nullptr;          // the info panel
     engine::Node* popupTab = nullptr;          // the souls popup
     engine::Label* soulsPopupText = nullptr;
+    PopupQueue* popups = nullptr;              // the souls popup waits behind the boss's last words
     engine::Prefab soulFx;                     // the burst of a purchase
 
     std::string skill;  // key of the skill in the info panel; a purchase buys it

@@ -312,10 +312,11 @@ TEST_F(Playthrough, FromTheFirstStartToTheEndOfTheGame) {
             PRESS(attack);
         }
         ASSERT_TRUE(FramesUntil([&] { return !(data().*boss.alive); }, 10));
-        if (shown("RateBox")) PRESS("Later");
-        if (shown("popupTab")) PRESS("CloseTab(popupTab)");
         if (boss.id == Boss::Reflex) break;  // the Friend's last words lead straight into its fight
+        // The boss's last words, then its souls, then perhaps the rating prompt.
         ASSERT_NO_FATAL_FAILURE(HearTheFriendOut());
+        if (shown("popupTab")) PRESS("CloseTab(popupTab)");
+        if (shown("RateBox")) PRESS("Later");
         Relaunch(boss.key.data());
     }
 

@@ -212,6 +212,14 @@ TEST_F(BossFight, PayoutsByTheTable) {
         Seconds(3);
         EXPECT_EQ(data().souls, souls + HugeNumber(c.souls));
         EXPECT_EQ(data().tutorialProgress, c.step);
+        // The rating prompt waits behind the boss's words and its souls (Reflex has neither popup).
+        if (c.boss != Boss::Reflex) {
+            for (int lines = 0; lines < 5 && shown("friendGroup"); ++lines) {
+                Seconds(1.5);  // each line holds its skip button a second
+                Tap("skipButton");
+            }
+            Tap("CloseTab(popupTab)");
+        }
         EXPECT_EQ(rateBox.activeSelf(), c.rateUs);
         EXPECT_FALSE(shown("bossFightsCanvas"));
         EXPECT_FALSE(fight(c.boss).group->activeSelf());
