@@ -81,7 +81,7 @@ SHOTS=(
     "splash-art|$LATE|$HOME_AGAIN --tap ChangeTabs(boss)@0.4 --tap OpenSplashArt(dracula)@1.3 --seconds 2.2"
     "fight|$LATE|$HOME_AGAIN $FIGHT --seconds 4"
     "fight-numbers|$LATE chefIsBought=true deadTreeIsBought=true poisonIsBought=true|$HOME_AGAIN $FIGHT --tap draculaAttackButton@3 --tap draculaAttackButton@3.1 --tap draculaAttackButton@3.2 --tap draculaAttackButton@3.3 --tap draculaAttackButton@3.4 --seconds 3.5"
-    "rate-popup|$LATE draculaIsAlive=false edwardHealth=1 chefIsBought=true|$HOME_AGAIN --tap ChangeTabs(boss)@0.4 --tap OpenSplashArt(edward)@1.3 --tap ReturnButton(edward)@2.2 --tap edwardAttackButton@3 --seconds 14"
+    "rate-popup|$LATE draculaIsAlive=false edwardHealth=1 chefIsBought=true|$HOME_AGAIN --tap ChangeTabs(boss)@0.4 --tap OpenSplashArt(edward)@1.3 --tap ReturnButton(edward)@2.2 --tap edwardAttackButton@3 --tap skipButton@7 --tap skipButton@8.5 --tap CloseTab(popupTab)@10 --seconds 12"
     "fight-shop|$LATE|$HOME_AGAIN $FIGHT --tap OpenUpgradeTab(shop)@3 --seconds 4"
     "fight-stats|$LATE|$HOME_AGAIN $FIGHT --tap OpenUpgradeTab(stats)@3 --seconds 4"
     "final-fight|$LATE $TO_REFLEX_BEATEN|$HOME_AGAIN --seconds 4"
