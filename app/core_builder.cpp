@@ -102,7 +102,7 @@ void BuildCore(SceneBuild& b) {
     b.offerTurns->layer = &offers;
     b.offerTurns->mainScreen = game.mainMenuGroup;
     b.popupQueue = &Manager<PopupQueue>(scene, "PopupQueue");
-    b.offerTurns->queue = b.popupQueue;
+    b.offerTurns->queue = game.popups = b.popupQueue;
     AddCoreScreens(b);
 }
 

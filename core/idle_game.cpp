@@ -8,6 +8,7 @@
 #include "core/notation.hpp"
 #include "core/offline_manager.hpp"
 #include "core/player_data.hpp"
+#include "core/popup_queue.hpp"
 #include "core/random_boost_click.hpp"
 #include "core/save_system.hpp"
 #include "bosses/boss_fight_manager.hpp"
@@ -170,6 +171,8 @@ void IdleGame::TutorialPrompts() {
     // opens the upgrade screen, which sends the Friend to rest in the middle of a lesson (the boss
     // lesson, offered at the same million of sanity as the first hint, was lost for good).
     if (!data->tutorialFinished || data->tutorialProgress != tutorial::kIdle) return;
+    // Nor do they open over a victory's souls or the rating prompt: they wait for a later tick.
+    if (popups && popups->Busy()) return;
     struct Prompt {
         bool due;
         int step;

@@ -23,6 +23,7 @@ class GameProgressManager;
 class FriendManager;
 class AchievManager;
 class BossFightManager;
+class PopupQueue;
 class UnderworldManager;
 class MonsterShopManager;
 class ArenaShopManager;
@@ -45,6 +46,7 @@ public:
     FriendManager* friend_ = nullptr;  // "friend" is a keyword
     AchievManager* achievements = nullptr;
     BossFightManager* bossFight = nullptr;
+    const PopupQueue* popups = nullptr;  // the Friend's prompts wait while popups wait in line
     UnderworldManager* underworld = nullptr;
     MonsterShopManager* monsterShopManager = nullptr;
     ArenaShopManager* arenaShop = nullptr;

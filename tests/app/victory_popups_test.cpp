@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "bosses/boss_fight_manager.hpp"
+#include "companion/tutorial_steps.hpp"
 #include "engine/widgets.hpp"
 #include "tests/app/game_fixture.hpp"
 
@@ -94,6 +95,24 @@ TEST_F(VictoryPopups, WhatIsNotShownGivesItsTurnAway) {
     Press("CloseTab(popupTab)");
     Seconds(2);
     EXPECT_EQ(Up(), "");
+}
+
+// A lesson the Friend has due (the first bravery, asked at an autosave) waits for them too.
+TEST_F(VictoryPopups, TheFriendsNextLessonWaitsForThem) {
+    data().achievLongFingers = 1;
+    data().coins = HugeNumber(2e7);
+    WinAgainstEdward();
+    for (int line = 0; line < 2; ++line) {
+        ASSERT_TRUE(UntilUp("friendGroup"));
+        Press("skipButton");
+    }
+    ASSERT_TRUE(UntilUp("popupTab"));
+    EXPECT_FALSE(FramesUntil([&] { return Up() != "popupTab"; }, 11)) << "two autosaves pass under the souls";
+    Press("CloseTab(popupTab)");
+    ASSERT_TRUE(UntilUp("RateBox"));
+    Press("Later");
+    ASSERT_TRUE(FramesUntil([&] { return Up() == "friendGroup"; }, 11)) << "the lesson is lost";
+    EXPECT_EQ(data().tutorialProgress, tutorial::kFirstBravery);
 }
 
 }  // namespace
