@@ -69,11 +69,13 @@ struct HugeNumber {
     // beyond it, as mantissas relative to a reference exponent that is added back afterwards.
     friend HugeNumber operator+(HugeNumber a, HugeNumber b) {
         const std::int64_t gap = a.exponent - b.exponent;
-        // A zero or a far smaller operand: the other one, unchanged.
-        if (IsZero(a.mantissa) | IsZero(b.mantissa) |
-            (static_cast<std::uint64_t>(gap + kAddDigits) > static_cast<std::uint64_t>(2 * kAddDigits)))
-            return Dominant(a, b);
-        if (IsNarrow(a.exponent) & IsNarrow(b.exponent)) return FromDouble(a.Plain() + b.Plain());
+        // A zero or a far smaller operand: the other one, unchanged. The tests are combined
+        // bitwise, from locals, so that they cost no branch each.
+        const bool aZero = IsZero(a.mantissa), bZero = IsZero(b.mantissa);
+        const bool farApart = static_cast<std::uint64_t>(gap + kAddDigits) > static_cast<std::uint64_t>(2 * kAddDigits);
+        if (aZero | bZero | farApart) return Dominant(a, b);
+        const bool aNarrow = IsNarrow(a.exponent), bNarrow = IsNarrow(b.exponent);
+        if (aNarrow & bNarrow) return FromDouble(a.Plain() + b.Plain());
         // Relative to the larger exponent: the larger operand's mantissa is scaled by 10^0.
         const std::int64_t below = gap < 0 ? gap : 0;
         return Scaled(a.mantissa * huge_number_detail::Pow10Table(below) +
@@ -83,15 +85,17 @@ struct HugeNumber {
     friend HugeNumber operator-(HugeNumber a, HugeNumber b) { return a + -b; }
 
     friend HugeNumber operator*(HugeNumber a, HugeNumber b) {
-        if (IsNarrow(a.exponent) & IsNarrow(b.exponent) & IsNarrow(a.exponent + b.exponent))
-            return FromDouble(a.Plain() * b.Plain());
+        const bool aNarrow = IsNarrow(a.exponent), bNarrow = IsNarrow(b.exponent);
+        const bool resultNarrow = IsNarrow(a.exponent + b.exponent);
+        if (aNarrow & bNarrow & resultNarrow) return FromDouble(a.Plain() * b.Plain());
         return Scaled(a.mantissa * b.mantissa, a.exponent + b.exponent);
     }
 
     friend HugeNumber operator/(HugeNumber a, HugeNumber b) {
         if (b.mantissa == 0) return a.mantissa == 0 ? HugeNumber() : Largest(a.mantissa < 0);
-        if (IsNarrow(a.exponent) & IsNarrow(b.exponent) & IsNarrow(a.exponent - b.exponent))
-            return FromDouble(a.Plain() / b.Plain());
+        const bool aNarrow = IsNarrow(a.exponent), bNarrow = IsNarrow(b.exponent);
+        const bool resultNarrow = IsNarrow(a.exponent - b.exponent);
+        if (aNarrow & bNarrow & resultNarrow) return FromDouble(a.Plain() / b.Plain());
         return Scaled(a.mantissa / b.mantissa, a.exponent - b.exponent);
     }
 

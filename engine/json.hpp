@@ -30,7 +30,7 @@ template <class J>
 std::optional<J> ReadJsonAs(std::string_view text, std::string& error) {
     // The library's own tree builder, counting levels and member names on the way.
     struct Builder : nlohmann::detail::json_sax_dom_parser<J> {
-        using Base = nlohmann::detail::json_sax_dom_parser<J>;
+        using Base [[maybe_unused]] = nlohmann::detail::json_sax_dom_parser<J>;  // clang misses its uses in a local class
         using Base::Base;
         int depth = 0;
         std::size_t names = 0;
