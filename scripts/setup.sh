@@ -20,5 +20,19 @@ done
 echo "Installing: ${missing[*]}"
 sudo_cmd=()
 [ "$(id -u)" -ne 0 ] && sudo_cmd=(sudo)
-"${sudo_cmd[@]}" apt-get update -qq
-DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq "${missing[@]}"
+# A machine just switched on often runs its own package update: wait for its locks, a few
+# minutes at most, instead of failing at once. apt-get install waits for the dpkg lock itself;
+# apt-get update does not wait for the package lists' lock, so it is tried again.
+lock_wait_seconds=300
+lock_poll_seconds=3
+waited=0
+until update_output=$("${sudo_cmd[@]}" apt-get update -qq 2>&1); do
+  if ! grep -q "Could not get lock" <<<"$update_output" || [ "$waited" -ge "$lock_wait_seconds" ]; then
+    echo "$update_output" >&2
+    exit 1
+  fi
+  [ "$waited" -eq 0 ] && echo "Another package manager run holds its lock; waiting up to ${lock_wait_seconds} s for it..."
+  sleep "$lock_poll_seconds"
+  waited=$((waited + lock_poll_seconds))
+done
+DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq -o DPkg::Lock::Timeout="$lock_wait_seconds" "${missing[@]}"
