@@ -17,6 +17,10 @@ constexpr engine::Color kPaper{0.12f, 0.1f, 0.11f, 1};
 constexpr engine::Color kSlot{0.075f, 0.06f, 0.075f, 1};
 constexpr engine::Color kPopup{0.1f, 0.075f, 0.11f, 1};  // opaque: the header's numbers stay under it
 constexpr engine::Color kLockVeil{0.03f, 0.025f, 0.035f, 0.93f};
+// The achievement band's moves, in seconds.
+constexpr float kPopupArriving = 0.5f;
+constexpr float kPopupStays = 4;
+constexpr float kPopupLeaving = 0.4f;
 constexpr engine::Vec2 kBookSize{1000, 1420};
 constexpr engine::Vec2 kSideSize{940, 1360};
 constexpr float kSideInset = 30;
@@ -203,8 +207,21 @@ void BuildPopup(engine::Scene& scene, engine::Node& overlay, AchievManager& a) {
     text.alignment = engine::TextAlign::Left;
     text.node().rect.Place({0, 0.5f}, {920, theme::kPopupBand - 8}, {104, 0});
     a.popupText = &text;
-    scene.tweens().Add(ui::IdTween("achievPopup", popup, engine::TweenKind::Move, {0, -theme::kPopupBand - 20, 0}, {0, 0, 0},
-                                   0.5f, engine::Ease::OutBack));
+    // The popup tween slides the band in and, after a few seconds, out again and away: the
+    // way out is registered first, so that a rewind leaves the band above the screen.
+    const engine::Vec3 above{0, -theme::kPopupBand - 20, 0};
+    engine::TweenSpec out = ui::IdTween("achievPopup", popup, engine::TweenKind::Move, {0, 0, 0}, above, kPopupLeaving,
+                                        engine::Ease::InBack, kPopupArriving + kPopupStays);
+    out.unscaledTime = true;  // the band is read in the player's time, also while the game's stands still
+    out.onComplete = [&popup, &group] {
+        popup.SetActive(false);
+        group.SetActive(false);
+    };
+    scene.tweens().Add(out);
+    engine::TweenSpec in = ui::IdTween("achievPopup", popup, engine::TweenKind::Move, above, {0, 0, 0}, kPopupArriving,
+                                       engine::Ease::OutBack);
+    in.unscaledTime = true;
+    scene.tweens().Add(in);
     popup.SetActive(false);
     group.SetActive(false);
 }

@@ -189,6 +189,25 @@ TEST_F(AchievementsTest, AnAchievementPopsUpOnceAndStaysEarned) {
     EXPECT_TRUE(node("achievIcons(40)").activeSelf());
 }
 
+// The band comes in, stays a few seconds of the player's time and goes again by itself; a new
+// achievement meanwhile gets its own few seconds.
+TEST_F(AchievementsTest, ThePopupLeavesByItselfAfterAFewSeconds) {
+    data().gems = HugeNumber(100.0);  // row 3
+    Frames(1);
+    ASSERT_TRUE(shown("popupObj"));
+    Seconds(3);
+    EXPECT_TRUE(shown("popupObj"));
+    EXPECT_EQ(node("popupObj").localPosition.y, 0) << "at rest over the header";
+    data().gems = HugeNumber(3500.0);  // row 11
+    Frames(1);
+    Seconds(3);
+    EXPECT_TRUE(shown("popupObj")) << "the second band stays its own time";
+    scene().time.timeScale = 0;  // a lesson that stops the game's time does not keep it there
+    EXPECT_TRUE(FramesUntil([&] { return !node("popupObj").activeSelf(); }, 10));
+    EXPECT_FALSE(node("popupGroup").activeSelf());
+    EXPECT_EQ(data().achievBravery02, 1);
+}
+
 TEST_F(AchievementsTest, SeveralInOneFrameEachPopAndTheLastShows) {
     data().gems = HugeNumber(3500.0);  // rows 3 and 11
     Frames(1);
