@@ -14,14 +14,19 @@ const char* const kUsage =
     "            [--clock-ahead SECONDS]\n"
     "  --clock-ahead runs the game's clock ahead of the system's, as if the player had\n"
     "  been away that long since the last run (offline earnings, timed boosts, the daily\n"
-    "  reward).\n";
+    "  reward).\n"
+    "  A headless run lasts one second unless told otherwise, at most 31536000 seconds (a\n"
+    "  year of game time) and at most 100000000 frames; --dt lies from 0.000001 to 1.\n";
 
 namespace {
 
 constexpr double kMaxClockAhead = 100 * 365.25 * 86400;
-// A run of a million years of frames is no mistake we need to support; beyond it the counts
-// would not fit the integers that hold them.
-constexpr long long kMaxFrames = 1'000'000'000'000'000;
+// A year of game time is plenty for any script or soak; a hundred million frames take the
+// runner a few hours. Beyond these a run is a mistake, not a test.
+constexpr long long kMaxSeconds = 365LL * 86400;
+constexpr long long kMaxFrames = 100'000'000;
+// Below this a frame time is no longer a sensible float for the scene's clock.
+constexpr double kMinDt = 1e-6;
 
 // A whole number from 0 to max, digits only.
 template <class Int>
@@ -88,11 +93,15 @@ std::optional<RunOptions> ParseCommandLine(const std::vector<std::string>& args,
                 o.dataDir = value();
                 if (o.dataDir->empty()) throw std::invalid_argument("--data-dir needs a folder");
             }
-            else if (a == "--seconds") o.seconds = ParseNumber(value(), a);
+            else if (a == "--seconds") {
+                o.seconds = ParseNumber(value(), a);
+                if (*o.seconds > static_cast<double>(kMaxSeconds))
+                    throw std::invalid_argument("--seconds is at most " + std::to_string(kMaxSeconds) + " (a year)");
+            }
             else if (a == "--frames") o.frames = ParseWhole<long long>(value(), a, kMaxFrames);
             else if (a == "--dt") {
                 o.dt = ParseNumber(value(), a);
-                if (o.dt <= 0 || o.dt > 1) throw std::invalid_argument("--dt must lie in (0, 1]");
+                if (o.dt < kMinDt || o.dt > 1) throw std::invalid_argument("--dt must lie from 0.000001 to 1");
             } else if (a == "--tap") o.taps.push_back(ParseTimed(value(), a));
             else if (a == "--key") o.keys.push_back(ParseTimed(value(), a));
             else if (a == "--scroll") o.scrolls.push_back(ParseScroll(value()));
@@ -108,8 +117,10 @@ std::optional<RunOptions> ParseCommandLine(const std::vector<std::string>& args,
         }
         if (o.seconds && o.frames) throw std::invalid_argument("give --seconds or --frames, not both");
         if (o.headless && !o.dataDir) throw std::invalid_argument("--headless needs --data-dir");
-        if (o.seconds && std::ceil(*o.seconds / o.dt) > static_cast<double>(kMaxFrames))
-            throw std::invalid_argument("--seconds divided by --dt gives more than " + std::to_string(kMaxFrames) + " frames");
+        // Both bounds hold here, so the quotient is finite and fits FrameCount's integer.
+        if (!o.frames && std::ceil(o.seconds.value_or(1.0) / o.dt - 1e-9) > static_cast<double>(kMaxFrames))
+            throw std::invalid_argument("--seconds divided by --dt gives more than " + std::to_string(kMaxFrames) +
+                                        " frames (a missing --seconds is one second)");
     } catch (const std::invalid_argument& e) {
         error = e.what();
         return std::nullopt;

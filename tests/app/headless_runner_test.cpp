@@ -148,22 +148,42 @@ TEST(CommandLine, ParsesTheRunnersOptionsAndRefusesMistakes) {
         EXPECT_FALSE(ParseCommandLine(bad, error)) << bad.back();
 }
 
-// Counts that do not fit their integers are refused with a message, not converted.
-TEST(CommandLine, RefusesCountsBeyondTheIntegerRange) {
+// Counts that do not fit their integers, and runs beyond the bounds --help states (a year of
+// game time, a hundred million frames), are refused with a message, not converted.
+TEST(CommandLine, RefusesCountsBeyondTheIntegerRangeAndRunsBeyondTheBounds) {
     const std::vector<std::vector<std::string>> refused = {
         {"--frames", "1e300"},          {"--frames", "99999999999999999999"}, {"--frames", "-1"},
         {"--frames", "2.5"},            {"--seed", "1e30"},                   {"--seed", "18446744073709551616"},
-        {"--seconds", "1e300"},         {"--seconds", "1", "--dt", "1e-300"}, {"--data-dir", ""}};
+        {"--seconds", "1e300"},         {"--dt", "1e-300", "--seconds", "1"}, {"--data-dir", ""},
+        {"--seconds", "1e12"},          {"--seconds", "31536001"},            {"--frames", "100000001"},
+        {"--dt", "1e-300"},             {"--dt", "1e-9"},                     {"--seconds", "10000", "--dt", "0.00001"},
+        {"--frames", "1000000000000000"}};
     for (const auto& args : refused) {
         std::string error;
-        EXPECT_FALSE(ParseCommandLine(args, error)) << args[1];
+        EXPECT_FALSE(ParseCommandLine(args, error)) << args[0] << " " << args[1];
         EXPECT_NE(error.find(args[0]), std::string::npos) << error;
     }
+    // The bounds themselves are runs.
     std::string error;
-    auto o = ParseCommandLine({"--seed", "18446744073709551615", "--frames", "1000000000000000"}, error);
+    ASSERT_TRUE(ParseCommandLine({"--dt", "0.000001"}, error)) << error;  // a second by default: a million frames
+    auto o = ParseCommandLine({"--seed", "18446744073709551615", "--frames", "100000000"}, error);
     ASSERT_TRUE(o) << error;
     EXPECT_EQ(*o->seed, 18446744073709551615u);
-    EXPECT_EQ(FrameCount(*o), 1000000000000000);
+    EXPECT_EQ(FrameCount(*o), 100000000);
+    o = ParseCommandLine({"--seconds", "31536000", "--dt", "1"}, error);
+    ASSERT_TRUE(o) << error;
+    EXPECT_EQ(FrameCount(*o), 31536000);
+}
+
+// A frame time that no float holds once ended the run at once with status 0, as if it had run.
+TEST_F(RunnerTest, AFrameTimeOutOfRangeIsRefusedWithStatusTwo) {
+    const int status = Run("--dt 1e-300");
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 2);
+    std::ifstream in(dir / "out.txt");
+    std::string first;
+    std::getline(in, first);
+    EXPECT_EQ(first, "--dt must lie from 0.000001 to 1");
 }
 
 TEST_F(RunnerTest, ADataFolderThatCannotBeMadeEndsTheRunWithOneLine) {
