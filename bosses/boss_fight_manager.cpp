@@ -194,8 +194,20 @@ void BossFightManager::AttackTimer(const BossRow& boss) {
 void BossFightManager::Countdown(const BossRow& boss) {
     float& left = data->*boss.timeLeft;
     if (left <= 0) return;
-    if (data->*boss.health > 0) left -= scene().time.deltaTime;
+    if (data->*boss.health > 0 && !Covered(boss)) left -= scene().time.deltaTime;
     StatusPlayerBar(boss);
+}
+
+// The clock waits while the player cannot fight: the talk before the fight has the boss away, or
+// a popup or panel lies over the boss. The Friend's fight runs on behind its closed canvas.
+bool BossFightManager::Covered(const BossRow& boss) const {
+    const BossFightScene& s = fights[static_cast<size_t>(boss.index())];
+    if (!Shown(s.group)) return false;
+    const engine::Node* button = s.attackButton;
+    if (!Shown(button)) return true;
+    for (const engine::Node* hit = engine::HitTest(scene(), button->Center()); hit; hit = hit->parent())
+        if (hit == button) return false;
+    return true;
 }
 
 void BossFightManager::SilenceSkill() {

@@ -144,6 +144,7 @@ private:
     void Visibility(const BossRow& boss);
     void AttackTimer(const BossRow& boss);
     void Countdown(const BossRow& boss);
+    bool Covered(const BossRow& boss) const;
     void SilenceSkill();
     void Clamp(const BossRow& boss);
     bool MayAttack(const BossRow& boss) const;

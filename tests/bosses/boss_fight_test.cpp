@@ -16,12 +16,12 @@ namespace {
 
 class BossFight : public GameFixture {
 protected:
-    // The Friend at rest, so that no dialogue changes the screen during a fight.
+    // The Friend at rest, so that no dialogue changes the screen during a fight, and its panel
+    // from the first start put away: a fight's clock waits while the panel covers the boss.
     void SetUp() override {
         GameFixture::SetUp();
         data().inTutorial = false;
-        data().tutorialProgress = 8;
-        data().bossSkipTutorial = true;  // the fights' lesson would hold time still
+        FriendAtRest();  // the fights' lesson among the rest: it would hold time still
     }
     BossFightManager& fights() { return *scene().FindObjectOfType<BossFightManager>(); }
     BossFightScene& fight(Boss b) { return fights().fights[static_cast<size_t>(b)]; }

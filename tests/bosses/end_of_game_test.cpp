@@ -3,6 +3,7 @@
 #include "bosses/boss_fight_manager.hpp"
 #include "bosses/boss_roster.hpp"
 #include "companion/tutorial_steps.hpp"
+#include "engine/datetime.hpp"
 #include "tests/app/game_fixture.hpp"
 
 namespace {
@@ -21,6 +22,27 @@ protected:
 };
 
 }  // namespace
+
+// A launch into the Friend's fight behind the offline popup: the fight's clock waits until the
+// popup is put away, and runs on while the fight is left.
+TEST_F(EndOfGame, TheFriendsClockWaitsBehindTheOfflinePopup) {
+    data().productionUpgrade2Level = 1;
+    data().productionUpgrade2Power = 1;  // an income that pays for the time away
+    const engine::DateTime saved = engine::DateTime::FromUnixSeconds(1'798'761'600);
+    scene().Provide<engine::Clock>(std::make_shared<engine::FakeClock>(saved));
+    Frames(1);
+    Restart();
+    scene().Provide<engine::Clock>(std::make_shared<engine::FakeClock>(saved + engine::TimeSpan::FromSeconds(3600)));
+    Frames(2);
+    ASSERT_TRUE(shown("offlinePopup"));
+    ASSERT_TRUE(shown("friendFightGroup"));
+    const float left = data().friendTimeLeft;
+    Seconds(3);
+    EXPECT_EQ(data().friendTimeLeft, left);
+    Tap("OverlayCanvas/offlinePopup/card/ClosePopup");
+    Seconds(1);
+    EXPECT_LT(data().friendTimeLeft, left);
+}
 
 // Beating the Friend ends the night once: the end of the game over everything for its 55
 // seconds, then the boy's way on to the arena, which a relaunch finds where it was left.

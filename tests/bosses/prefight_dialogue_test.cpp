@@ -170,6 +170,27 @@ TEST_F(PrefightDialogue, OpensOnlyOnAFirstAttemptAndStartsOverAfterATimeOut) {
     EXPECT_EQ(Shown(b), (Lines{kQuestion01, kAnswer1_01, kAnswer1_02}));
 }
 
+// The fight's clock waits while the boss talks: the player cannot tap a boss that is away, and
+// the whole attempt's time is there once the talk ends.
+TEST_F(PrefightDialogue, TheClockWaitsWhileTheBossTalks) {
+    for (const DialogueRow& row : kDialogues) {
+        const Boss b = row.boss;
+        SCOPED_TRACE(row.prefix);
+        data().*Roster(b).firstTime = true;
+        EnterFight(b);
+        Tap(std::string(row.call));
+        const float left = data().*Roster(b).timeLeft;
+        Tap(Line(b, kAnswer1_01));
+        Seconds(3);  // reading the question
+        Tap(Line(b, kAnswer2_01));
+        EXPECT_EQ(data().*Roster(b).timeLeft, left);
+        Tap("Skip()");
+        Seconds(1);
+        EXPECT_LT(data().*Roster(b).timeLeft, left) << "the fight runs again once the talk is over";
+        Tap("BackButton(" + std::string(Roster(b).key) + ")");
+    }
+}
+
 // Every line of the three trees is written in both languages.
 TEST(PrefightDialogueTexts, EveryLineInEnglishAndPortuguese) {
     for (const char* language : {"English", "Portuguese"}) {
