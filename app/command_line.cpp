@@ -16,7 +16,9 @@ const char* const kUsage =
     "  been away that long since the last run (offline earnings, timed boosts, the daily\n"
     "  reward).\n"
     "  A headless run lasts one second unless told otherwise, at most 31536000 seconds (a\n"
-    "  year of game time) and at most 100000000 frames; --dt lies from 0.000001 to 1.\n";
+    "  year of game time) and at most 100000000 frames; --dt lies from 0.000001 to 1.\n"
+    "  SIGTERM, SIGHUP or SIGINT ends a headless run early, with the quit save that --quit\n"
+    "  makes, and the status 128 + the signal's number.\n";
 
 namespace {
 

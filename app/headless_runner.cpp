@@ -1,7 +1,9 @@
 #include "app/headless_runner.hpp"
 
 #include <algorithm>
+#include <csignal>
 #include <cstdio>
+#include <cstring>
 #include <deque>
 #include <fstream>
 
@@ -13,6 +15,33 @@
 #include "engine/widgets.hpp"
 
 namespace {
+
+// SIGTERM, SIGHUP and SIGINT end a run as they end the game in its window: the frames stop and
+// the quit callbacks save, which a process killed by the signal would not. A signal ignored
+// when the run started (nohup, a background job) stays ignored.
+volatile std::sig_atomic_t stopSignal = 0;
+void OnStopSignal(int signal) { stopSignal = signal; }
+
+class StopSignals {
+public:
+    StopSignals() {
+        stopSignal = 0;
+        for (size_t i = 0; i < std::size(kSignals); ++i) {
+            previous_[i] = std::signal(kSignals[i], OnStopSignal);
+            if (previous_[i] == SIG_IGN) std::signal(kSignals[i], SIG_IGN);
+        }
+    }
+    ~StopSignals() {
+        for (size_t i = 0; i < std::size(kSignals); ++i)
+            if (previous_[i] != SIG_ERR) std::signal(kSignals[i], previous_[i]);
+    }
+    StopSignals(const StopSignals&) = delete;
+    StopSignals& operator=(const StopSignals&) = delete;
+
+private:
+    static constexpr int kSignals[] = {SIGTERM, SIGHUP, SIGINT};
+    void (*previous_[std::size(kSignals)])(int);
+};
 
 // Feeds the scripted taps, scrolls and keys into the frames they are due in. A tap presses in
 // one frame and releases in the next; taps due together follow one another. A tap or scroll of
@@ -117,6 +146,7 @@ bool WriteFile(const std::filesystem::path& path, const std::string& text) {
 }  // namespace
 
 int RunHeadless(const RunOptions& o, const std::filesystem::path& assetsDir) {
+    const StopSignals stopSignals;
     GameSession session(GameConfig{*o.dataDir, assetsDir, o.seed, o.clockAhead}, o.dt);
     // The same clip lengths as the window, so what "is playing" matches a played game.
     engine::sdl::RegisterClipLengths(session.scene().audio(), session.scene().Get<engine::SoundBook>());
@@ -124,7 +154,7 @@ int RunHeadless(const RunOptions& o, const std::filesystem::path& assetsDir) {
     bool nameTyped = !o.name;
     const long long frames = FrameCount(o);
     HeardSounds heard;
-    for (long long i = 0; i < frames; ++i) {
+    for (long long i = 0; i < frames && !stopSignal; ++i) {
         script.BeforeFrame(session);
         if (!nameTyped) nameTyped = TypeName(session, *o.name);
         session.Frames(1);
@@ -133,9 +163,12 @@ int RunHeadless(const RunOptions& o, const std::filesystem::path& assetsDir) {
             if (c.kind == engine::AudioCommand::Kind::Play || c.kind == engine::AudioCommand::Kind::PlayOneShot)
                 heard.Add({session.elapsed(), c.clip, c.loop});
     }
-    if (!nameTyped) std::fprintf(stderr, "--name: this scene shows no name field\n");
-    if (o.quit) session.Quit();
-    int code = 0;
+    const int stoppedBy = stopSignal;
+    if (!nameTyped && !stoppedBy) std::fprintf(stderr, "--name: this scene shows no name field\n");
+    if (stoppedBy)
+        std::fprintf(stderr, "game: %s at %.3f s: the run ends with its quit save\n", strsignal(stoppedBy), session.elapsed());
+    if (o.quit || stoppedBy) session.Quit();
+    int code = stoppedBy ? 128 + stoppedBy : 0;
     if (o.dumpScene && !WriteFile(*o.dumpScene, DumpScene(session.scene(), heard))) {
         std::fprintf(stderr, "cannot write %s\n", o.dumpScene->c_str());
         code = 1;

@@ -12,6 +12,7 @@
 
 #include "app/command_line.hpp"
 #include "app/scene_dump.hpp"
+#include "tests/app/game_process.hpp"
 
 namespace {
 
@@ -173,6 +174,21 @@ TEST(CommandLine, RefusesCountsBeyondTheIntegerRangeAndRunsBeyondTheBounds) {
     o = ParseCommandLine({"--seconds", "31536000", "--dt", "1"}, error);
     ASSERT_TRUE(o) << error;
     EXPECT_EQ(FrameCount(*o), 31536000);
+}
+
+// A signal ends a run as it ends the game in its window: the frames stop and the quit save is
+// made; the status says which signal it was.
+TEST_F(RunnerTest, SigtermAndSighupEndTheRunWithItsQuitSave) {
+    for (int signal : {SIGTERM, SIGHUP}) {
+        test::GameProcess game({"--data-dir", dir.string(), "--seconds", "100000"});
+        ASSERT_TRUE(game.ReadUntil("Saving Main")) << "an autosave: the frames run";
+        game.Signal(signal);
+        ASSERT_TRUE(game.ReadUntil("the run ends with its quit save")) << signal;
+        EXPECT_TRUE(game.ReadUntil("Saving Main")) << "no quit save after signal " << signal;
+        const int status = game.Wait();
+        ASSERT_TRUE(WIFEXITED(status)) << "killed by signal " << signal;
+        EXPECT_EQ(WEXITSTATUS(status), 128 + signal);
+    }
 }
 
 // A frame time that no float holds once ended the run at once with status 0, as if it had run.

@@ -3,11 +3,6 @@
 // main record at the moment of a complete save, never older than the one the killed run began from.
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <chrono>
 #include <filesystem>
 #include <limits>
@@ -18,6 +13,7 @@
 #include "engine/log.hpp"
 #include "engine/save_file.hpp"
 #include "persistence/save_files.hpp"
+#include "tests/app/game_process.hpp"
 #include "tests/engine/temp_dir.hpp"
 #include "tests/persistence/launch.hpp"
 
@@ -34,42 +30,6 @@ constexpr int kKills = 200;
 // few milliseconds, so kills fall before, inside and after the writes of both records.
 constexpr int kMaxDelayMicroseconds = 8000;
 constexpr int kKillsPerFolder = 5;
-
-// The game, headless and running far longer than the test waits, with its log on a pipe.
-struct Game {
-    explicit Game(const std::string& dataDir) {
-        int log[2];
-        EXPECT_EQ(::pipe(log), 0);
-        pid = ::fork();
-        if (pid == 0) {
-            ::dup2(::open("/dev/null", O_WRONLY), 1);
-            ::dup2(log[1], 2);
-            ::close(log[0]);
-            ::close(log[1]);
-            ::execl(HI_GAME_EXE, HI_GAME_EXE, "--headless", "--data-dir", dataDir.c_str(), "--seconds", "100000",
-                    static_cast<char*>(nullptr));
-            ::_exit(127);
-        }
-        ::close(log[1]);
-        out = log[0];
-    }
-    ~Game() {
-        ::kill(pid, SIGKILL);
-        ::waitpid(pid, nullptr, 0);
-        ::close(out);
-    }
-    // The next line of the log; false when the game ended.
-    bool ReadLine(std::string& line) {
-        line.clear();
-        for (char c; ::read(out, &c, 1) == 1;) {
-            if (c == '\n') return true;
-            line += c;
-        }
-        return false;
-    }
-    pid_t pid;
-    int out;
-};
 
 bool AnythingSetAside(const std::filesystem::path& root) {
     for (const auto& e : std::filesystem::recursive_directory_iterator(root))
@@ -92,7 +52,8 @@ TEST(Crash, AGameKilledDuringAutosavesRestartsWithACompleteSave) {
         }
         int passesThisRun = 0;
         {
-            Game game(dir.string());
+            // Running far longer than the test waits.
+            test::GameProcess game({"--data-dir", dir.string(), "--seconds", "100000"});
             // Kills at the first to third save pass of the run, a random moment after it starts.
             int startsToWait = 1 + static_cast<int>(random() % 3);
             for (std::string line; startsToWait > 0;) {
