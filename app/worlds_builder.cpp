@@ -30,8 +30,10 @@ void BuildWorlds(SceneBuild& b) {
 
     ScreenTable& screens = *b.screens;
     BuildUnderworldScreen(scene, *b.canvas, game, underworld);
+    // The hub shows the sanity header however it is entered: the worlds and the arena it leads to
+    // hide it for their own.
     screens.Add({.id = "under", .canvas = underworld.underworldGroup, .title = "underworlds",
-                 .header = {.backHeader = false}});
+                 .header = kHeaderWithoutBack});
     // The cold grade stays off in the underworld.
     screens.OnOpen("under", [&game, &tweens] {
         SetShown(game.postP, false);

@@ -175,6 +175,35 @@ TEST_F(ArenaRun, LeavingTheRewardScreenAnyWayPaysIt) {
     }
 }
 
+// A run leaves the tops of the screens as it found them: the arena and the hub each show again
+// the headers they showed before it, however the run ends.
+TEST_F(ArenaRun, EachScreenShowsItsHeadersAgainAfterARun) {
+    // The sanity header with its way back, and the arena's rank band with its tabs.
+    const auto headers = [&] {
+        return std::vector<bool>{Shown(game().header), Shown(game().backHeader), Shown(run().header)};
+    };
+    const std::pair<const char*, std::function<void()>> kEnds[] = {
+        {"the time running out", [&] { ASSERT_TRUE(FramesUntil([&] { return !shown("fightScreen"); }, 120)); }},
+        {"the return button", [&] { Tap("ReturnButton()"); }},
+    };
+    for (const auto& [end, play] : kEnds) {
+        SCOPED_TRACE(end);
+        game().ChangeTabs("main");
+        Frames(1);
+        Tap("ChangeTabs(under)");
+        const std::vector<bool> hub = headers();
+        EXPECT_TRUE(hub[0]) << "the hub shows the sanity";
+        Tap("ChangeTabs(arena)");
+        const std::vector<bool> arena = headers();
+        Tap("Fight()");
+        play();
+        Tap("CloseReward()");
+        EXPECT_EQ(headers(), arena);
+        Tap("ArenaTabs(under)");
+        EXPECT_EQ(headers(), hub);
+    }
+}
+
 TEST_F(ArenaRun, TheReturnButtonEndsTheRunAndSavesBeforeCollecting) {
     Tap("Fight()");
     run().rewardAmount = 2;
