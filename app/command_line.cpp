@@ -18,7 +18,9 @@ const char* const kUsage =
     "  A headless run lasts one second unless told otherwise, at most 31536000 seconds (a\n"
     "  year of game time) and at most 100000000 frames; --dt lies from 0.000001 to 1.\n"
     "  SIGTERM, SIGHUP or SIGINT ends a headless run early, with the quit save that --quit\n"
-    "  makes, and the status 128 + the signal's number.\n";
+    "  makes, and the status 128 + the signal's number.\n"
+    "  A copy of the game started on a data folder that another copy uses says so and ends\n"
+    "  with status 5, headless or not.\n";
 
 namespace {
 

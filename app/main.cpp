@@ -8,7 +8,9 @@
 #include "app/game_scene.hpp"
 #include "app/headless_runner.hpp"
 #include "engine/files.hpp"
+#include "engine/folder_lock.hpp"
 #include "engine/sdl/front_end.hpp"
+#include "engine/sdl/message_box.hpp"
 
 #ifndef HI_ASSETS_DIR
 #define HI_ASSETS_DIR "assets"
@@ -16,6 +18,27 @@
 
 // Exit status when the data folder cannot be made or used.
 constexpr int kDataFolderUnusable = 3;
+// Exit status when another copy of the game holds the data folder.
+constexpr int kDataFolderInUse = 5;
+constexpr const char* kTitle = "Night Sanity";
+
+namespace {
+
+// Two copies on one folder would each save over the other's record, the last one winning: the
+// second copy says so and ends before it reads or writes anything there. True when this copy
+// may go on; a folder that cannot be locked at all is only warned of.
+bool KeepsTheFolder(const engine::FolderLock& lock, const std::filesystem::path& folder, bool window) {
+    if (lock.state() == engine::FolderLock::State::Unavailable)
+        std::fprintf(stderr, "game: warning: the data folder %s cannot be locked (%s); another copy of the game would not be kept off it\n",
+                     folder.c_str(), lock.error().c_str());
+    if (lock.state() != engine::FolderLock::State::InUse) return true;
+    const std::string inUse = "The data folder " + folder.string() + " is in use by another copy of the game.";
+    std::fprintf(stderr, "game: %s Close that copy first, or give this one another --data-dir.\n", inUse.c_str());
+    if (window) engine::sdl::ShowErrorBox(kTitle, inUse + "\n\nClose that copy of the game first.");
+    return false;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     std::string error;
@@ -30,14 +53,17 @@ int main(int argc, char** argv) {
     }
     const auto assets = FindAssetsDir(argv[0], HI_ASSETS_DIR);
     try {
+        const std::filesystem::path dataDir = options->dataDir.value_or(DefaultDataDir());
+        const engine::DataFolder folder(dataDir);  // made first, so that it can be locked
+        const engine::FolderLock lock(folder.root());
+        if (!KeepsTheFolder(lock, dataDir, !options->headless)) return kDataFolderInUse;
         if (options->headless) return RunHeadless(*options, assets);
 
         engine::Scene scene;
         // A run whose clock was moved ahead keeps to that clock; otherwise the daily reward asks the web.
-        BuildGameScene(scene, GameConfig{options->dataDir.value_or(DefaultDataDir()), assets, options->seed,
-                                         options->clockAhead, options->clockAhead <= 0});
+        BuildGameScene(scene, GameConfig{dataDir, assets, options->seed, options->clockAhead, options->clockAhead <= 0});
         engine::sdl::WindowOptions window;
-        window.title = "Night Sanity";
+        window.title = kTitle;
         return engine::sdl::RunInWindow(scene, window);
     } catch (const engine::FileError& e) {
         // The data folder itself is unusable (a file in its place, no permission): nothing can be kept.

@@ -191,6 +191,26 @@ TEST_F(RunnerTest, SigtermAndSighupEndTheRunWithItsQuitSave) {
     }
 }
 
+// Two copies on one data folder would each save over the other's record: the second one says
+// which folder is in use and ends at once, before it reads or writes anything there; once the
+// first has ended, the folder is free again.
+TEST_F(RunnerTest, ASecondCopyOnADataFolderInUseIsRefused) {
+    test::GameProcess first({"--data-dir", dir.string(), "--seconds", "100000"});
+    ASSERT_TRUE(first.ReadUntil("Saving Main")) << "the first copy runs";
+    const int status = Run("--frames 1 --quit");
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 5);
+    std::ifstream in(dir / "out.txt");
+    const std::string said(std::istreambuf_iterator<char>(in), {});
+    EXPECT_NE(said.find("The data folder " + dir.string() + " is in use by another copy of the game"), std::string::npos)
+        << said;
+    EXPECT_EQ(said.find("Saving"), std::string::npos) << said;
+
+    first.Signal(SIGTERM);
+    first.Wait();
+    EXPECT_EQ(Run("--frames 1 --quit"), 0);
+}
+
 // A frame time that no float holds once ended the run at once with status 0, as if it had run.
 TEST_F(RunnerTest, AFrameTimeOutOfRangeIsRefusedWithStatusTwo) {
     const int status = Run("--dt 1e-300");
