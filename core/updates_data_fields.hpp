@@ -3,30 +3,33 @@
 // X(type, name, value of a new record). `UpdatesData` (the record in the file) and the live
 // fields of `SaveSystem` are both declared from this list.
 //
-// Lifetimes: all of it is saved, so it survives a launch and both prestige resets; the
-// awakening only revives the ten arena bosses. The reset key clears it (Clear): zero values,
-// arena bosses alive.
+// All of it is saved. The comment over each group states its lifetime: the bravery reset keeps
+// the whole record, the awakening only revives the ten arena bosses, and a new game (the reset
+// key, Clear) gives every field its new-record value.
 #include "engine/huge_number.hpp"
 
 // clang-format off
 #define HI_UPDATES_DATA_FIELDS(X) \
-    /* Arena tap damage, stored at the start of each arena run */ \
+    /* Arena tap damage, stored at the start of each arena run. Reset by a new game only */ \
     X(HugeNumber, mythicalDreadlingDamage, 0.0) \
-    /* Arena rank, 0 to 39, from the blood points */ \
+    /* Arena rank, 0 to 39, from the blood points. Reset by a new game only */ \
     X(int, rank, 0) \
-    /* Arena points (spent on items, item levels, monster levels); blood points (never spent; they set the rank) */ \
+    /* Arena points (spent on items, item levels, monster levels); blood points (never spent; they \
+       set the rank). Reset by a new game only */ \
     X(HugeNumber, arenaPoints, 0.0) \
     X(HugeNumber, bloodPoints, 0.0) \
-    /* The rating prompt was answered (rate now or no thanks); no more rating prompts after boss deaths */ \
+    /* The rating prompt was answered (rate now or no thanks); no more rating prompts after boss \
+       deaths. Reset by a new game only */ \
     X(bool, noThanksRateUs, false) \
-    /* The Monster World tap offer runs; its timer in seconds */ \
+    /* The Monster World tap offer runs; its timer in seconds. Reset by a new game only */ \
     X(bool, isClickPowerAd, false) \
     X(float, clickPowerAdCooldown, 0.0f) \
-    /* The boss-damage offer (boss tap damage x1.25) runs until the next boss death or lost fight */ \
+    /* The boss-damage offer (boss tap damage x1.25) runs until the next boss death or lost fight. \
+       Reset by a new game only */ \
     X(bool, isDreadlingDamageAd, false) \
-    /* Arena auto-tap switched on */ \
+    /* Arena auto-tap switched on. Reset by a new game only */ \
     X(bool, isAuto, false) \
-    /* Count owned of each of the 36 arena items, in item index order 0 to 35 */ \
+    /* Count owned of each of the 36 arena items, in item index order 0 to 35. Reset by a new game only */ \
     X(int, woodSword, 0) \
     X(int, antiDreadlingSword, 0) \
     X(int, ancestralSword, 0) \
@@ -63,7 +66,7 @@
     X(int, candle, 0) \
     X(int, arrow, 0) \
     X(int, boot, 0) \
-    /* Level of each arena item, same order */ \
+    /* Level of each arena item, same order. Reset by a new game only */ \
     X(int, woodSwordLevel, 0) \
     X(int, antiDreadlingSwordLevel, 0) \
     X(int, ancestralSwordLevel, 0) \
@@ -100,7 +103,8 @@
     X(int, candleLevel, 0) \
     X(int, arrowLevel, 0) \
     X(int, bootLevel, 0) \
-    /* The arena trophy of each main boss, Longfingers to Reflex, is owned; it multiplies arena damage */ \
+    /* The arena trophy of each main boss, Longfingers to Reflex, is owned; it multiplies arena \
+       damage. Reset by a new game only */ \
     X(bool, longfingersBoost, false) \
     X(bool, scarecrowBoost, false) \
     X(bool, morganaBoost, false) \
@@ -113,7 +117,7 @@
     X(bool, hellknightBoost, false) \
     X(bool, silenceBoost, false) \
     X(bool, reflexBoost, false) \
-    /* Level of each of the twelve arena monsters */ \
+    /* Level of each of the twelve arena monsters. Reset by a new game only */ \
     X(int, saciLevel, 0) \
     X(int, ghostLevel, 0) \
     X(int, bagHeadLevel, 0) \
@@ -126,7 +130,7 @@
     X(int, drekavacLevel, 0) \
     X(int, krakenLevel, 0) \
     X(int, mulelevel, 0) \
-    /* Each of the ten arena bosses not yet defeated */ \
+    /* Each of the ten arena bosses not yet defeated. Reset by: awakening, new game */ \
     X(bool, saciIsAlive, true) \
     X(bool, bagHeadIsAlive, true) \
     X(bool, rulerIsAlive, true) \
@@ -137,7 +141,7 @@
     X(bool, drekavacIsAlive, true) \
     X(bool, krakenIsAlive, true) \
     X(bool, muleIsAlive, true) \
-    /* Achievement of defeating each arena boss: 0 not earned, 1 earned */ \
+    /* Achievement of defeating each arena boss: 0 not earned, 1 earned. Reset by a new game only */ \
     X(int, achievSaci, 0) \
     X(int, achievBagHead, 0) \
     X(int, achievRuler, 0) \
@@ -148,6 +152,6 @@
     X(int, achievDrekavac, 0) \
     X(int, achievKraken, 0) \
     X(int, achievMule, 0) \
-    /* The Friend's arena introduction was shown */ \
+    /* The Friend's arena introduction was shown. Reset by a new game only */ \
     X(bool, tutorialArena01, false)
 // clang-format on

@@ -1,5 +1,6 @@
-// The record's lifetime comments: the comment over each group of core/player_data_fields.hpp
-// says which resets rewrite its fields, and this holds it to the reset lists and to NotReset.
+// The records' lifetime comments: the comment over each group of core/player_data_fields.hpp
+// and core/updates_data_fields.hpp says which resets rewrite its fields, and this holds it to
+// the reset lists, to NotReset and to the arena bosses the awakening revives.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -7,9 +8,13 @@
 #include <regex>
 #include <set>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "core/player_data.hpp"
+#include "core/save_system.hpp"
+#include "core/updates_data.hpp"
+#include "progression/boss_chain.hpp"
 #include "progression/prestige_resets.hpp"
 
 namespace {
@@ -142,15 +147,13 @@ TEST(LifetimeComments, ReadTheirClauses) {
     EXPECT_FALSE(reader.Read("", "a", read));
 }
 
-TEST(LifetimeComments, EveryFieldSaysWhatTheResetsDo) {
-    std::ifstream in(std::string(HI_SOURCE_DIR) + "/core/player_data_fields.hpp");
-    ASSERT_TRUE(in);
+// The statements of a field table that the resets contradict, one line each.
+std::string Contradictions(const std::string& table, size_t fieldCount, const std::set<std::string>& bravery,
+                           const std::set<std::string>& awakening) {
+    std::ifstream in(std::string(HI_SOURCE_DIR) + "/" + table);
+    if (!in) return "\n  " + table + " is missing";
     const std::vector<StatedField> fields = ReadFieldTable(in);
-    ASSERT_EQ(fields.size(), size_t(PlayerData::kFieldCount));
-
-    std::set<std::string> bravery, awakening;
-    for (std::string_view name : BraveryResetFields().ResetFieldNames()) bravery.emplace(name);
-    for (std::string_view name : AwakeningResetFields().ResetFieldNames()) awakening.emplace(name);
+    if (fields.size() != fieldCount) return "\n  " + table + ": " + std::to_string(fields.size()) + " fields read";
     const ClauseReader reader(fields);
     std::string wrong;
     for (const StatedField& f : fields) {
@@ -162,7 +165,42 @@ TEST(LifetimeComments, EveryFieldSaysWhatTheResetsDo) {
         const Lifetime actual{bravery.contains(f.name), awakening.contains(f.name), !f.notReset};
         if (stated != actual) wrong += "\n  " + f.name + ": says " + Describe(stated) + ", is " + Describe(actual);
     }
+    return wrong;
+}
+
+template <class T>
+bool SameField(bool SaveSystem::*revived, T SaveSystem::*field) {
+    if constexpr (std::is_same_v<T, bool>)
+        return revived == field;
+    else
+        return false;
+}
+
+// The second record's fields the awakening revives: the arena bosses of the boss chain. A new
+// game (Clear) rewrites them all; the bravery reset none.
+std::set<std::string> RevivedByTheAwakening() {
+    std::set<std::string> names;
+    for (const ChainBoss& boss : kBossChain) {
+        if (!boss.arenaAlive) continue;
+#define HI_NAME_REVIVED(type, name, newRecord) \
+    if (SameField(boss.arenaAlive, &SaveSystem::name)) names.insert(#name);
+        HI_UPDATES_DATA_FIELDS(HI_NAME_REVIVED)
+#undef HI_NAME_REVIVED
+    }
+    return names;
+}
+
+TEST(LifetimeComments, EveryFieldSaysWhatTheResetsDo) {
+    std::set<std::string> bravery, awakening;
+    for (std::string_view name : BraveryResetFields().ResetFieldNames()) bravery.emplace(name);
+    for (std::string_view name : AwakeningResetFields().ResetFieldNames()) awakening.emplace(name);
+    const std::string wrong = Contradictions("core/player_data_fields.hpp", PlayerData::kFieldCount, bravery, awakening);
     EXPECT_TRUE(wrong.empty()) << "lifetime comments that the resets contradict:" << wrong;
+
+    const std::set<std::string> revived = RevivedByTheAwakening();
+    EXPECT_EQ(revived.size(), 10u);
+    const std::string wrongToo = Contradictions("core/updates_data_fields.hpp", UpdatesData::kFieldCount, {}, revived);
+    EXPECT_TRUE(wrongToo.empty()) << "lifetime comments of the second record that the resets contradict:" << wrongToo;
 }
 
 }  // namespace
