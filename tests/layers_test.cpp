@@ -99,7 +99,9 @@ TEST(Layers, TheRulesRefuseWhatCrossesALayer) {
         {"core/tap.cpp", '"', "progression/upgrade_manager.hpp", false},
         {"core/driver.cpp", '"', "progression/upgrade_manager.hpp", true},  // its own line
         {"progression/shop.cpp", '"', "core/idle_game.hpp", true},
-        {"progression/shop.cpp", '"', "../core/idle_game.hpp", false},
+        {"progression/shop.cpp", '"', "../core/idle_game.hpp", false},  // climbs, even to a folder it may use
+        {"engine/scene.cpp", '"', "../core/idle_game.hpp", false},
+        {"core/tap.cpp", '<', "../engine/scene.hpp", false},
         {"progression/shop.cpp", '"', "idle_game.hpp", false},
         {"worlds/hub.cpp", '"', "core/idle_game.hpp", false},          // no line for the folder
     };
