@@ -39,8 +39,7 @@ void ArenaBossFight::Update() {
         gameData->*boss.alive = false;
         data->Save();
         gameData->SaveGameValues();
-    }
-    if (currentTime <= 0) {
+    } else if (currentTime <= 0) {  // a blow that lands as the time runs out still wins
         Close();
         SetShown(defeatTab, true);
     }

@@ -33,4 +33,9 @@ HugeNumber ItemPower(const SaveSystem& record, int i) {
     return ItemPowerAt(i, record.*ArenaItems()[static_cast<size_t>(i)].level);
 }
 
+float GrimoireSeconds(const SaveSystem& record) {
+    if (record.lostGrimoireLevel < 1) return 0;
+    return static_cast<float>(record.lostGrimoire) + 0.1f * static_cast<float>(record.lostGrimoireLevel);
+}
+
 }  // namespace arena

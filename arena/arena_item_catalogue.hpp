@@ -21,7 +21,7 @@ enum class ItemUse {
     DamagePerSecond,   // count × power added to the damage per second
     HealthCut,         // the orb: each new monster loses power × count of its health
     BattleSeconds,     // the fate clock: seconds per block of twenty kills
-    ShownSeconds,      // the grimoire: its power only feeds its text
+    ShownSeconds,      // the grimoire: its text states its seconds, not its power
     KillBonus,         // the rarity items: a share of a kill's earnings per unit owned
     Sanity,            // read by the income formulas outside the arena
 };
@@ -104,5 +104,8 @@ HugeNumber ItemCost(const SaveSystem& record, int i);
 HugeNumber ItemPower(const SaveSystem& record, int i);
 // Its power per unit at any level.
 HugeNumber ItemPowerAt(int i, int level);
+// The seconds the grimoires add to every monster's time: one a unit and a tenth a level, once
+// they have a level.
+float GrimoireSeconds(const SaveSystem& record);
 
 }  // namespace arena

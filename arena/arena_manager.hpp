@@ -121,6 +121,8 @@ public:
 
     void Awake() override;
     void Update() override;
+    // An ended run's reward is paid in the quit save too, as by every other way off its screen.
+    void OnApplicationQuit() override { PayPending(); }
 
     // The buttons.
     void Fight();

@@ -69,9 +69,7 @@ using arena::RunMonsters;
 void ArenaManager::Awake() { isOpen = false; }
 
 float ArenaManager::TimeIncrease() const {
-    float t = 0;
-    if (gameData->lostGrimoireLevel >= 1)
-        t = static_cast<float>(gameData->lostGrimoire) + 0.1f * static_cast<float>(gameData->lostGrimoireLevel);
+    float t = arena::GrimoireSeconds(*gameData);
     if (fateClockCount >= 1)
         t += shop->fateClockPower().ToFloat() * static_cast<float>(fateClockCount) * static_cast<float>(gameData->fateClock);
     return t;

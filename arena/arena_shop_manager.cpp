@@ -22,7 +22,8 @@ std::string ArenaShopManager::PowerText(int index) const {
         case PowerText::B: return "+" + game->NotationMethod(power * 100, "F2") + "% " + key;
         case PowerText::C:
             return "+" + game->NotationMethod(power * 100, "F2") + "% " + tr.Text("arenaPoints") + " " + key;
-        case PowerText::D: return "+" + game->NotationMethod(power, "F4") + "s " + key;
+        case PowerText::D:  // the grimoire's line states the seconds it gives, which its power does not
+            return "+" + game->NotationMethod(arena::GrimoireSeconds(*gameData), "F4") + "s " + key;
         case PowerText::E: return "+" + game->NotationMethod(power, "F2") + "s " + key;
         case PowerText::F: return key + " " + game->NotationMethod(power * 100, "F2") + "%";
     }

@@ -27,7 +27,9 @@ bool AdsManager::ButtonInteractable() const {
 
 void AdsManager::Update() {
     const bool boosting = data->isDoubleSanityTap;
-    if (boosting) AdBonusCooldown();
+    if (boosting) {
+        if (pressFrame_ != scene().time.frameCount) AdBonusCooldown();
+    }
     // The button is off only while a boost runs; off with no boost, a reset (the awakening) has
     // cleared the boost, which ends here as if it had run out.
     else if (!ButtonInteractable()) EndBoost();
@@ -51,7 +53,8 @@ void AdsManager::GetBoost() {
     data->isDoubleSanityTap = true;
     data->adTime = kBoostSeconds;
     SetButtonInteractable(false);
-    UpdateTimer(data->adTime);  // the full minute shows at the press, before the first frame takes from it
+    pressFrame_ = scene().time.frameCount;
+    UpdateTimer(data->adTime);
 }
 
 void AdsManager::UpdateTimer(float currentTime) {

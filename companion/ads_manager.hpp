@@ -38,4 +38,5 @@ private:
     void SetButtonInteractable(bool interactable);
     bool ButtonInteractable() const;
     void EndBoost();  // the boost over: the panel away, its button on again, a new wait
+    long long pressFrame_ = 0;  // the frame of the last press: its minute starts counting in the next
 };

@@ -7,6 +7,7 @@
 #include "core/idle_game.hpp"
 #include "core/player_data.hpp"
 #include "core/sound_manager.hpp"
+#include "core/start_menu_manager.hpp"
 #include "engine/localization.hpp"
 #include "engine/random.hpp"
 #include "engine/tween.hpp"
@@ -17,6 +18,18 @@ constexpr float kBraveryWaitSeconds = 3;
 constexpr float kEndGameSeconds = 55;
 constexpr float kDimmed = 0.3f;  // the skip button's look while it waits for the boss button
 }  // namespace
+
+void FriendManager::Start() {
+    // A new player's start and an unfinished tutorial begin through the title and the driver.
+    if (data->isDev || data->startScreen != StartMenuManager::kGameScreen || !data->tutorialFinished) return;
+    const int stored = data->tutorialProgress;
+    if (stored == tutorial::kNotStarted || stored == tutorial::kIdle) return;
+    const tutorial::State* state = tutorial::Find(stored);
+    if (state && !(state->ignoredWhen && state->ignoredWhen(*this)))
+        TutorialManager();
+    else
+        ChangeTutorialProgress(tutorial::kIdle);
+}
 
 void FriendManager::ChangeTutorialProgress(int index) {
     data->inTutorial = true;

@@ -101,6 +101,9 @@ public:
     engine::Node* backHeader = nullptr;
     engine::Node* mainScreen = nullptr;
 
+    // A returning player finds the stored state as it was left: its line shows again, or the
+    // Friend rests when the state has nothing left to show.
+    void Start() override;
     void Update() override;
 
     // Moves the machine to a state and carries it out; outside 0 to 110 only the number is kept.

@@ -14,6 +14,7 @@
 #include "core/player_data.hpp"
 #include "core/save_system.hpp"
 #include "core/sound_manager.hpp"
+#include "engine/settings.hpp"
 #include "engine/tween.hpp"
 #include "worlds/underworld_manager.hpp"
 
@@ -146,6 +147,17 @@ Effect Page(int page) {
 Effect Grant(double sanity) {
     return [sanity](F& f) { f.data->coins = f.data->coins + HugeNumber(sanity); };
 }
+// A gift paid once a game however often its line comes back: a settings key remembers it, as the
+// records keep no field for it.
+Effect GrantOnce(std::string paidKey, double sanity) {
+    return [paidKey, sanity](F& f) {
+        auto& settings = f.scene().Get<engine::Settings>();
+        if (settings.GetInt(paidKey) != 0) return;
+        Grant(sanity)(f);
+        settings.SetInt(paidKey, 1);
+        settings.Save();
+    };
+}
 Effect Tabs(std::string id) {
     return [id](F& f) { f.game->ChangeTabs(id); };
 }
@@ -205,10 +217,12 @@ State Line(int portrait, const char* key, int next) { return Row({Open(), Panel(
 State Warning(bool PlayerData::*flag, int portrait, const char* key) {
     return Row({Open(), Set(flag), Panel(portrait, key), Skip(To(kIdle))});
 }
-// An upgrade hint: the Friend turns the list to the upgrade and gives sanity to buy it.
-State Hint(int PlayerData::*level, bool F::*shownThisLaunch, const char* key, int page, double gift, int next) {
+// An upgrade hint: the Friend turns the list to the upgrade and gives sanity to buy it, the
+// first time only.
+State Hint(int PlayerData::*level, bool F::*shownThisLaunch, const char* key, int page, double gift,
+           const char* giftPaidKey, int next) {
     return Ignored(Either(IsNot(level, 0), IsSet(shownThisLaunch)),
-                   {Open(), Clear(), Panel(10, key), Page(page), Grant(gift), Skip(To(next))});
+                   {Open(), Clear(), Panel(10, key), Page(page), GrantOnce(giftPaidKey, gift), Skip(To(next))});
 }
 State HintHighlight(bool F::*shownThisLaunch, Node block, Button button, int next) {
     return Row({Hide(&F::friendGroup), Hide(&F::diaryBlock), Assign(shownThisLaunch, true), Show(block),
@@ -323,16 +337,20 @@ const std::map<int, State>& Table() {
         {75, Row({Open(), Clear(), Panel(10, "friendText66"), Set(&PlayerData::tutorial_braveryIsReadyCheck),
                   Skip(To(kIdle))})},
         // Upgrade hints with gifts, each with its highlighted upgrade.
-        {76, Hint(&PlayerData::clickBoost1Level, &F::theEyeIsFirstTime, "friendText67", 4, 10000, 77)},
+        {76, Hint(&PlayerData::clickBoost1Level, &F::theEyeIsFirstTime, "friendText67", 4, 10000, "TheEyeGiftPaid",
+                  77)},
         {77, HintHighlight(&F::theEyeIsFirstTime, &F::theEyeUpgradeBlock, &F::theEyeBtn, 78)},
         {78, Row({Open(), Clear(), Panel(3, "friendText68"), Skip(To(kIdle))})},
-        {79, Hint(&PlayerData::bloodPotion1Level, &F::theReaperIsFirstTime, "friendText69", 5, 100000, 80)},
+        {79, Hint(&PlayerData::bloodPotion1Level, &F::theReaperIsFirstTime, "friendText69", 5, 100000, "ReaperGiftPaid",
+                  80)},
         {80, HintHighlight(&F::theReaperIsFirstTime, &F::reaperUpgradeBlock, &F::reaperBtn, 81)},
         {81, Row({Open(), Clear(), Panel(3, "friendText70"), Skip(To(kIdle))})},
-        {82, Hint(&PlayerData::monsterPenetration1Level, &F::luciferIsFirstTime, "friendText71", 3, 20000, 83)},
+        {82, Hint(&PlayerData::monsterPenetration1Level, &F::luciferIsFirstTime, "friendText71", 3, 20000,
+                  "LuciferGiftPaid", 83)},
         {83, HintHighlight(&F::luciferIsFirstTime, &F::luciferUpgradeBlock, &F::luciferBtn, 84)},
         {84, Row({Open(), Clear(), Panel(3, "friendText72"), Skip(To(kIdle))})},
-        {85, Hint(&PlayerData::criticalChanceLevel, &F::sleepwalkerIsFirstTime, "friendText73", 7, 20000, 86)},
+        {85, Hint(&PlayerData::criticalChanceLevel, &F::sleepwalkerIsFirstTime, "friendText73", 7, 20000,
+                  "SleepwalkerGiftPaid", 86)},
         {86, HintHighlight(&F::sleepwalkerIsFirstTime, &F::sleepwalkerUpgradeBlock, &F::sleepwalkerBtn, 87)},
         {87, Row({Open(), Clear(), Panel(3, "friendText74"), Skip(To(kIdle))})},
         // The underworld's tutorial: the way to the Monster World.

@@ -144,4 +144,16 @@ TEST_F(ArenaBosses, AFirstWinMovesTheFriendOnceAndATimeOutChangesNothing) {
     EXPECT_EQ(data().tutorialProgress, 8);
 }
 
+TEST_F(ArenaBosses, AKillInTheFrameTheTimeRunsOutIsAWin) {
+    BeatenUpTo(0);
+    fight().Fight(0);
+    fight().health = 0;
+    fight().currentTime = 0.001f;
+    Frames(1);
+    EXPECT_FALSE(Shown(fight().defeatTab)) << "no defeat over the win";
+    EXPECT_FALSE(gameData().saciIsAlive);
+    EXPECT_EQ(gameData().achievSaci, 1);
+    EXPECT_TRUE(game().mainMenuGroup->activeInHierarchy());
+}
+
 }  // namespace

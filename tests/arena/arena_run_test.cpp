@@ -204,6 +204,17 @@ TEST_F(ArenaRun, EachScreenShowsItsHeadersAgainAfterARun) {
     }
 }
 
+TEST_F(ArenaRun, QuittingOnTheRewardScreenPaysIt) {
+    Tap("Fight()");
+    run().rewardAmount = 1;
+    Tap("ReturnButton()");
+    ASSERT_TRUE(run().isOpen);
+    Restart();
+    Frames(1);
+    EXPECT_NEAR(gameData().arenaPoints.ToDouble(), 20, 1e-9);
+    EXPECT_NEAR(gameData().bloodPoints.ToDouble(), 1, 1e-9);
+}
+
 TEST_F(ArenaRun, TheReturnButtonEndsTheRunAndSavesBeforeCollecting) {
     Tap("Fight()");
     run().rewardAmount = 2;

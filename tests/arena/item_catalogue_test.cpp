@@ -43,15 +43,20 @@ TEST_F(ItemCatalogue, EachPowerTextHasItsForm) {
         {arena::item::stone, "+10.00% sanity per tap"},
         {arena::item::cloak, "+10.00% arena points from weak monsters"},
         {arena::item::mirror, "+20.00% arena points from every monster"},
-        {arena::item::lostGrimoire, "+0.0020s to every monster's time"},
+        {arena::item::lostGrimoire, "+0.0000s to every monster's time"},  // nothing until it has a level
         {arena::item::fateClock, "+0.10s for each twenty kills in a run"},
         {arena::item::orb, "Every monster crawls in weaker by 0.10%"},
         {arena::item::dagger, "+10.00Qa sanity per tap and per second"},
     };
     for (auto [i, expected] : cases) EXPECT_EQ(shop().PowerText(i), expected) << i;
 
+    // The grimoire's line states the seconds the run adds: a second a unit and a tenth a level.
+    gameData().lostGrimoire = 5;
+    EXPECT_EQ(shop().PowerText(arena::item::lostGrimoire), "+0.0000s to every monster's time");
     gameData().lostGrimoireLevel = 1;
-    EXPECT_EQ(shop().PowerText(arena::item::lostGrimoire), "+0.0040s to every monster's time");
+    EXPECT_EQ(shop().PowerText(arena::item::lostGrimoire), "+5.1000s to every monster's time");
+    gameData().lostGrimoireLevel = 3;
+    EXPECT_EQ(shop().PowerText(arena::item::lostGrimoire), "+5.3000s to every monster's time");
     Language("Portuguese");
     EXPECT_EQ(shop().PowerText(arena::item::woodSword), "+10,00 de dano por toque");
 }

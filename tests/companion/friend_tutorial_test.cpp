@@ -228,6 +228,63 @@ TEST_F(FriendTutorial, UpgradeHintsGiveSanityAndHighlightOncePerLaunch) {
     EXPECT_FALSE(shown("friendGroup"));
 }
 
+// Relaunching never prints sanity: a hint that comes back, in the same launch after a relaunch or
+// on its own at start-up, shows its line without its gift.
+TEST_F(FriendTutorial, EachHintPaysItsGiftOnceAGame) {
+    const struct {
+        int hint;
+        double gift;
+    } hints[] = {{tutorial::kTapBoostHint, 10000}, {tutorial::kBloodPotionHint, 100000},
+                 {tutorial::kPenetrationHint, 20000}, {tutorial::kCriticalHint, 20000}};
+    for (const auto& h : hints) {
+        SCOPED_TRACE(h.hint);
+        FriendAtRest();
+        const HugeNumber coins = data().coins;
+        friendManager().ChangeTutorialProgress(h.hint);
+        ASSERT_EQ(data().coins, coins + HugeNumber(h.gift));
+        Restart();
+        Frames(1);
+        ASSERT_EQ(state(), h.hint) << "the hint left open shows again";
+        EXPECT_TRUE(shown("friendGroup"));
+        EXPECT_EQ(data().coins, coins + HugeNumber(h.gift)) << "its gift was paid already";
+        FriendAtRest();
+        friendManager().ChangeTutorialProgress(h.hint);
+        EXPECT_TRUE(shown("friendGroup")) << "the hint itself still comes";
+        EXPECT_EQ(data().coins, coins + HugeNumber(h.gift));
+    }
+}
+
+// A returning player whose record holds a state with nothing showing finds the Friend either
+// saying that state's line again or at rest, never parked where the lessons that wait for its
+// rest cannot come.
+TEST_F(FriendTutorial, AStoredStateComesBackShowingOrAtRest) {
+    FriendAtRest();
+    data().tutorialFinished = false;
+    game().inTutorial = true;  // this launch's fresh run has come
+    data().tutorial_awakeningCheck = data().tutorial_awakeningCheck2 = false;
+    game().ChangeTabs("awakening");
+    Skip();
+    Skip();
+    ASSERT_EQ(state(), tutorial::kLessonsEnd);
+    Restart();  // quit on the last words
+    Frames(1);
+    EXPECT_EQ(state(), tutorial::kLessonsEnd);
+    EXPECT_TRUE(shown("friendGroup")) << "the last words are said again";
+    EXPECT_EQ(friendManager().dialogue, text("dialogueText"));
+    EXPECT_NE(friendManager().dialogue, "");
+
+    // A hint whose upgrade has been bought since has nothing to say: the Friend rests.
+    FriendAtRest();
+    data().coinsCollected = HugeNumber(1e6);
+    friendManager().ChangeTutorialProgress(tutorial::kTapBoostHint);
+    ASSERT_TRUE(shown("friendGroup"));
+    data().clickBoost1Level = 1;
+    Restart();
+    Frames(1);
+    EXPECT_EQ(state(), tutorial::kIdle);
+    EXPECT_FALSE(shown("friendGroup"));
+}
+
 // Once the boss tutorial is over, the boss button's tutorial listeners no longer move the Friend.
 TEST_F(FriendTutorial, TheBossButtonDoesNotPullTheFriendOffItsRestAfterItsTutorial) {
     FriendAtRest();

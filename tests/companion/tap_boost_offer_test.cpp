@@ -57,26 +57,28 @@ TEST_F(TapBoostOffer, ShowsAfterItsWaitAndGivesAMinuteOfTenfoldTaps) {
     EXPECT_FALSE(interactable());
     EXPECT_TRUE(shown("timerText_NoAd"));
     EXPECT_FALSE(shown("explationText_NoAd"));
-    EXPECT_EQ(text("timerText_NoAd"), "00 : 59");
     const float waited = data().adCooldown;
     Seconds(59.4);
     EXPECT_TRUE(data().isDoubleSanityTap);
     EXPECT_EQ(text("timerText_NoAd"), "00 : 00");
     EXPECT_EQ(data().adCooldown, waited) << "no wait while the boost runs";
-    Seconds(0.6);
-    EXPECT_FALSE(data().isDoubleSanityTap);
+    // The minute's last frame: the sum of the frames' times lands on either side of 60 s.
+    ASSERT_TRUE(FramesUntil([&] { return !data().isDoubleSanityTap; }, 0.6 + kDt));
     EXPECT_EQ(data().adTime, 0);
     EXPECT_FALSE(shown("adObj_NoAd"));
     EXPECT_TRUE(interactable());
     EXPECT_EQ(game().TotalClickValue(), tap);
 }
 
+// The frame of the press shows the whole minute; the countdown takes from it from the next frame.
 TEST_F(TapBoostOffer, ThePressShowsTheFullMinute) {
     ads().rand = 1;
     Seconds(1.1);
-    ads().GetBoost();
+    Tap(kTake);
     EXPECT_EQ(text("timerText_NoAd"), "01 : 00");
     EXPECT_EQ(data().adTime, 60);
+    Frames(1);
+    EXPECT_EQ(text("timerText_NoAd"), "00 : 59");
 }
 
 TEST_F(TapBoostOffer, TheMonsterShopCardAddsItsStepOnTopOfTheTenfold) {
