@@ -80,8 +80,6 @@ void BossFightManager::Cooldown(const BossRow& boss) {
     }
     if (boss.id != Boss::Friend) data->*boss.firstTime = true;
     if (boss.transFlag) data->*boss.transFlag = false;
-    // Silence's skill ends with the attempt; it would double the time again at once otherwise.
-    if (boss.id == Boss::Silence) data->silenceIsAttacking = false;
     scene().time.timeScale = 1;
     gameData->isDreadlingDamageAd = false;
 

@@ -14,7 +14,7 @@ constexpr double kPrices[kShopLevels][kCardsPerLevel] = {
 };
 
 using K = CardKind;
-// Card 6 of level 5 is the last shelf's share of a boss tap, a quarter more.
+// Card 6 of level 5 is a keepsake: bought, it gives nothing.
 constexpr Card kCards[kShopLevels][kCardsPerLevel] = {
     {{K::PerSecond, 10}, {K::PerTap, 100}, {K::PercentSecond, 1}, {K::PerTap, 10}, {K::PercentTap, 1},
      {K::PerSecond, 25}, {K::ClickCount, 5}, {K::Critical, 1}, {K::PerTap, 50}, {K::OfferBonus, 1},
@@ -29,7 +29,7 @@ constexpr Card kCards[kShopLevels][kCardsPerLevel] = {
      {K::PerSecond, 5e7}, {K::BossDamage, 12}, {K::Critical, 50}, {K::PercentTap, 20}, {K::OfferBonus, 71},
      {K::PerSecond, 1e8}, {K::PerStage, 5e6, 6}, {K::AutoTap, 7}, {K::Souls, 8}},
     {{K::PerSecond, 1.2e10}, {K::PerTap, 2.5e10}, {K::PercentSecond, 20}, {K::PerSecond, 1e10},
-     {K::PercentTap, 20}, {K::PerSecond, 5e10}, {K::BossDamage, 25}, {K::Critical, 70}, {K::PercentTap, 35},
+     {K::PercentTap, 20}, {K::PerSecond, 5e10}, {K::Keepsake, 0}, {K::Critical, 70}, {K::PercentTap, 35},
      {K::OfferBonus, 146}, {K::PerSecond, 1e11}, {K::PerStage, 5e9, 8}, {K::AutoTap, 6}, {K::Souls, 10}},
 };
 

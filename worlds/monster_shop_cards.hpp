@@ -23,6 +23,7 @@ enum class CardKind {
     OfferBonus,    // the timed tap offer's extra step
     AutoTap,       // the game taps by itself
     Souls,
+    Keepsake,      // only its bought flag: nothing reads it
 };
 
 struct Card {

@@ -64,6 +64,7 @@ const char* DescriptionKey(CardKind kind, int level, double value) {
         case CardKind::OfferBonus: return level == 1 ? "cardOfferBonusFirst" : "cardOfferBonus";
         case CardKind::AutoTap: return "cardAutoTap";
         case CardKind::Souls: return "cardSouls";
+        case CardKind::Keepsake: return "cardKeepsake";
     }
     return "";
 }

@@ -162,7 +162,8 @@ void SideWorld::ChangeTabs(const std::string& id) {
         return;
     }
     engine::Node* page = id == "main" ? mainGroup : id == "upgrade" ? upgradeGroup : nullptr;
-    if (!page || Shown(page)) return;
+    const bool repeats = page == upgradeGroup && table->upgradeTabRepeats;
+    if (!page || (Shown(page) && !repeats)) return;
     DisableAll();
     SetShown(page, true);
     scene().tweens().ScaleFromTo(*page, {1.5f, 1.5f, 1}, {1, 1, 1}, 0.3f, engine::Ease::OutQuad);

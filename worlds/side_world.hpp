@@ -38,6 +38,7 @@ struct SideWorldTable {
     bool hasBuyMax;
     bool savesSecondRecord;          // every 5 s of real time while open
     bool hasButtonsMenu;             // the tabs fold behind a "+" that opens them
+    bool upgradeTabRepeats;          // "upgrade" switches again while its page shows
 };
 
 extern const SideWorldTable kDarkWorld;

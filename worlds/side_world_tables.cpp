@@ -34,6 +34,7 @@ const SideWorldTable kDarkWorld{
     .hasBuyMax = true,
     .savesSecondRecord = false,
     .hasButtonsMenu = true,
+    .upgradeTabRepeats = false,
 };
 
 const SideWorldTable kMonsterWorld{
@@ -50,4 +51,5 @@ const SideWorldTable kMonsterWorld{
     .hasBuyMax = false,
     .savesSecondRecord = true,
     .hasButtonsMenu = false,
+    .upgradeTabRepeats = true,
 };

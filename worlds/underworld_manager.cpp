@@ -39,12 +39,13 @@ void UnderworldManager::Update() {
     WriteProgress();
 }
 
-// One threshold per world: the sanity that opens it is the sanity the countdown ends at.
+// One threshold per world: the sanity that opens it is the sanity the countdown ends at. The
+// last countdown still shows its 0.00 at the gate itself; past it every door is open.
 void UnderworldManager::WriteProgress() {
     const auto& notation = scene().Get<Notation>();
     const auto& loc = scene().Get<engine::Localization>();
     const HugeNumber collected = data->coinsCollected;
-    const bool allOpen = collected >= HugeNumber(kMonsterWorldGate);
+    const bool allOpen = collected > HugeNumber(kMonsterWorldGate);
     if (allOpen) {
         SetText(sanityToDarkWorld, loc.Text("underworldText2"));
     } else {

@@ -153,7 +153,8 @@ TEST_F(BossFight, TimeOutResetsTheAttemptByTheTable) {
     EXPECT_EQ(data().friend_madnessUpgradeLevel, 0);
     EXPECT_EQ(data().friendTimeLeft, 65);
     EXPECT_EQ(data().damageInFriend, HugeNumber(77));  // the Friend keeps its damage
-    EXPECT_FALSE(data().silenceIsAttacking);           // the time skill ends with the attempt
+    EXPECT_TRUE(data().silenceIsAttacking);            // the time skill outlasts the attempt
+    EXPECT_EQ(data().silenceHits, 0);
     EXPECT_EQ(scene().time.timeScale, 1);
 }
 
@@ -243,6 +244,14 @@ TEST_F(BossFight, SilenceSkillDoublesTimeUntilFiftyHits) {
     EXPECT_TRUE(data().silenceIsAttacking);
     EXPECT_EQ(scene().time.timeScale, 2);
     EXPECT_TRUE(shown("silenceTimeSkillObj"));
+    // A time-out starts the attempt again, and the skill carries on into it.
+    data().silenceHits = 30;
+    timeLeft(Boss::Silence) = 0;
+    Frames(1);
+    EXPECT_GT(timeLeft(Boss::Silence), 100);
+    EXPECT_EQ(data().silenceHits, 0);
+    EXPECT_TRUE(data().silenceIsAttacking);
+    EXPECT_EQ(scene().time.timeScale, 2);
     data().silenceHits = 50;
     Frames(1);
     EXPECT_FALSE(data().silenceIsAttacking);

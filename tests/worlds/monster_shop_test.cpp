@@ -4,6 +4,7 @@
 #include <string>
 
 #include "../app/game_fixture.hpp"
+#include "bosses/boss_fight_manager.hpp"
 #include "worlds/boss_damage_terms.hpp"
 #include "worlds/monster_shop_manager.hpp"
 
@@ -183,6 +184,20 @@ TEST_F(MonsterShop, ACriticalCardOfOneChanceReadsSingular) {
               "+10 chances in 999 that a tap lands a critical blow.");
 }
 
+// The last shelf's spellbook is a keepsake: bought, it gives nothing, and its card says no more.
+TEST_F(MonsterShop, TheLastShelfsSpellbookGivesNothing) {
+    OnlyLeft(5, 6);
+    data().coins = HugeNumber(3e27);
+    data().monsterPenetration = HugeNumber(1000);
+    Open();
+    const std::string card = "MainCanvas/monsterShopGroup/shopTab05/backItems/managers05(6)/cardText";
+    EXPECT_EQ(text(card), "The old man will not say what it does. Nothing you can see.");
+    const HugeNumber damage = scene().FindObjectOfType<BossFightManager>()->MonstersDamage();
+    Tap(Buy(5, 6));
+    ASSERT_TRUE(data().monsterUpgrades05[6]);
+    EXPECT_EQ(scene().FindObjectOfType<BossFightManager>()->MonstersDamage(), damage);
+}
+
 TEST_F(MonsterShop, SkillsStrengthenTheirShelves) {
     data().theMonsterIsBought = data().fingerIsBought = true;
     data().coins = HugeNumber(1e30);
@@ -253,8 +268,10 @@ TEST(BossDamageTerms, SkillsAndCardShares) {
     d.chefIsBought = d.deadTreeIsBought = d.poisonIsBought = d.dreamLordIsBought = d.giantIsBought = true;
     EXPECT_EQ(SkillDamageTerms(d), HugeNumber(13203));
     EXPECT_NEAR(ApplySkillDamageFactors(d, 1000).ToDouble(), 1111, 1e-9);
-    for (BoolArray* level : {&d.monsterUpgrades02, &d.monsterUpgrades03, &d.monsterUpgrades04}) (*level)[6] = true;
-    EXPECT_NEAR(AddCardDamageShares(d, 1000).ToDouble(), 1230, 1e-9);  // each share of the same 1000
+    for (BoolArray* level : {&d.monsterUpgrades02, &d.monsterUpgrades03, &d.monsterUpgrades04, &d.monsterUpgrades05})
+        (*level)[6] = true;
+    // Each share of the same 1000; the last shelf's card has none.
+    EXPECT_NEAR(AddCardDamageShares(d, 1000).ToDouble(), 1230, 1e-9);
 }
 
 }  // namespace

@@ -209,6 +209,23 @@ TEST_F(SideWorlds, PagesCountScreenChangesAndGoBackToTheHub) {
     hub().ChangeTabs("darkWorld");
     Frames(1);
     EXPECT_TRUE(Shown(dark().mainGroup));
+
+    // The Monster World's upgrade tab switches every time it is pressed, its tap page once.
+    const struct {
+        const char* world;
+        const char* tab;
+        int counted;  // of two presses in a row
+    } twice[] = {{"darkWorld", "upgrade", 1}, {"monsterWorld", "upgrade", 2}, {"monsterWorld", "main", 1}};
+    for (const auto& t : twice) {
+        Open(t.world);
+        SideWorld& world = std::string(t.world) == "darkWorld" ? dark() : monster();
+        world.ChangeTabs(std::string(t.tab) == "main" ? "upgrade" : "main");
+        changes = data().screenChangeAmount;
+        world.ChangeTabs(t.tab);
+        world.ChangeTabs(t.tab);
+        EXPECT_EQ(data().screenChangeAmount, changes + t.counted) << t.world << " " << t.tab;
+        EXPECT_TRUE(Shown(std::string(t.tab) == "main" ? world.mainGroup : world.upgradeGroup));
+    }
 }
 
 TEST_F(SideWorlds, ATapFloatsWhatItMultipliedBy) {
