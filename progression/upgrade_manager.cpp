@@ -248,30 +248,50 @@ std::string UpgradeManager::Tr(const std::string& key) const { return scene().Ge
 
 // --- Hints -----------------------------------------------------------------------------------------
 
-void UpgradeManager::ShowHint(Hint hint, const std::string& text) {
+void UpgradeManager::ShowHint(Hint hint, HintText text) {
     SoundManager::PlaySound("negative");
     scene().tweens().Rewind(kHintTweens[hint]);
     scene().tweens().Play(kHintTweens[hint]);
     const HintTab& tab = hints[static_cast<size_t>(hint)];
     SetShown(tab.tab, true);
-    if (tab.text) tab.text->text = text;
+    if (tab.text) tab.text->text = text();
+    hintTexts_[static_cast<size_t>(hint)] = std::move(text);
 }
 
 void UpgradeManager::HideHint(Hint hint) { SetShown(hints[static_cast<size_t>(hint)].tab, false); }
 
-std::string UpgradeManager::MissingSanityText(double gate) const {
-    return scene().Get<Notation>().Format(HugeNumber(gate) - data->coinsCollected, "F0") + " " + Tr("underworldText");
+// A hint shown follows what it counts, and goes once the buy it stands for has opened: it never
+// covers the buttons with an old figure.
+void UpgradeManager::RefreshHints() {
+    for (size_t i = 0; i < hints.size(); ++i) {
+        if (!Shown(hints[i].tab) || !hintTexts_[i]) continue;
+        std::string text = hintTexts_[i]();
+        if (text.empty()) {
+            HideHint(static_cast<Hint>(i));
+        } else if (hints[i].text && hints[i].text->text != text) {
+            hints[i].text->text = std::move(text);
+        }
+    }
+}
+
+UpgradeManager::HintText UpgradeManager::MissingSanity(double gate) const {
+    return [this, gate] {
+        if (data->coinsCollected >= HugeNumber(gate)) return std::string();
+        return scene().Get<Notation>().Format(HugeNumber(gate) - data->coinsCollected, "F0") + " " + Tr("underworldText");
+    };
+}
+
+UpgradeManager::HintText UpgradeManager::LevelsLeft(Family family, int index) const {
+    return [this, family, index] {
+        const int climbed = families[static_cast<size_t>(family)].Levels[static_cast<size_t>(index - 1)];
+        return climbed >= kUnlockLevel ? std::string() : std::to_string(kUnlockLevel - climbed) + " " + Tr("levelsLeft");
+    };
 }
 
 bool UpgradeManager::TierHint(Family family, int index, double gate) {
-    if (index == 0) {
-        if (gate <= 0 || data->coinsCollected >= HugeNumber(gate)) return false;
-        ShowHint(HintOf(family), MissingSanityText(gate));
-        return true;
-    }
-    const int previous = families[static_cast<size_t>(family)].Levels[static_cast<size_t>(index - 1)];
-    if (previous >= kUnlockLevel) return false;
-    ShowHint(HintOf(family), std::to_string(kUnlockLevel - previous) + " " + Tr("levelsLeft"));
+    HintText text = index > 0 ? LevelsLeft(family, index) : gate > 0 ? MissingSanity(gate) : HintText();
+    if (!text || text().empty()) return false;
+    ShowHint(HintOf(family), std::move(text));
     return true;
 }
 
@@ -364,7 +384,7 @@ void UpgradeManager::BuySingle(Single single) {
         return;
     }
     if (data->coinsCollected < HugeNumber(table.gate)) {
-        ShowHint(table.hint, MissingSanityText(table.gate));
+        ShowHint(table.hint, MissingSanity(table.gate));
         return;
     }
     HideHint(table.hint);
@@ -406,7 +426,7 @@ void UpgradeManager::BuySingleMax(Single single) {
         return;
     }
     if (data->coinsCollected < HugeNumber(table.gate)) {
-        ShowHint(table.hint, MissingSanityText(table.gate));
+        ShowHint(table.hint, MissingSanity(table.gate));
         return;
     }
     int& level = SingleLevel(single);

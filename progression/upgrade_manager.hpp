@@ -8,6 +8,7 @@
 // its level arrays at the top of every frame and writes them back after every family buy.
 // Prices, the click-count tap counters and the buy mode are never saved.
 #include <array>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -194,9 +195,14 @@ private:
     float SinglePower(Single single) const;
     // Shows the tier's hint while it is locked; true when it did.
     bool TierHint(Family family, int index, double gate);
-    void ShowHint(Hint hint, const std::string& text);
+    // A hint's text as things stand; empty once the buy it explains has opened.
+    using HintText = std::function<std::string()>;
+    void ShowHint(Hint hint, HintText text);
     void HideHint(Hint hint);
-    std::string MissingSanityText(double gate) const;
+    void RefreshHints();
+    HintText MissingSanity(double gate) const;
+    HintText LevelsLeft(Family family, int index) const;  // on the tier before this one
+    std::array<HintText, kHints> hintTexts_{};  // of the hint last shown on each tab
     std::string Tr(const std::string& key) const;
     // Screen steps, per tier.
     void Bars(int index);

@@ -177,6 +177,7 @@ void UpgradeManager::RunUpgradesUI() {
                 bar->SetFillAmount(BarFill(families[static_cast<size_t>(f)].Cost[static_cast<size_t>(i)], f == kProduction));
     }
     WriteSingleTexts();
+    RefreshHints();
 }
 
 // Colours follow the fills of the frame before, as the fills are written after.

@@ -163,7 +163,8 @@ Shop::HintTab HintTab(engine::Scene& scene, engine::Node& parent, const char* ta
     b.onClick.AddListener([tab] { tab->SetActive(false); });
     auto& image = *tab->GetComponent<engine::Image>();
     image.outlineColor = theme::kBloodRed;
-    engine::Label& text = TextAt(scene, tab, textName, {20, 0, r.w - 40, r.h}, theme::kTextSize, theme::kCandle,
+    // Small enough that the longest hint, in either language, stays inside the tab in two lines.
+    engine::Label& text = TextAt(scene, tab, textName, {20, 0, r.w - 40, r.h}, theme::kSmallSize, theme::kCandle,
                                  engine::TextAlign::Center);
     scene.tweens().Add(ui::IdTween(tweenId, *tab, engine::TweenKind::Scale, {0.7f, 0.7f, 1}, {1, 1, 1}, 0.25f,
                                    engine::Ease::OutBack));

@@ -120,7 +120,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "1 left to climb on the tier before..."},
         TierCase{"tier 2 with tier 1 at 100", Shop::kClick, 2, 1e9, 1e9, 100, kBuy, 1, ""},
         TierCase{"production below its gate", Shop::kProduction, 0, 1e9, 5, 0, kTwice, 0,
-                 "4 more sanity before I dare..."},
+                 "4 more sanity gathered in all before I dare..."},
         TierCase{"production at its gate", Shop::kProduction, 0, 25, 9, 0, kBuy, 1, ""}),
     CaseName<::testing::TestParamInfo<TierCase>>);
 
@@ -232,7 +232,7 @@ TEST_F(UpgradeBuyTest, SingleHintsShowTheMissingSanityAndHideOncePastTheGate) {
     Give(1e20, 1e12);
     shop().BuyWitchTimeBoost();
     EXPECT_TRUE(hintShown(Shop::kHintBoss));
-    EXPECT_EQ(hintText(Shop::kHintBoss), "1 more sanity before I dare...");
+    EXPECT_EQ(hintText(Shop::kHintBoss), "1 more sanity gathered in all before I dare...");
     // A capped press changes nothing at all, not even the tab.
     data().witchTimeBoostLevel = 5;
     data().coinsCollected = HugeNumber(1e13);
@@ -243,6 +243,37 @@ TEST_F(UpgradeBuyTest, SingleHintsShowTheMissingSanityAndHideOncePastTheGate) {
     data().coins = HugeNumber(1);
     EXPECT_EQ(Sounds([&] { shop().BuyWitchTimeBoost(); }), kNegative);
     EXPECT_FALSE(hintShown(Shop::kHintBoss));
+}
+
+// A hint over the open shop says what it counts, follows it while it shows and goes once the
+// buy it explains opens, so no old figure stays over the buttons: the Ghost's counts the sanity
+// gathered in all (its price is far less and the balance holds it), a tier's the levels before it.
+TEST_F(UpgradeBuyTest, AHintFollowsWhatItCountsAndGoesOnceItsBuyOpens) {
+    FriendAtRest();
+    game().ChangeTabs("upgrade");
+    Frames(1);
+    Give(1.32e6, 1820835);
+    shop().BuyDoubleClickUpgrade(0);
+    ASSERT_TRUE(hintShown(Shop::kHintClickCount));
+    EXPECT_EQ(hintText(Shop::kHintClickCount), "179165 more sanity gathered in all before I dare...");
+    data().coinsCollected = HugeNumber(1.9e6);
+    Frames(1);
+    EXPECT_EQ(hintText(Shop::kHintClickCount), "100000 more sanity gathered in all before I dare...");
+    data().coinsCollected = HugeNumber(2e6);
+    Frames(1);
+    EXPECT_FALSE(hintShown(Shop::kHintClickCount)) << "the Ghost can be bought";
+
+    data().clickUpgrade1Level = 98;
+    Frames(1);
+    shop().BuyClickUpgrade(1);
+    ASSERT_TRUE(hintShown(Shop::kHintClick));
+    EXPECT_EQ(hintText(Shop::kHintClick), "2 left to climb on the tier before...");
+    data().clickUpgrade1Level = 99;
+    Frames(1);
+    EXPECT_EQ(hintText(Shop::kHintClick), "1 left to climb on the tier before...");
+    data().clickUpgrade1Level = 100;
+    Frames(1);
+    EXPECT_FALSE(hintShown(Shop::kHintClick)) << "the second tier can be bought";
 }
 
 TEST_F(UpgradeBuyTest, TimeBoostsLengthenTheFightUnderWay) {

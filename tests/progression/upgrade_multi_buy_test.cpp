@@ -69,7 +69,7 @@ TEST_F(MultiBuyTest, LockedTiersGiveTheirHint) {
     Give(1e6, 50);
     EXPECT_EQ(Sounds([&] { shop().BuyProductionUpgradeMax(0); }), kNegative);
     EXPECT_EQ(data().productionUpgrade1Level, 0);
-    EXPECT_EQ(hintText(Shop::kHintProduction), "50 more sanity before I dare...");
+    EXPECT_EQ(hintText(Shop::kHintProduction), "50 more sanity gathered in all before I dare...");
     shop().BuyProductionUpgrade(0);
     EXPECT_EQ(data().productionUpgrade1Level, 1);
 }
@@ -132,7 +132,7 @@ TEST_F(MultiBuyTest, ChanceMultiBuysKeepTheirGate) {
     Give(1e30, 5e8);
     EXPECT_EQ(Sounds([&] { shop().BuyCritChangeMax(); }), kNegative);
     EXPECT_EQ(data().criticalChanceLevel, 0);
-    EXPECT_EQ(hintText(Shop::kHintCritical), "500.00M more sanity before I dare...");
+    EXPECT_EQ(hintText(Shop::kHintCritical), "500.00M more sanity gathered in all before I dare...");
     data().coinsCollected = HugeNumber(1e9);
     shop().BuyCritChangeMax();
     EXPECT_EQ(data().criticalChanceLevel, 5);

@@ -31,9 +31,9 @@ TEST_F(UnderworldHub, WorldsOpenAtTheSanityTheCountdownEndsAt) {
         float sliderMax;
     };
     const Case cases[] = {
-        {1e12 - 2e6, false, false, "2.00M more sanity before I dare... The Dark World", 1e12f},
-        {1e12, true, false, "10.00Qa more sanity before I dare... The Monster World", 1e16f},
-        {1e16, true, true, "0.00 more sanity before I dare... The Monster World", 1e16f},
+        {1e12 - 2e6, false, false, "2.00M more sanity gathered in all before I dare... The Dark World", 1e12f},
+        {1e12, true, false, "10.00Qa more sanity gathered in all before I dare... The Monster World", 1e16f},
+        {1e16, true, true, "0.00 more sanity gathered in all before I dare... The Monster World", 1e16f},
         {2e16, true, true, "Every door below is open.", 1},
     };
     for (const Case& c : cases) {
