@@ -41,6 +41,8 @@ void EnterAsNewPlayer(GameSession& session) {
 bool Measure(const char* what, engine::Scene& scene, double playSeconds) {
     engine::sdl::WindowOptions options;
     options.softwareRenderer = true;
+    options.width = 540;  // one size on every display, so that the figures compare
+    options.height = 960;
     engine::sdl::FrontEnd frontEnd(options);
     for (int i = 0; i < 30; ++i) frontEnd.Frame(scene);  // fonts, sprites and texts cached
     std::vector<double> draws;

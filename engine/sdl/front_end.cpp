@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "engine/audio.hpp"
+#include "engine/sdl/geometry.hpp"
 #include "engine/sdl/sound_recipes.hpp"
 
 namespace engine::sdl {
@@ -34,6 +35,33 @@ double ThreadCpuSeconds() {
     return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
 }
 
+// Where a window of the canvas's shape opens when the display cannot say how large it is.
+constexpr SDL_Rect kFallbackPlace{SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 540, 960};
+
+// The largest window of the canvas's shape whose frame (the window manager's borders, when it
+// has told them) fits the display's usable area, without its panels and docks, centred in it.
+SDL_Rect FittedPlace(int display, int top, int left, int bottom, int right) {
+    SDL_Rect usable{};
+    if (SDL_GetDisplayUsableBounds(display, &usable) != 0 || usable.w <= left + right || usable.h <= top + bottom)
+        return kFallbackPlace;
+    const Rect inside{float(usable.x + left), float(usable.y + top), float(usable.w - left - right),
+                      float(usable.h - top - bottom)};
+    const Rect fit = FitAspect(inside, kCanvasWidth / kCanvasHeight);
+    const int w = std::max(1, int(fit.w)), h = std::max(1, int(fit.h));
+    return {int(inside.x) + (int(inside.w) - w) / 2, int(inside.y) + (int(inside.h) - h) / 2, w, h};
+}
+
+// Opened, the window learns its frame from the window manager: it shrinks, if need be, to keep
+// the frame on the display too.
+void FitFrameOnDisplay(SDL_Window* window) {
+    int top = 0, left = 0, bottom = 0, right = 0;
+    if (SDL_GetWindowBordersSize(window, &top, &left, &bottom, &right) != 0 || (top | left | bottom | right) == 0) return;
+    const int display = std::max(0, SDL_GetWindowDisplayIndex(window));
+    const SDL_Rect place = FittedPlace(display, top, left, bottom, right);
+    SDL_SetWindowSize(window, place.w, place.h);
+    SDL_SetWindowPosition(window, place.x, place.y);
+}
+
 // Window events after which the window's pixels must be painted and shown whole again.
 bool LosesPixels(Uint8 event) {
     return event == SDL_WINDOWEVENT_EXPOSED || event == SDL_WINDOWEVENT_SHOWN || event == SDL_WINDOWEVENT_RESTORED ||
@@ -48,9 +76,13 @@ FrontEnd::FrontEnd(const WindowOptions& options) : session_(false) {
     std::optional<FontFiles> files = FindFonts(error);
     if (!files) throw StartupError(error, kExitNoFonts);
 
-    window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
-                               options.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    const bool fitted = options.width <= 0 || options.height <= 0;
+    const SDL_Rect place = fitted ? FittedPlace(0, 0, 0, 0, 0)
+                                  : SDL_Rect{SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width, options.height};
+    window_ = SDL_CreateWindow(options.title.c_str(), place.x, place.y, place.w, place.h,
+                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window_) throw StartupError(std::string("cannot open a window: ") + SDL_GetError(), kExitNoWindow);
+    if (fitted) FitFrameOnDisplay(window_);
     if (!options.softwareRenderer) sdlRenderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
     if (!sdlRenderer_) {
         // Drawn in memory, the frame goes straight to the window: by default SDL would pass it

@@ -1,5 +1,6 @@
 #pragma once
-// The game in a window: a resizable portrait window showing the reference canvas letterboxed,
+// The game in a window: a resizable portrait window, as large as the display allows, showing the
+// reference canvas letterboxed,
 // frames paced to the scene's target frame rate, input in, sound out, the scene drawn.
 #include <csignal>
 #include <memory>
@@ -23,7 +24,8 @@ constexpr int kExitNoWindow = 4;
 
 struct WindowOptions {
     std::string title = "Horror Idle";
-    int width = 540, height = 960;
+    // 0: the largest window of the canvas's shape that the display's usable area holds whole.
+    int width = 0, height = 0;
     bool softwareRenderer = false;  // the GPU renderer is tried first otherwise
 };
 

@@ -1,5 +1,6 @@
-// A real window under Xvfb: a button clicked from outside (xdotool) runs its listener, and a
-// window destroyed from outside closes the game cleanly.
+// A real window under Xvfb, on a laptop's screen and on a desktop's: it opens whole on the
+// screen, a button clicked from outside (xdotool) runs its listener, and a window destroyed from
+// outside closes the game cleanly.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
@@ -10,11 +11,14 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
-#include <string>
 #include <filesystem>
+#include <map>
+#include <sstream>
+#include <string>
 
 #include "engine/sdl/front_end.hpp"
 #include "tests/engine/temp_dir.hpp"
+#include "tests/sdl/virtual_display.hpp"
 #include "tests/sdl/widget_scene.hpp"
 
 namespace {
@@ -54,6 +58,15 @@ bool FramesUntil(sdl::FrontEnd& frontEnd, Scene& scene, Done done) {
 // The window is mapped and can be found from outside (a search before that finds nothing).
 bool Shown(const std::string& title) {
     return std::system(("xdotool search --onlyvisible --name '^" + title + "$' >/dev/null 2>&1").c_str()) == 0;
+}
+
+// The "NAME=value" lines of xdotool's --shell output.
+std::map<std::string, int> ShellValues(const std::string& out) {
+    std::map<std::string, int> values;
+    std::istringstream lines(out);
+    for (std::string line; std::getline(lines, line);)
+        if (auto eq = line.find('='); eq != std::string::npos) values[line.substr(0, eq)] = std::atoi(line.c_str() + eq + 1);
+    return values;
 }
 
 // Counts back-key presses and sees the application-quit callback.
@@ -102,6 +115,48 @@ TEST(SdlWindow, ClickedButtonRunsItsListenerInsideXvfb) {
     SDL_PushEvent(&quit);
     EXPECT_FALSE(frontEnd.Frame(scene));
     EXPECT_TRUE(watcher.quitCalled) << "closing the window runs the application-quit callbacks";
+}
+
+// The window opens as large as the canvas's shape allows and whole on the screen, where the X
+// server has it (not only where the game asked for it); dragged to another shape, the canvas
+// stays whole and centred in it.
+TEST(SdlWindow, OpensWholeOnTheScreenInsideXvfb) {
+    if (!std::getenv(kChildFlag)) GTEST_SKIP() << "runs inside the virtual display started by OpensUnderXvfb";
+    Scene scene;
+    sdl_test::MakeCanvas(scene);
+    sdl::WindowOptions options;
+    options.title = "whole-window";
+    options.softwareRenderer = true;
+    sdl::FrontEnd frontEnd(options);
+    ASSERT_TRUE(FramesUntil(frontEnd, scene, [] { return Shown("whole-window"); }));
+    SDL_Rect screen{};
+    ASSERT_EQ(SDL_GetDisplayUsableBounds(0, &screen), 0);
+    int status = 0;
+    std::string out = Capture("xdotool search --onlyvisible --name '^whole-window$' getwindowgeometry --shell", status);
+    ASSERT_EQ(status, 0) << out;
+    std::map<std::string, int> at = ShellValues(out);
+    const int x = at["X"], y = at["Y"], w = at["WIDTH"], h = at["HEIGHT"];
+    const std::string where = "window " + std::to_string(w) + "x" + std::to_string(h) + "+" + std::to_string(x) + "+" +
+                              std::to_string(y) + " on " + std::to_string(screen.w) + "x" + std::to_string(screen.h);
+    EXPECT_TRUE(x >= screen.x && y >= screen.y && x + w <= screen.x + screen.w && y + h <= screen.y + screen.h) << where;
+    EXPECT_TRUE(w == screen.w || h == screen.h) << "as large as fits: " << where;
+    EXPECT_NEAR(double(w) / h, kCanvasWidth / kCanvasHeight, 1.0 / h) << where;
+    EXPECT_NEAR(x - screen.x, (screen.w - w) / 2, 1) << "centred: " << where;
+    EXPECT_NEAR(y - screen.y, (screen.h - h) / 2, 1) << "centred: " << where;
+
+    SDL_SetWindowSize(frontEnd.window(), 900, 500);
+    ASSERT_TRUE(FramesUntil(frontEnd, scene, [&] {
+        int ww = 0, wh = 0;
+        SDL_GetWindowSize(frontEnd.window(), &ww, &wh);
+        return ww == 900 && wh == 500;
+    }));
+    int wx = 0, wy = 0;
+    SDL_GetWindowPosition(frontEnd.window(), &wx, &wy);
+    const Vec2 topLeft = frontEnd.CanvasToScreen({0, 0}), bottomRight = frontEnd.CanvasToScreen({kCanvasWidth, kCanvasHeight});
+    EXPECT_NEAR(topLeft.y, float(wy), 1);
+    EXPECT_NEAR(bottomRight.y, float(wy + 500), 1);
+    EXPECT_NEAR((bottomRight.x - topLeft.x) / (bottomRight.y - topLeft.y), kCanvasWidth / kCanvasHeight, 0.01);
+    EXPECT_NEAR(topLeft.x - float(wx), float(wx + 900) - bottomRight.x, 1) << "letterboxed in the middle";
 }
 
 // Another client destroying the window (xdotool windowclose) closes the game like the close
@@ -173,22 +228,26 @@ TEST(SdlWindow, WithoutADisplayTheGameSaysSoAndEnds) {
     EXPECT_NE(out.find("cannot open a window"), std::string::npos) << out;
 }
 
+// Every window test above, in a virtual display of a laptop's screen and of a desktop's.
 TEST(SdlWindow, OpensUnderXvfb) {
     if (std::getenv(kChildFlag)) GTEST_SKIP() << "the child run";
-    if (!OnPath("xvfb-run") || !OnPath("xdotool")) GTEST_SKIP() << "xvfb-run or xdotool is not installed";
-    // The child still stops at any memory error; its leak check is off because SDL unloads the X11
-    // driver's libraries at quit, so what they keep cannot be told apart from a leak of ours. The
-    // headless drawing path runs with the leak check in every other test.
-    std::string env = std::string(kChildFlag) + "=1 SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0";
-    // -noreset: the server must not restart when one test's window closes, or the next test's
-    // window finds no display while it does.
-    std::string command = env + " xvfb-run -a -s '-screen 0 1280x1024x24 -noreset' " +
-                          std::filesystem::read_symlink("/proc/self/exe").string() + " --gtest_filter='SdlWindow.*InsideXvfb'";
-    int status = 0;
-    std::string out = Capture(command, status);
-    EXPECT_EQ(status, 0) << out;
-    EXPECT_NE(out.find("[  PASSED  ] 4 tests"), std::string::npos) << out;
-    EXPECT_EQ(out.find("X Error"), std::string::npos) << out;
+    if (!OnPath("Xvfb") || !OnPath("xdotool")) GTEST_SKIP() << "Xvfb or xdotool is not installed";
+    for (const char* screen : {"1280x800x24", "1920x1080x24"}) {
+        sdl_test::VirtualDisplay display(screen);
+        ASSERT_FALSE(display.name().empty()) << "Xvfb did not start with a screen of " << screen;
+        // The child still stops at any memory error; its leak check is off because SDL unloads the
+        // X11 driver's libraries at quit, so what they keep cannot be told apart from a leak of ours.
+        // The headless drawing path runs with the leak check in every other test.
+        std::string command = std::string(kChildFlag) + "=1 DISPLAY=" + display.name() +
+                              " SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 " +
+                              std::filesystem::read_symlink("/proc/self/exe").string() +
+                              " --gtest_filter='SdlWindow.*InsideXvfb'";
+        int status = 0;
+        std::string out = Capture(command, status);
+        EXPECT_EQ(status, 0) << screen << "\n" << out;
+        EXPECT_NE(out.find("[  PASSED  ] 5 tests"), std::string::npos) << screen << "\n" << out;
+        EXPECT_EQ(out.find("X Error"), std::string::npos) << screen << "\n" << out;
+    }
 }
 
 }  // namespace
