@@ -45,11 +45,13 @@ protected:
         std::filesystem::remove_all(dataDir_, ec);
     }
 
-    // Builds the scene; nothing has run until the first frame.
+    // Builds the scene; nothing has run until the first frame. It steps by frameTime, which a
+    // test of frame rates sets before a Restart().
     void Launch() {
         session_ = std::make_unique<GameSession>(
-            GameConfig{dataDir_, std::filesystem::path(HI_SOURCE_DIR) / "assets", kSeed}, kDt);
+            GameConfig{dataDir_, std::filesystem::path(HI_SOURCE_DIR) / "assets", kSeed}, frameTime);
     }
+    double frameTime = kDt;
     // Ends the run as a killed process ends (nothing saved); Launch() starts the next.
     void Kill() { session_.reset(); }
     // Quits (which saves) and launches again on the same data folder.
@@ -104,11 +106,11 @@ protected:
             Collect();
         }
     }
-    void Seconds(double s) { Frames(std::llround(s / kDt)); }
+    void Seconds(double s) { Frames(std::llround(s / frameTime)); }
     // Frames until the condition holds, at most the given game seconds.
     template <class Condition>
     bool FramesUntil(Condition done, double seconds) {
-        for (long long i = 0; i < std::llround(seconds / kDt); ++i) {
+        for (long long i = 0; i < std::llround(seconds / frameTime); ++i) {
             if (done()) return true;
             Frames(1);
         }

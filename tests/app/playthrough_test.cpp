@@ -228,10 +228,14 @@ TEST_F(Playthrough, FromTheFirstStartToTheEndOfTheGame) {
     Frames(2);
     Press("BuyProductionUpgrade(0)");
     EXPECT_EQ(data().productionUpgrade1Level, 1);
-    while (data().tutorialProgress != tutorial::kIdle) {
+    // The lessons' chain ends at rest after a few dozen skips; a chain that loops fails here.
+    constexpr int kMostSkips = 100;
+    for (int i = 0; i < kMostSkips && data().tutorialProgress != tutorial::kIdle; ++i) {
         skip();
         ASSERT_FALSE(HasFatalFailure());
     }
+    ASSERT_EQ(data().tutorialProgress, tutorial::kIdle) << "the Friend did not come to rest after " << kMostSkips
+                                                        << " skips";
     EXPECT_TRUE(data().tutorialFinished);
     Relaunch("the Friend's tutorial");
 

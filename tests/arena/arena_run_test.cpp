@@ -5,7 +5,6 @@
 #include <functional>
 #include <set>
 
-#include "arena/arena_items_manager.hpp"
 #include "engine/localization.hpp"
 #include "tests/arena/arena_fixture.hpp"
 
@@ -22,11 +21,6 @@ protected:
         FriendAtRest();
         game().ChangeTabs("arena");
         Frames(1);
-    }
-    // Taps the attack button until the run ends, within a generous bound of game time.
-    void TapUntilRunEnds() {
-        for (int i = 0; i < 20000 && shown("fightScreen"); ++i) Tap("Attack()");
-        ASSERT_FALSE(shown("fightScreen"));
     }
 };
 
@@ -225,15 +219,23 @@ TEST_F(ArenaRun, TheReturnButtonEndsTheRunAndSavesBeforeCollecting) {
 
 TEST_F(ArenaRun, TheAutomaticAttackDealsThreeTapsASecondAtAnyFrameRate) {
     gameData().isAuto = true;
-    Tap("Fight()");
-    gameData().rank = 0;
-    run().maxHealth = run().health = HugeNumber(1e12);
-    const HugeNumber tap = shop().DamageManager();
-    const HugeNumber dps = shop().DamagePerSecond();
-    const HugeNumber start = run().health;
-    Frames(60);
-    const double dealt = (start - run().health).ToDouble();
-    EXPECT_NEAR(dealt, (tap * 3 + dps).ToDouble(), (tap * 3 + dps).ToDouble() * 0.03);
+    gameData().scythe = 2;  // damage per second beside the taps
+    for (int rate : {24, 30, 60, 144, 240}) {
+        SCOPED_TRACE(rate);
+        frameTime = 1.0 / rate;
+        Restart();
+        game().ChangeTabs("arena");
+        Frames(1);
+        Tap("Fight()");
+        gameData().rank = 0;
+        run().maxHealth = run().health = HugeNumber(1e12);
+        // The bare hands' 50 a tap; 1 a second and two scythes' 2000 each.
+        ASSERT_EQ(shop().DamageManager(), HugeNumber(50));
+        ASSERT_EQ(shop().DamagePerSecond(), HugeNumber(4001));
+        const HugeNumber start = run().health;
+        Frames(rate);  // one second
+        EXPECT_NEAR((start - run().health).ToDouble(), 3 * 50 + 4001, 4151 * 0.01);
+    }
     const auto sounds = Sounds([&] { run().health = 0; });
     EXPECT_THAT(sounds, Not(Contains("next")));
 }
@@ -241,37 +243,51 @@ TEST_F(ArenaRun, TheAutomaticAttackDealsThreeTapsASecondAtAnyFrameRate) {
 // The whole loop by the buttons: a rank-5 record runs until its first time-out, collects, buys
 // an item and a level of it, and the next run's tap is stronger by what they say.
 TEST_F(ArenaRun, ARunCollectedThenAnItemAndItsLevelBoughtStrengthenTheNextRun) {
-    gameData().bloodPoints = arena::RankThresholds()[5];
+    gameData().bloodPoints = 168;  // rank 5's threshold
     gameData().rank = 5;
     gameData().woodSword = 100;
     gameData().woodSwordLevel = 30;
     Tap("ArenaTabs(main)");
     Tap("Fight()");
     const HugeNumber full = run().health;
-    Tap("Attack()");
-    ASSERT_LT(run().health, full) << "the attack button takes the tap";
-    TapUntilRunEnds();
+    // What each monster of rank 5 earns at level 0: bag head, ghost, Saci, ruler, the lord.
+    const double kEarnings[] = {2, 1, 2, 3, 4};
+    double earned = 0;
+    int killed = 0;
+    for (int i = 0; i < 20000 && shown("fightScreen"); ++i) {
+        const int monster = run().current;
+        ASSERT_TRUE(monster >= 0 && monster < 5) << monster;
+        Tap("Attack()");
+        if (i == 0) {
+            ASSERT_LT(run().health, full) << "the attack button takes the tap";
+        }
+        if (run().defeatedMonsters_ == killed) continue;
+        killed = run().defeatedMonsters_;
+        earned += kEarnings[monster];
+    }
     ASSERT_TRUE(shown("rewardScreen"));
-    const int killed = run().defeatedMonsters_;
-    const HugeNumber earned = run().rewardAmount;
-    EXPECT_GT(killed, 0);
+    ASSERT_GT(killed, 0);
+    ASSERT_LT(killed, 100) << "no block of a hundred kills adds its bonus";
+    EXPECT_NEAR(run().rewardAmount.ToDouble(), earned, 1e-9);
     Tap("CloseReward()");
     Restart();
     Frames(1);
-    EXPECT_NEAR(gameData().arenaPoints.ToDouble(), (earned * 20).ToDouble(), 1e-6 * (earned * 20).ToDouble());
-    EXPECT_NEAR(gameData().bloodPoints.ToDouble(), (arena::RankThresholds()[5] + earned).ToDouble(), 1e-6);
-    EXPECT_EQ(gameData().rank, arena::RankOf(gameData().bloodPoints));
+    EXPECT_NEAR(gameData().arenaPoints.ToDouble(), 20 * earned, 1e-9);
+    EXPECT_NEAR(gameData().bloodPoints.ToDouble(), 168 + earned, 1e-9);
+    // Ranks 6 to 9 begin at 232, 296, 360 and 424 blood points.
+    const double kNextThresholds[] = {232, 296, 360, 424};
+    int rank = 5;
+    for (double t : kNextThresholds) rank += 168 + earned >= t ? 1 : 0;
+    EXPECT_EQ(gameData().rank, rank);
 
     FriendAtRest();
     game().ChangeTabs("arena");
     gameData().arenaPoints = 1e6;
     Frames(1);
     Tap("ArenaTabs(shop)");
-    const HugeNumber unit = shop().GetCost(0);
     Tap("BuyUpgrades(0)");
     EXPECT_EQ(gameData().woodSword, 101);
     Tap("OpenItemTab(0)");
-    const HugeNumber level = Get<ArenaItensManager>().LevelCost(0);
     Tap("BuyItem(0)");
     EXPECT_EQ(gameData().woodSwordLevel, 31);
     Tap("CloseItemTab()");
@@ -279,10 +295,10 @@ TEST_F(ArenaRun, ARunCollectedThenAnItemAndItsLevelBoughtStrengthenTheNextRun) {
     ASSERT_TRUE(shown("Fight()"));
     Tap("Fight()");
     ASSERT_TRUE(shown("fightScreen"));
-    EXPECT_NEAR((HugeNumber(1e6) - gameData().arenaPoints).ToDouble(),
-                (unit + level).ToDouble(), 1e-6);
-    // The tap at the run's start: the 50 of bare hands and 101 swords at level 31.
-    EXPECT_NEAR(gameData().mythicalDreadlingDamage.ToDouble(), 50 + 101 * arena::ItemPowerAt(0, 31).ToDouble(), 1e-6);
+    // The 101st sword, 5 × 1.07^100, and the sword's 31st level, 12 × 1.07^30.
+    EXPECT_NEAR((HugeNumber(1e6) - gameData().arenaPoints).ToDouble(), 4338.5816 + 91.3471, 1e-3);
+    // The tap at the run's start: the 50 of bare hands and 101 swords at level 31, 10 × 1.07^31 each.
+    EXPECT_NEAR(gameData().mythicalDreadlingDamage.ToDouble(), 50 + 101 * 81.451129, 1e-3);
 }
 
 }  // namespace

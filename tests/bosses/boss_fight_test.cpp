@@ -36,7 +36,8 @@ protected:
 
 }  // namespace
 
-// What the Part's tables give each boss.
+// Each boss's constants, written out: health, time, attack interval, regeneration and its lower
+// bound, the souls of its death and the Friend's line after it.
 TEST(BossRosterConstants, MatchTheFightTables) {
     struct Row {
         float health, time, interval, regen, regenFrom;

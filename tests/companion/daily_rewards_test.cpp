@@ -181,13 +181,16 @@ TEST_P(WebRewardTimeTest, TheWebTimeCountsWhenItIsValidAndTheDeviceClockOtherwis
     const WebCase& c = GetParam();
     LocalServer server(c.reply);
     scene().Provide<engine::Clock>(std::make_shared<engine::FakeClock>(kT0));
-    scene().Provide(std::make_shared<engine::WebTimeClient>(server.url(), std::chrono::milliseconds(300)));
+    // A server that answers is waited for as long as a busy machine may need; only the silent one
+    // is given up on soon, and its outcome is the device clock however soon that is.
+    const auto timeout = c.reply.empty() ? std::chrono::milliseconds(300) : std::chrono::milliseconds(60000);
+    scene().Provide(std::make_shared<engine::WebTimeClient>(server.url(), timeout));
     auto& settings = scene().Get<engine::Settings>();
     settings.SetString(kRewardClaimDatetimeKey, engine::FormatIso8601(kT0 + Hms(-24, 0, 0)));
     EnterGame();
     auto& daily = *scene().FindObjectOfType<DailyRewards>();
     const std::string asking = scene().Get<engine::Localization>().Text("rewardAsking");
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
     while (text("noRewardText") == asking && std::chrono::steady_clock::now() < deadline) Frames(1);
     ASSERT_NE(text("noRewardText"), asking) << c.name << ": the clock never settled";
     EXPECT_EQ(daily.isRewardReady, c.ready) << c.name;

@@ -259,18 +259,16 @@ TEST_F(Robustness, EncryptionMatchesTheOpenSslCommand) {
     EXPECT_THROW(vault.DecryptStringFromBytes(""), std::invalid_argument);
 }
 
-// Random damage to a good file, bounded in time: every result is a clean load or a logged,
-// set-aside failure; nothing crashes.
+// Random damage to a good file, the same runs on any machine: every result is a clean load or a
+// logged, set-aside failure; nothing crashes.
 TEST_F(Robustness, RandomlyDamagedFilesNeverCrashTheLoad) {
     std::string good = SaveOne();
     std::mt19937 random(20261227);
+    constexpr int kRuns = 100;
     const std::string tokens[] = {"{", "}", "[", "]", ",", ":", "\"", "\n", "1e999", "-", "null", "\"vuid\":R1N",
                                   "\"m_FileID\":12,\"m_PathID\":0", "\\u0000", "true", "\xff"};
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(3);
-    int runs = 0;
     engine::LogCapture quiet;
-    // At least 20 runs however slow the machine, more while time allows.
-    while (runs < 300 && (runs < 20 || std::chrono::steady_clock::now() < deadline)) {
+    for (int run = 0; run < kRuns; ++run) {
         std::string text = good;
         int edits = 1 + static_cast<int>(random() % 4);
         for (int e = 0; e < edits && !text.empty(); ++e) {
@@ -289,9 +287,7 @@ TEST_F(Robustness, RandomlyDamagedFilesNeverCrashTheLoad) {
             EXPECT_FALSE(files->FileExists(kComponents));
             files->DeleteFile(kComponents + ".corrupt");
         }
-        ++runs;
     }
-    EXPECT_GE(runs, 20);
 }
 
 // The splitter and the record readers alone, on random text.
@@ -301,8 +297,7 @@ TEST_F(Robustness, RandomTextNeverCrashesTheLineAndRecordParser) {
     Vaultize vault(scene, VaultizerSettings{}, files);
     std::mt19937 random(7);
     engine::LogCapture quiet;
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(2);
-    for (int run = 0; run < 3000 && std::chrono::steady_clock::now() < deadline; ++run) {
+    for (int run = 0; run < 3000; ++run) {
         std::string text = good;
         for (int e = 0; e < 3; ++e) text[random() % text.size()] = static_cast<char>(random() % 128);
         for (const LineTuple& line : Vaultize::GetTypesAndJsonFromString(text)) {

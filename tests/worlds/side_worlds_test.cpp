@@ -161,15 +161,16 @@ TEST_F(SideWorlds, WrathGrowsBossDamageWhileOpen) {
 TEST_F(SideWorlds, MonsterWorldSavesSecondRecordEveryFiveRealSeconds) {
     Open("monsterWorld");
     game().saveTime = -1e9f;  // the driver's own autosave out of the way
-    const std::string before = SaveSystem::logText;
+    // The trace keeps only its latest lines, so each count starts from an empty one.
+    SaveSystem::logText.clear();
     Seconds(12);
-    EXPECT_EQ(Count(SaveSystem::logText.substr(before.size()), "Save Started"), 2);
+    EXPECT_EQ(Count(SaveSystem::logText, "Save Started"), 2);
 
     // A paused game still saves: the timer counts real time.
     scene().time.timeScale = 0;
-    const std::string paused = SaveSystem::logText;
+    SaveSystem::logText.clear();
     Seconds(6);
-    EXPECT_EQ(Count(SaveSystem::logText.substr(paused.size()), "Save Started"), 1);
+    EXPECT_EQ(Count(SaveSystem::logText, "Save Started"), 1);
     EXPECT_TRUE(std::isfinite(monster().saveTime));
     scene().time.timeScale = 1;
 }
