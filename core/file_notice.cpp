@@ -16,9 +16,8 @@ std::string FileNotice::Message(const engine::Localization& texts, const std::ve
     std::string message;
     for (const engine::FileTrouble& t : troubles) {
         message += message.empty() ? "" : "\n";
-        message += t.keptAs.empty() ? Filled(texts.Text("fileNoticeUnread"), engine::EscapeRichText(t.path), "")
-                                    : Filled(texts.Text("fileNoticeKeptAside"), engine::EscapeRichText(t.path),
-                                             engine::EscapeRichText(t.keptAs));
+        const char* key = t.keptAs.empty() ? "fileNoticeUnread" : t.partlyUsed ? "fileNoticeCopied" : "fileNoticeKeptAside";
+        message += Filled(texts.Text(key), engine::EscapeRichText(t.path), engine::EscapeRichText(t.keptAs));
     }
     return message + "\n" + Filled(texts.Text("fileNoticeFolder"), engine::EscapeRichText(folder), "");
 }

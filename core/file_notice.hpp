@@ -1,7 +1,8 @@
 #pragma once
 // Tells the player, on the main screen and once, about each save file the game could not use
-// at this launch: kept aside as damaged (the game began anew without it), or left unread where
-// it lies (nothing is saved over it). The files come from the data folder's notes; the message
+// at this launch: kept aside as damaged (the game began anew without it), copied aside as partly
+// damaged (the game goes on from what it read), or left unread where it lies (nothing is saved
+// over it). The files come from the data folder's notes; the message
 // waits while the title or the naming covers the main screen, and a button dismisses it.
 #include <cstddef>
 #include <string>

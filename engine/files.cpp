@@ -8,6 +8,8 @@
 #include <cstring>
 #include <system_error>
 
+#include "engine/log.hpp"
+
 namespace engine {
 namespace fs = std::filesystem;
 
@@ -38,13 +40,19 @@ DataFolder::DataFolder(fs::path root) : root_(std::move(root)) {
     if (ec) Fail("cannot find the data folder", root_.string(), ec.message());
 }
 
-void DataFolder::CheckInside(const fs::path& folder, std::string_view path) const {
-    std::error_code ec;
-    fs::path real = fs::weakly_canonical(folder, ec);
-    if (ec) Fail("cannot find", path, ec.message());
-    auto [rootEnd, realAt] = std::mismatch(canonicalRoot_.begin(), canonicalRoot_.end(), real.begin(), real.end());
-    if (rootEnd != canonicalRoot_.end()) Fail("refused to touch", path, "a link leads out of the data folder");
+bool DataFolder::LiesInside(const fs::path& real) const {
+    return std::mismatch(canonicalRoot_.begin(), canonicalRoot_.end(), real.begin(), real.end()).first == canonicalRoot_.end();
 }
+
+fs::path DataFolder::CheckInside(const fs::path& location, std::string_view path) const {
+    std::error_code ec;
+    fs::path real = fs::weakly_canonical(location, ec);
+    if (ec) Fail("cannot find", path, ec.message());
+    if (!LiesInside(real)) Fail("refused to touch", path, "a link leads out of the data folder");
+    return real;
+}
+
+fs::path DataFolder::RealLocation(std::string_view path) const { return CheckInside(Resolve(path), path); }
 
 fs::path DataFolder::ResolveInside(std::string_view path) const {
     fs::path target = Resolve(path);
@@ -122,14 +130,41 @@ std::vector<std::string> DataFolder::ListFileNames(std::string_view folder) cons
     return found;
 }
 
+// A link to a folder is followed when it stays inside the root and does not lead back to a
+// folder the search is already in; a link out is passed by, as every write would refuse it.
 std::vector<std::string> DataFolder::FindFiles(std::string_view folder, std::string_view fileName) const {
     std::vector<std::string> found;
-    std::error_code ec;
-    fs::recursive_directory_iterator it(Resolve(folder), ec), end;
-    for (; !ec && it != end; it.increment(ec))
-        if (it->path().filename() == fileName && it->is_regular_file(ec))
-            found.push_back(it->path().lexically_relative(root_).generic_string());
-    if (ec) Fail("cannot search folder", folder, ec.message());
+    std::vector<fs::path> searching;  // the real folders from the top down to the one searched
+    auto search = [&](auto& self, const fs::path& at) -> void {
+        std::error_code ec;
+        searching.push_back(fs::canonical(at, ec));
+        if (ec) Fail("cannot search folder", folder, ec.message());
+        for (fs::directory_iterator it(at, ec), end; !ec && it != end; it.increment(ec)) {
+            const fs::path& entry = it->path();
+            if (!it->is_directory(ec)) {
+                if (entry.filename() == fileName && it->is_regular_file(ec))
+                    found.push_back(entry.lexically_relative(root_).generic_string());
+                continue;
+            }
+            if (!it->is_symlink(ec)) {
+                self(self, entry);
+                continue;
+            }
+            const fs::path real = fs::canonical(entry, ec);
+            if (ec || !LiesInside(real)) {
+                const std::string link = entry.lexically_relative(root_).generic_string();
+                LogWarning("passed by '" + link + "': a link leads out of the data folder");
+                NoteUnreadable(link);
+            } else if (std::find(searching.begin(), searching.end(), real) == searching.end())
+                self(self, entry);
+            ec.clear();
+        }
+        if (ec) Fail("cannot search folder", folder, ec.message());
+        searching.pop_back();
+    };
+    const fs::path top = Resolve(folder);
+    CheckInside(top, folder);
+    search(search, top);
     std::sort(found.begin(), found.end());
     return found;
 }
@@ -166,10 +201,31 @@ constexpr std::string_view kTempInfix = ".tmp-";
 constexpr std::size_t kTempSuffixLength = 6;  // the XXXXXX of mkstemp
 }  // namespace
 
+std::string_view DataFolder::TemporaryFileTarget(std::string_view fileName) {
+    constexpr std::size_t kAround = 1 + kTempInfix.size() + kTempSuffixLength;
+    if (fileName.size() <= kAround || fileName.front() != '.') return {};
+    const std::size_t infixAt = fileName.size() - kTempSuffixLength - kTempInfix.size();
+    if (fileName.substr(infixAt, kTempInfix.size()) != kTempInfix) return {};
+    return fileName.substr(1, infixAt - 1);
+}
+
 bool DataFolder::IsTemporaryFileOf(std::string_view fileName, std::string_view target) {
-    const std::size_t length = 1 + target.size() + kTempInfix.size() + kTempSuffixLength;
-    return fileName.size() == length && fileName.front() == '.' && fileName.substr(1, target.size()) == target &&
-           fileName.substr(1 + target.size(), kTempInfix.size()) == kTempInfix;
+    return !target.empty() && TemporaryFileTarget(fileName) == target;
+}
+
+void DataFolder::RemoveTemporaryFilesBelow(std::string_view folder, std::string_view extension) const {
+    std::vector<fs::path> stale;
+    std::error_code ec;
+    const fs::path top = Resolve(folder);
+    if (!fs::is_directory(fs::symlink_status(top, ec))) return;
+    fs::recursive_directory_iterator it(top, ec), end;  // links are not followed
+    for (; !ec && it != end; it.increment(ec))
+        if (it->is_regular_file(ec) && !it->is_symlink(ec) &&
+            TemporaryFileTarget(it->path().filename().string()).ends_with(extension))
+            stale.push_back(it->path());
+    if (ec) Fail("cannot search folder", folder, ec.message());
+    for (const fs::path& file : stale)
+        if (!fs::remove(file, ec) && ec) Fail("cannot delete file", file.lexically_relative(root_).generic_string(), ec.message());
 }
 
 void DataFolder::RemoveTemporaryFiles(std::string_view path) const {
@@ -190,7 +246,7 @@ std::string DataFolder::ReadAllText(std::string_view path) const {
 // Read with the system calls, so that every failure (no permission, an I/O error) is a
 // FileError with its reason, never a stream exception.
 Bytes DataFolder::ReadAllBytes(std::string_view path) const {
-    fs::path target = Resolve(path);
+    fs::path target = RealLocation(path);
     std::error_code ec;
     if (!fs::is_regular_file(target, ec)) Fail("cannot read", path, ec ? ec.message() : "no such file");
     int fd = ::open(target.c_str(), O_RDONLY | O_CLOEXEC);
@@ -223,24 +279,36 @@ void DataFolder::WriteAllBytes(std::string_view path, const Bytes& bytes) const 
 
 std::uintmax_t DataFolder::FileSize(std::string_view path) const {
     std::error_code ec;
-    auto size = fs::file_size(Resolve(path), ec);
+    auto size = fs::file_size(RealLocation(path), ec);
     if (ec) Fail("cannot get the size of", path, ec.message());
     return size;
 }
 
-std::string DataFolder::MoveAside(std::string_view path) const {
-    fs::path from = ResolveInside(path);
-    std::string normal = ToForwardSlashes(path);
+std::string DataFolder::FreeAsideName(std::string_view path) const {
+    const std::string normal = ToForwardSlashes(path);
     for (int n = 1;; ++n) {
         std::string aside = normal + ".corrupt" + (n == 1 ? "" : "-" + std::to_string(n));
-        fs::path to = Resolve(aside);
         std::error_code ec;
-        if (fs::exists(fs::symlink_status(to, ec))) continue;
-        fs::rename(from, to, ec);
-        if (ec) Fail("cannot move aside", path, ec.message());
-        Note({normal, aside});
-        return aside;
+        if (!fs::exists(fs::symlink_status(Resolve(aside), ec))) return aside;
     }
+}
+
+std::string DataFolder::MoveAside(std::string_view path) const {
+    fs::path from = ResolveInside(path);
+    std::string aside = FreeAsideName(path);
+    std::error_code ec;
+    fs::rename(from, Resolve(aside), ec);
+    if (ec) Fail("cannot move aside", path, ec.message());
+    Note({ToForwardSlashes(path), aside});
+    return aside;
+}
+
+std::string DataFolder::CopyAside(std::string_view path) const {
+    const Bytes bytes = ReadAllBytes(path);
+    std::string aside = FreeAsideName(path);
+    WriteAllBytes(aside, bytes);
+    Note({ToForwardSlashes(path), aside, true});
+    return aside;
 }
 
 void DataFolder::NoteUnreadable(std::string_view path) const { Note({ToForwardSlashes(path), ""}); }
@@ -248,7 +316,10 @@ void DataFolder::NoteUnreadable(std::string_view path) const { Note({ToForwardSl
 void DataFolder::Note(FileTrouble trouble) const {
     constexpr std::size_t kMaxTroubles = 16;
     std::lock_guard lock(troublesMutex_);
-    if (troubles_.size() < kMaxTroubles) troubles_.push_back(std::move(trouble));
+    const bool known = std::any_of(troubles_.begin(), troubles_.end(), [&](const FileTrouble& t) {
+        return t.path == trouble.path && t.keptAs == trouble.keptAs;
+    });
+    if (!known && troubles_.size() < kMaxTroubles) troubles_.push_back(std::move(trouble));
 }
 
 std::size_t DataFolder::TroubleCount() const {
@@ -261,9 +332,10 @@ std::vector<FileTrouble> DataFolder::Troubles() const {
     return troubles_;
 }
 
+// Through a link that stays inside the root, the file it leads to is replaced.
 void DataFolder::WriteAtomically(std::string_view path, const char* data, std::size_t size) const {
-    fs::path target = ResolveInside(path);
-    if (target == root_) Fail("cannot write", path, "no file name");
+    if (ToForwardSlashes(path).empty()) Fail("cannot write", path, "no file name");
+    fs::path target = RealLocation(path);
     std::string temp =
         (target.parent_path() / ("." + target.filename().string() + std::string(kTempInfix) + "XXXXXX")).string();
     int fd = ::mkstemp(temp.data());

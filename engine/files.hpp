@@ -5,8 +5,10 @@
 // the path and the reason. Every write replaces the file atomically: a temporary file in the same
 // folder is written, flushed to disk and renamed over the old one, so a crash leaves either the
 // old or the new content (and perhaps the temporary file, which RemoveTemporaryFiles clears).
-// Nothing is ever written, deleted or moved through a symbolic link that leads out of the root
-// (reading follows links). The object is safe to share between threads.
+// Symbolic links follow one rule for reading and writing alike: a link whose target stays inside
+// the root is followed, one that leads out of it is refused (nothing is read, written, deleted or
+// moved through it). Deleting or moving a link itself touches the link, not what it leads to.
+// The object is safe to share between threads.
 #include <cstdint>
 #include <filesystem>
 #include <mutex>
@@ -32,10 +34,11 @@ private:
 inline constexpr std::uintmax_t kMaxRecordFileBytes = 64u << 20;
 
 // A file the game could not use: moved aside as keptAs, or left where it was (keptAs empty)
-// when its bytes could not be read at all.
+// when its bytes could not be read at all; or, when partly used, copied as keptAs.
 struct FileTrouble {
     std::string path;
     std::string keptAs;
+    bool partlyUsed = false;
 };
 
 class DataFolder {
@@ -56,7 +59,8 @@ public:
     std::vector<std::string> ListFolders(std::string_view folder) const;
     // Names of the regular files (not links) directly in folder, sorted; none when it is missing.
     std::vector<std::string> ListFileNames(std::string_view folder) const;
-    // Every file called exactly fileName in or below folder, as relative paths, sorted.
+    // Every file called exactly fileName in or below folder, as relative paths, sorted; links to
+    // folders inside the root are followed, links out of it passed by (and noted as unread).
     std::vector<std::string> FindFiles(std::string_view folder, std::string_view fileName) const;
     // Deletes the folder and everything in it; nothing happens when it is missing.
     void DeleteFolder(std::string_view folder) const;
@@ -65,8 +69,13 @@ public:
     void DeleteFile(std::string_view path) const;  // nothing happens when it is missing
     // Deletes the temporary files that writes of `path` cut off by a crash left beside it.
     void RemoveTemporaryFiles(std::string_view path) const;
+    // The same for every file whose name ends in extension, in and below folder (no link is
+    // followed); nothing happens when the folder is missing.
+    void RemoveTemporaryFilesBelow(std::string_view folder, std::string_view extension) const;
     // Whether fileName is the name of such a temporary file of a file called target.
     static bool IsTemporaryFileOf(std::string_view fileName, std::string_view target);
+    // The name of the file whose write left the temporary file fileName; empty for any other name.
+    static std::string_view TemporaryFileTarget(std::string_view fileName);
 
     std::string ReadAllText(std::string_view path) const;
     Bytes ReadAllBytes(std::string_view path) const;
@@ -78,6 +87,9 @@ public:
     // "<name>.corrupt" (or "<name>.corrupt-2", "-3" ... when taken), so the next save does not
     // overwrite it. Returns the new relative path. Noted for the player (Troubles).
     std::string MoveAside(std::string_view path) const;
+    // Keeps a copy of a damaged file of which the game uses what it could read, under the same
+    // kind of name; the next save replaces the file itself. Returns the copy's relative path.
+    std::string CopyAside(std::string_view path) const;
     // Notes a file that is there but could not be read, and so is left alone.
     void NoteUnreadable(std::string_view path) const;
     // The files set aside or left unread since the start, oldest first (a bounded list).
@@ -86,9 +98,13 @@ public:
 
 private:
     void WriteAtomically(std::string_view path, const char* data, std::size_t size) const;
+    std::string FreeAsideName(std::string_view path) const;  // "<path>.corrupt", "-2" ... not taken
     // Resolve, refusing a path whose folder lies outside the root through a symbolic link.
     std::filesystem::path ResolveInside(std::string_view path) const;
-    void CheckInside(const std::filesystem::path& folder, std::string_view path) const;
+    // Where the path really leads, links followed; refused when that lies outside the root.
+    std::filesystem::path RealLocation(std::string_view path) const;
+    std::filesystem::path CheckInside(const std::filesystem::path& location, std::string_view path) const;
+    bool LiesInside(const std::filesystem::path& real) const;
     void Note(FileTrouble trouble) const;
     std::filesystem::path root_;
     std::filesystem::path canonicalRoot_;

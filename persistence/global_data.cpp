@@ -28,8 +28,8 @@ GlobalObject* GlobalObject::Get(const std::string& typeName) {
 std::string Vaultize::GetGlobalDataPath(GlobalDataType type, const std::string& fileName) const {
     CheckPathPart(fileName, "global data file", false);
     std::string folder = type == GlobalDataType::PerSaveFile
-                             ? engine::JoinPath({GetSaveFileDataPath(settings_.selectedSaveFile), "GlobalData"})
-                             : std::string("GlobalData");
+                             ? engine::JoinPath({GetSaveFileDataPath(settings_.selectedSaveFile), kGlobalDataFolder})
+                             : std::string(kGlobalDataFolder);
     return engine::JoinPath({Ensure(folder), fileName});
 }
 

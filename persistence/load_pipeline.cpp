@@ -1,6 +1,7 @@
 // The scene (and level) load pass: register the live objects, read the group's files, prune
 // nodes the save does not hold, re-create what is missing and restore every saved value.
-// A group whose files cannot be read is set aside whole, so no later save overwrites them.
+// A file that does not read as a save is set aside, so no later save overwrites it; files whose
+// bytes cannot be read at all stay where they are and are never saved over.
 #include <fmt/format.h>
 
 #include <algorithm>
@@ -19,6 +20,18 @@ namespace {
 std::string Without(std::string s, std::string_view part) {
     for (size_t at; (at = s.find(part)) != std::string::npos;) s.erase(at, part.size());
     return s;
+}
+
+// Keeps the first record of each VUID (seen holds those of the lines before); returns the VUIDs
+// of the records dropped.
+std::vector<std::string> DropRepeatedVUIDs(std::vector<std::unique_ptr<Vaultizer>>& records, std::set<std::string>& seen) {
+    std::vector<std::string> repeated;
+    std::erase_if(records, [&](const std::unique_ptr<Vaultizer>& r) {
+        if (seen.insert(r->VUID).second) return false;
+        repeated.push_back(r->VUID);
+        return true;
+    });
+    return repeated;
 }
 
 }  // namespace
@@ -116,13 +129,40 @@ std::vector<std::string> Vaultize::GroupFiles(VaultizationType type, int group) 
     return paths;
 }
 
+// Only the components file: the assemblies file beside it was read whole (or set aside itself).
 void Vaultize::SetAside(VaultizationType type, int group, const std::exception_ptr& error) {
-    for (const std::string& path : GroupFiles(type, group)) {
+    currentGroupID_ = group;
+    const std::string level = type == VaultizationType::Scene ? std::string() : currentLevelName_;
+    const std::string path = GetFilePath(OwnFileNames(level)[kComponentsFile]);
+    if (files_->FileExists(path)) {
         std::string aside = files_->MoveAside(path);
         LogError(fmt::format("{} could not be loaded ({}); it was moved to {} and the game goes on without it", path,
                              ErrorText(error), aside));
     }
     saveFiles_.clear();  // the next load looks again
+}
+
+// The assemblies file only helps to find record types saved under other names: without it (it
+// is missing, or damaged and set aside alone) the components are read all the same, and fail in
+// turn if they need it.
+void Vaultize::ReadAssemblies(const std::string& fileName) {
+    engineComponentAssemblies_.clear();
+    engineComponentNamespaces_.clear();
+    try {
+        auto assemblies = ReadFromFile(fileName);
+        if (!assemblies) return;  // the missing-file warning is given
+        engineComponentAssemblies_ = ReadAssemblyLine(*assemblies, 0);
+        engineComponentNamespaces_ = ReadAssemblyLine(*assemblies, 1);
+    } catch (const engine::FileError&) {
+        throw;  // unreadable, not damaged: the group stays as it is
+    } catch (const std::exception& e) {
+        engineComponentAssemblies_.clear();
+        engineComponentNamespaces_.clear();
+        const std::string path = GetFilePath(fileName);
+        const std::string aside = files_->MoveAside(path);
+        LogError(fmt::format("{} could not be loaded ({}); it was moved to {} and the group is read without it", path,
+                             e.what(), aside));
+    }
 }
 
 // Both files of the group stay as they are, so that they still belong together.
@@ -162,15 +202,13 @@ Task<> Vaultize::LoadGroup(VaultizationType type, int g) {
     const auto start = std::chrono::steady_clock::now();
     const long long startFrame = scene_.time.frameCount;
 
-    auto assemblies = ReadFromFile(type == VaultizationType::Scene ? "assemblies.vsave" : "assemblies-" + currentLevelName_ + ".vsave");
-    if (!assemblies) throw SerializationError("the assemblies file of group " + groupName + " is missing");
-    engineComponentAssemblies_ = ReadAssemblyLine(*assemblies, 0);
-    engineComponentNamespaces_ = ReadAssemblyLine(*assemblies, 1);
+    ReadAssemblies(OwnFileNames(type == VaultizationType::Scene ? std::string() : currentLevelName_)[kAssembliesFile]);
 
     co_await FillTemporaryJsonTuples(type);
     Prune(g);
     co_await LoadComponents();
     co_await LoadReferences();
+    if (!repeatedVUIDs_.empty()) KeepCopyOfRepeats(type);
 
     Log(fmt::format("Deserialization of group \"{}\" ended in: {} seconds or {} frames", groupName,
                     std::chrono::duration<float>(std::chrono::steady_clock::now() - start).count(),
@@ -284,11 +322,28 @@ void Vaultize::LoadObjectsDynamically(const TypeInfo& componentType, const Vault
     if (auto* behaviour = dynamic_cast<PersistentBehaviour*>(component)) RecordAccess::isOn(*behaviour) = true;
 }
 
+// Two records under one VUID are damage: the first is the one restored, and a copy of the file
+// is kept as it was, since the next save writes it anew without the others.
+void Vaultize::KeepCopyOfRepeats(VaultizationType type) {
+    const std::string level = type == VaultizationType::Scene ? std::string() : currentLevelName_;
+    const std::string path = GetFilePath(OwnFileNames(level)[kComponentsFile]);
+    std::string list;
+    for (const std::string& vuid : repeatedVUIDs_) list += (list.empty() ? "" : ", ") + vuid;
+    repeatedVUIDs_.clear();
+    const std::string copy = files_->CopyAside(path);
+    LogError(fmt::format("{} holds more than one record under the VUID {}; the first of each was restored and the file "
+                         "was kept as {}",
+                         path, list, copy));
+}
+
 Task<> Vaultize::LoadComponents() {
     const auto& lines = *tempTuples_.at(static_cast<size_t>(currentGroupID_));
     readLines_.clear();
+    repeatedVUIDs_.clear();
+    std::set<std::string> seen;
     for (const LineTuple& line : lines) {
         readLines_.push_back(ReadRecords(line));
+        for (std::string& vuid : DropRepeatedVUIDs(readLines_.back(), seen)) repeatedVUIDs_.push_back(std::move(vuid));
         const std::vector<std::unique_ptr<Vaultizer>>& records = readLines_.back();
         const TypeInfo& realType = GetTypeFromVaultizerType(*line.type);
         Log("Deserializing " + realType.name + "s", DebugMode::Informational);
@@ -312,6 +367,8 @@ Task<> Vaultize::LoadReferences() {
             all.resize(std::max(all.size(), i + 1));
             all[i] = ReadRecords((*lines)[i]);
         }
+    std::set<std::string> seen;
+    for (auto& records : all) DropRepeatedVUIDs(records, seen);
     IdTable& table = CurrentIdTable();
     for (auto& records : all) {
         int count = 0;

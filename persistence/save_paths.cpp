@@ -20,7 +20,7 @@ const std::string& Vaultize::Ensure(const std::string& folder) const {
 }
 
 std::string Vaultize::GetSaveFileDataPath(int saveFile) const {
-    return Ensure("SaveFile-" + std::to_string(saveFile));
+    return Ensure(std::string(kSaveFileFolderPrefix) + std::to_string(saveFile));
 }
 
 std::string Vaultize::GetSceneGroupPath(const std::string& scenePath) const {

@@ -320,6 +320,7 @@ Task<> Vaultize::RunPass(const PassRequest& request) {
         co_return;
     }
     SettleWrites();  // a load reads what the saves before it wrote
+    if (!staleFilesRemoved_) RemoveStaleTemporaryFiles();
     if (request.type == VaultizationType::Level) {
         if (request.destroyChildren)
             for (engine::Node* child : std::vector<engine::Node*>(request.parent->children()))
@@ -330,6 +331,21 @@ Task<> Vaultize::RunPass(const PassRequest& request) {
     }
     currentGroupID_ = request.groupID;
     co_await LoadInternal(request.type);
+}
+
+// A write cut off by a crash leaves its temporary file beside the file it meant to replace; the
+// first load of a launch, when nothing of this launch is being written, clears them from every
+// folder the package writes in (the save files' trees and the global data). Only names of that
+// form, of files of ours, ever go.
+void Vaultize::RemoveStaleTemporaryFiles() {
+    staleFilesRemoved_ = true;
+    try {
+        for (const std::string& folder : files_->ListFolders(""))
+            if (folder.starts_with(kSaveFileFolderPrefix) || folder == kGlobalDataFolder)
+                files_->RemoveTemporaryFilesBelow(folder, kFileExtension);
+    } catch (const std::exception& e) {
+        LogError(std::string("Clearing the files of cut-off writes failed: ") + e.what());
+    }
 }
 
 void Vaultize::ResetPassState() {

@@ -224,6 +224,7 @@ private:
     Task<> RunPass(const PassRequest& request);
     static Task<> Await(std::shared_ptr<Signal> signal);
     void ResetPassState();
+    void RemoveStaleTemporaryFiles();
     void PostCompletion(std::coroutine_handle<> h);
 
     // Save side.
@@ -271,11 +272,14 @@ private:
     const TypeInfo& GetTypeFromVaultizerType(const TypeInfo& recordType) const;
     void LoadObjectsDynamically(const TypeInfo& componentType, const Vaultizer& record);
     std::vector<std::unique_ptr<Vaultizer>> ReadRecords(const LineTuple& line);
-    // The group's files that are there, and what becomes of them after a failed load: set
-    // aside when damaged, kept in place (and never saved over) when they could not be read.
+    // The group's files that are there, and what becomes of them after a failed load: the
+    // components file set aside when damaged, both kept in place (and never saved over) when
+    // they could not be read.
     std::vector<std::string> GroupFiles(VaultizationType type, int group);
     void SetAside(VaultizationType type, int group, const std::exception_ptr& error);
     void KeepUnread(VaultizationType type, int group, const std::exception_ptr& error);
+    void ReadAssemblies(const std::string& fileName);
+    void KeepCopyOfRepeats(VaultizationType type);
     std::string ReadFileText(const std::string& path) const;
 
     engine::Scene& scene_;
@@ -303,6 +307,7 @@ private:
     std::vector<IdTable> idMap_;
     std::vector<std::optional<std::vector<LineTuple>>> tempTuples_;
     std::vector<std::vector<std::unique_ptr<Vaultizer>>> readLines_;  // records read by LoadComponents
+    std::vector<std::string> repeatedVUIDs_;  // of records LoadComponents dropped as repeats
     std::vector<std::string> saveFiles_;
     std::vector<std::string> writtenFiles_;
     // The save pass's file work for the writer, in order (a write, or a delete without bytes);
@@ -315,6 +320,7 @@ private:
     std::vector<std::string> engineComponentAssemblies_;
     std::vector<std::string> engineComponentNamespaces_;
     int runtimeIDs_ = 0;
+    bool staleFilesRemoved_ = false;
 
     // Pass queue and frame pump.
     std::deque<PassRequest> pending_;

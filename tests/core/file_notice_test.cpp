@@ -58,4 +58,15 @@ TEST_F(FileNoticeTest, NamesEachFileInTheLanguageShown) {
     EXPECT_EQ(std::count(message.begin(), message.end(), '\n'), 2);
 }
 
+TEST_F(FileNoticeTest, AFileOfWhichPartIsUsedIsToldSoInBothLanguages) {
+    const std::string path = "SaveFile-0/no-group/Game/data/Main/components.vsave";
+    for (auto [language, told] : {std::pair{"English", "partly damaged"}, std::pair{"Portuguese", "em parte danificado"}}) {
+        engine::Localization texts(std::filesystem::path(HI_SOURCE_DIR) / "assets/lang", language);
+        const std::string message = FileNotice::Message(texts, {{path, path + ".corrupt", true}}, "/data");
+        EXPECT_NE(message.find(told), std::string::npos) << message;
+        EXPECT_NE(message.find(path + ".corrupt"), std::string::npos) << message;
+        EXPECT_EQ(message.find(texts.Text("fileNoticeKeptAside").substr(0, 20)), std::string::npos) << message;
+    }
+}
+
 }  // namespace

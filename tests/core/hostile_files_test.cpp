@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <memory>
 
 #include "core/save_system.hpp"
@@ -133,6 +134,37 @@ TEST_F(HostileFiles, AFailedWriteIsReportedAndTheNextSaveTriesAgain) {
     std::filesystem::remove(dir.path() / "SaveFile");
     record.SaveGameValues();
     EXPECT_EQ(Launch().rank, 3);
+}
+
+// A link that stays in the data folder is read and written through; one that leads out of it is
+// neither, and is not saved over.
+TEST_F(HostileFiles, ALinkIsFollowedBothWaysOnlyInsideTheDataFolder) {
+    namespace fs = std::filesystem;
+    fs::create_directory(dir.path() / "kept");
+    folder->WriteAllText("kept/SaveFile", R"({"rank":4})");
+    fs::create_symlink("kept/SaveFile", dir.path() / "SaveFile");
+    SaveSystem& inside = Launch();
+    EXPECT_EQ(inside.rank, 4);
+    inside.rank = 6;
+    inside.SaveGameValues();
+    EXPECT_TRUE(fs::is_symlink(dir.path() / "SaveFile"));
+    EXPECT_NE(folder->ReadAllText("kept/SaveFile").find("\"rank\":6"), std::string::npos);
+
+    test::TempDir outside;
+    std::ofstream(outside.path() / "SaveFile") << R"({"rank":5})";
+    fs::remove(dir.path() / "SaveFile");
+    fs::create_symlink(outside.path() / "SaveFile", dir.path() / "SaveFile");
+    engine::LogCapture log;
+    SaveSystem& out = Launch();
+    EXPECT_EQ(out.rank, 0);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "a link leads out of the data folder"));
+    ASSERT_EQ(folder->Troubles().size(), 1u);
+    EXPECT_EQ(folder->Troubles()[0].keptAs, "");
+    out.rank = 9;
+    out.SaveGameValues();
+    EXPECT_TRUE(fs::is_symlink(dir.path() / "SaveFile"));
+    std::ifstream in(outside.path() / "SaveFile");
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), R"({"rank":5})");
 }
 
 TEST_F(HostileFiles, TemporaryFilesOfWritesCutOffAreRemovedAtTheStart) {

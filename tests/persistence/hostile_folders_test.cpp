@@ -88,6 +88,96 @@ TEST_F(HostileFolders, NothingIsDeletedThroughALinkOutOfTheDataFolder) {
     for (const auto& f : theirs) EXPECT_TRUE(fs::exists(f)) << f;
 }
 
+TEST_F(HostileFolders, TheFirstLoadClearsTheCutOffWritesOfThePackageWhereverItWrites) {
+    ASSERT_TRUE(SaveWith(8));
+    const fs::path stale[] = {dir.path() / "SaveFile-0/no-group/.lastScenePath.vsave.tmp-Ab12Cd",
+                              dir.path() / kScene / "data/Settings/.assemblies.vsave.tmp-a1b2c3",
+                              dir.path() / "SaveFile-0/GlobalData/.Options.vsave.tmp-zzzzzz",
+                              dir.path() / "SaveFile-3/Story/Cellar/levels/Cave/Main/.Cave.vsave.tmp-000000",
+                              dir.path() / "GlobalData/.Options.vsave.tmp-qwerty"};
+    const fs::path others[] = {dir.path() / "SaveFile-0/no-group/.lastScenePath.vsave.tmp-toolong",
+                               dir.path() / "SaveFile-0/no-group/.notes.txt.tmp-abcdef",
+                               dir.path() / "SaveFile-0/no-group/lastScenePath.vsave.tmp-abcdef",
+                               dir.path() / "Mine/.components.vsave.tmp-abcdef", dir.path() / ".SaveFile.tmp-abcdef"};
+    for (const auto& f : stale) Put(f, "cut off");
+    for (const auto& f : others) Put(f);
+    Launch next(files);
+    EXPECT_TRUE(next.Load());
+    EXPECT_EQ(next.data->coins, HugeNumber(8.0));
+    for (const auto& f : stale) EXPECT_FALSE(fs::exists(f)) << f;
+    for (const auto& f : others) EXPECT_TRUE(fs::exists(f)) << f;
+}
+
+std::string Text(const fs::path& file) {
+    std::ifstream in(file);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// A link that stays inside the data folder is followed by the load and by the save alike.
+TEST_F(HostileFolders, LinksInsideTheDataFolderAreFollowedBothWays) {
+    ASSERT_TRUE(SaveWith(10));
+    const fs::path main = (dir.path() / kMainFolder).parent_path();  // without the closing "/"
+    const fs::path moved = dir.path() / "moved/Main";
+    fs::create_directories(moved.parent_path());
+    fs::rename(main, moved);
+    fs::create_directory_symlink(fs::path("../../../../moved/Main"), main);  // a folder link
+    {
+        Launch next(files);
+        EXPECT_TRUE(next.Load());
+        EXPECT_EQ(next.data->coins, HugeNumber(10.0));
+        next.data->coins = HugeNumber(11.0);
+        EXPECT_TRUE(next.Save());
+    }
+    EXPECT_TRUE(fs::is_symlink(main));
+    EXPECT_NE(Text(moved / "components.vsave").find("\"mantissa\":1.1,"), std::string::npos);
+
+    // A file link, to a file elsewhere in the data folder.
+    fs::remove(main);
+    fs::create_directory(main);
+    fs::create_symlink(moved / "components.vsave", main / "components.vsave");
+    fs::copy_file(moved / "assemblies.vsave", main / "assemblies.vsave");
+    Launch last(files);
+    EXPECT_TRUE(last.Load());
+    EXPECT_EQ(last.data->coins, HugeNumber(11.0));
+    last.data->coins = HugeNumber(12.0);
+    EXPECT_TRUE(last.Save());
+    EXPECT_TRUE(fs::is_symlink(main / "components.vsave"));
+    EXPECT_NE(Text(moved / "components.vsave").find("\"mantissa\":1.2,"), std::string::npos);
+    EXPECT_TRUE(files->Troubles().empty());
+}
+
+// A link out of it is refused by both: the record behind it is neither read nor saved over.
+TEST_F(HostileFolders, LinksOutOfTheDataFolderAreRefusedBothWays) {
+    ASSERT_TRUE(SaveWith(20));
+    const fs::path main = (dir.path() / kMainFolder).parent_path();  // without the closing "/"
+    const std::string record = Text(main / "components.vsave");
+    fs::rename(main / "components.vsave", outside.path() / "components.vsave");
+    fs::create_symlink(outside.path() / "components.vsave", main / "components.vsave");
+    engine::LogCapture log;
+    {
+        Launch next(files);
+        EXPECT_FALSE(next.Load());
+        EXPECT_EQ(next.data->coins, HugeNumber(0.0));
+        EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "a link leads out of the data folder"));
+        ASSERT_EQ(files->Troubles().size(), 1u);
+        EXPECT_EQ(files->Troubles()[0].path, kComponents);
+        EXPECT_FALSE(next.Save());
+    }
+    EXPECT_EQ(Text(outside.path() / "components.vsave"), record);
+    EXPECT_TRUE(fs::is_symlink(main / "components.vsave"));
+
+    // The whole group folder a link out: the search passes it by, every write refuses it.
+    fs::remove(main / "components.vsave");
+    fs::rename(main, outside.path() / "Main");
+    fs::create_directory_symlink(outside.path() / "Main", main);
+    Launch next(files);
+    EXPECT_TRUE(next.Load());  // nothing of ours is found
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "passed by 'SaveFile-0/no-group/Game/data/Main'"));
+    EXPECT_EQ(files->Troubles().back().path, "SaveFile-0/no-group/Game/data/Main");  // told on screen
+    EXPECT_FALSE(next.Save());
+    EXPECT_FALSE(fs::exists(outside.path() / "Main/components.vsave"));
+}
+
 TEST_F(HostileFolders, DeleteComponentFilesTakesTheOwnFilesOfASceneOrALevel) {
     Launch game(files);
     ASSERT_TRUE(game.Save());

@@ -82,6 +82,9 @@ TEST_P(DamagedFile, IsSetAsideAndTheGameGoesOnWithNewGameValues) {
     EXPECT_FALSE(files->FileExists(kComponents));
     ASSERT_TRUE(files->FileExists(kComponents + ".corrupt"));
     EXPECT_EQ(files->ReadAllText(kComponents + ".corrupt"), GetParam().apply(good));
+    // Only the file that failed: the assemblies beside it were sound.
+    EXPECT_TRUE(files->FileExists(kAssemblies));
+    EXPECT_FALSE(files->FileExists(kAssemblies + ".corrupt"));
 
     // The next autosave writes fresh files beside the kept one.
     EXPECT_TRUE(next.Save());
@@ -91,6 +94,50 @@ TEST_P(DamagedFile, IsSetAsideAndTheGameGoesOnWithNewGameValues) {
 
 INSTANTIATE_TEST_SUITE_P(Files, DamagedFile, ::testing::ValuesIn(kDamages),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Robustness, ADamagedAssembliesFileIsSetAsideAloneAndTheRecordStillLoads) {
+    SaveOne();
+    const std::string damaged[] = {"{std.string, std}{\"Items\":[\"x\"]}\n", "\x01garbage\n", ""};
+    for (const std::string& text : damaged) {
+        files->WriteAllText(kAssemblies, text);
+        engine::LogCapture log;
+        Launch next(files);
+        EXPECT_TRUE(next.Load()) << text;
+        EXPECT_EQ(next.data->coins, HugeNumber(777.0)) << text;
+        EXPECT_EQ(files->ReadAllText(kAssemblies + ".corrupt"), text);
+        EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "the group is read without it")) << text;
+        EXPECT_TRUE(next.Save());  // writes both anew
+        EXPECT_TRUE(files->FileExists(kAssemblies));
+        files->DeleteFile(kAssemblies + ".corrupt");
+    }
+}
+
+TEST_F(Robustness, TwoRecordsUnderOneVuidAreDamageAndTheFirstIsRestored) {
+    const std::string good = SaveOne();
+    const std::string start = "{\"Items\":[{\"VUID\":\"E0PlayerData\"";
+    const size_t at = good.find(start);
+    ASSERT_NE(at, std::string::npos);
+    const size_t end = good.find("}]}\n", at);
+    const std::string item = good.substr(at + 10, end + 1 - (at + 10));
+    const std::string second = Replace(item, "\"coins\":{\"mantissa\":7.77,\"exponent\":2}",
+                                       "\"coins\":{\"mantissa\":9.99,\"exponent\":2}");
+    ASSERT_NE(second, item);
+    const std::string twice = good.substr(0, end + 1) + "," + second + good.substr(end + 1);
+    files->WriteAllText(kComponents, twice);
+    engine::LogCapture log;
+    Launch next(files);
+    EXPECT_TRUE(next.Load());
+    EXPECT_EQ(next.data->coins, HugeNumber(777.0));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "more than one record under the VUID E0PlayerData"));
+    EXPECT_EQ(files->ReadAllText(kComponents + ".corrupt"), twice);
+    ASSERT_EQ(files->Troubles().size(), 1u);
+    EXPECT_TRUE(files->Troubles()[0].partlyUsed);
+    EXPECT_EQ(files->Troubles()[0].keptAs, kComponents + ".corrupt");
+    // The file itself stays until the next save writes the restored record alone.
+    EXPECT_EQ(files->ReadAllText(kComponents), twice);
+    EXPECT_TRUE(next.Save());
+    EXPECT_EQ(files->ReadAllText(kComponents), good);
+}
 
 TEST_F(Robustness, WrongKeyOrPlainTextUnderEncryptionIsSetAside) {
     VaultizerSettings encrypted;
