@@ -68,8 +68,8 @@ void BossFightManager::Attack(Boss id) {
     if (id == Boss::Friend) data->damageInFriend = data->damageInFriend * HugeNumber(1.05);
     if (!inMode || row.burstsInMode) ParticleFx(boss.index());
     SoundManager::PlaySound(inMode && row.modeSoundNegative ? "negative" : "attackBoss");
-    ++data->bossTapAmount;
-    if (boss.hits) ++(data->*boss.hits);
+    CountUp(data->bossTapAmount);
+    if (boss.hits) CountUp(data->*boss.hits);
     if (inMode) data->*boss.timeLeft -= row.modeTimeCost;
     scene().input.multiTouchEnabled = false;
 

@@ -98,7 +98,7 @@ void RewardBossAd::Resets() {
     SetShown(game->mainMenuGroup, true);
     SetShown(game->sceneObjs, true);  // the room closes with the main screen; it comes back with it
     if (boss) SetShown(boss->bossFightsCanvas, false);
-    d.achievsCount += 1;
+    CountUp(d.achievsCount);
     d.nightCoins = HugeNumber(0);
     if (engine::Node* menu = game->mainMenuGroup) {
         auto& tweens = scene().tweens();

@@ -95,7 +95,7 @@ void IdleGame::Update() {
 void IdleGame::OnApplicationQuit() {
     SetShown(underworld->underworldGroup, false);
     SetShown(underworld->monsterWorld, false);
-    data->Save();
+    data->SaveNow();
     gameData->SaveGameValues();
 }
 

@@ -30,7 +30,7 @@ void IdleGame::OpenScreen(const ScreenRow& row) {
 }
 
 void IdleGame::DisableAll() {
-    data->screenChangeAmount += 1;
+    CountUp(data->screenChangeAmount);
     ScreenTable& screens = scene().Get<ScreenTable>();
     for (const ScreenRow& row : screens.rows())
         for (const auto& hook : row.onLeave) hook();

@@ -43,7 +43,7 @@ void IdleGame::Click() {
     d.coins = d.coins + TotalClickValue();
     d.coinsCollected = d.coinsCollected + TotalClickValue();
     d.sanityClicking = d.sanityClicking + TotalClickValue();
-    d.clicks += 1;
+    CountUp(d.clicks);
     if (d.tripleSixIsBought) d.souls = d.souls + kTripleSixSouls;
     if (d.coinsCollected >= 10 && d.tutorialProgress == tutorial::kFirstTaps) friend_->TutorialManager();
 
@@ -58,7 +58,7 @@ void IdleGame::Click() {
         const int m = CriticalMultiplier(d);
         d.coins = d.coins + TotalClickValue() * m;
         d.coinsCollected = d.coinsCollected + TotalClickValue() * m;
-        d.crits += 1;
+        CountUp(d.crits);
         GenerateCritText();
     }
     if (d.boostChanceLevel >= 1 && RollHits(random.Fresh().Range(kRollLowest, kRollEnd), d.boostChanceLevel) &&

@@ -54,7 +54,7 @@ void OfflineManager::GetBoost() {
     const HugeNumber reward = sanityGains * kRewardTimes;
     data->coins = data->coins + reward;  // the bonus does not count as collected sanity
     SetShown(rewardAdGroup, false);
-    data->achievsCount += 1;
+    CountUp(data->achievsCount);
     if (rewardText) {
         rewardText->text = Utilities::Fill(scene().Get<engine::Localization>().Text("offlineRewardText"),
                                            {scene().Get<Notation>().Format(reward, "F2")});

@@ -4,6 +4,7 @@
 
 #include "core/player_data_store.hpp"
 #include "engine/datetime.hpp"
+#include "engine/log.hpp"
 
 namespace {
 
@@ -22,7 +23,14 @@ void PlayerData::Reset() {
 #undef HI_RESET_FIELD
 }
 
-void PlayerData::Save() {
+void PlayerData::Save() { saveRequested_ = true; }
+
+void PlayerData::LateUpdate() {
+    if (saveRequested_) SaveNow();
+}
+
+void PlayerData::SaveNow() {
+    saveRequested_ = false;
     // The packed local date-time, kept as the nearest double.
     OfflineTime = static_cast<double>(engine::PackDateTime(scene().Get<engine::Clock>().Now()));
     offlineProgressCheck = true;
@@ -34,6 +42,13 @@ void PlayerData::Load() {
     offlineProgressCheck = false;
     startScreen = 0;
     LoadPlayerRecord(*this);
+}
+
+void PlayerData::OnPostLoad() {
+#define HI_CHECK_FIELD(type, name, newGame) \
+    if (ZeroIfNegative(name)) engine::LogWarning("PlayerData." #name " was saved negative; it reads as 0");
+    HI_PLAYER_DATA_FIELDS(HI_CHECK_FIELD)
+#undef HI_CHECK_FIELD
 }
 
 const std::array<PlayerData::Field, PlayerData::kFieldCount>& PlayerData::Fields() {

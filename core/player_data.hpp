@@ -8,6 +8,7 @@
 #include <variant>
 
 #include "core/player_data_fields.hpp"
+#include "core/record_values.hpp"
 #include "engine/scene.hpp"
 #include "persistence/persistent_behaviour.hpp"
 
@@ -24,11 +25,18 @@ public:
 
     // Stores the new-game value of every field; the eleven marked NotReset keep theirs.
     void Reset() override;
-    // Stamps the save moment (the scene's clock) and starts the save of the record; callers do
-    // not wait for it.
+    // Asks for a save of the record at the end of this frame (LateUpdate): however many changes
+    // of one frame ask for it (a row of achievements, a buy and what it unlocks), they make one
+    // save, and it holds all of them. Callers do not wait for it.
     void Save();
+    // Stamps the save moment (the scene's clock) and starts the save of the record at once: the
+    // save at quit, and the end of a frame that asked for one.
+    void SaveNow();
+    void LateUpdate() override;
     // Clears the start-up flags, then restores the saved fields, if any.
     void Load();
+    // A saved negative count or currency reads as 0 (core/record_values.hpp).
+    void OnPostLoad() override;
 
     // Calls fn(name, member pointer) for every field, in declaration order.
     template <class Fn>
@@ -58,4 +66,7 @@ public:
     // Every field in declaration order, and one looked up by name (nullptr when there is none).
     static const std::array<Field, kFieldCount>& Fields();
     static const Field* FindField(std::string_view name);
+
+private:
+    bool saveRequested_ = false;
 };

@@ -3,7 +3,9 @@
 #include <cstdint>
 #include <type_traits>
 
+#include "core/record_values.hpp"
 #include "engine/json.hpp"
+#include "engine/log.hpp"
 
 namespace {
 
@@ -51,8 +53,9 @@ nlohmann::ordered_json ToJson(const UpdatesData& record) {
 std::optional<UpdatesData> UpdatesDataFromJson(const nlohmann::ordered_json& in) {
     if (!in.is_object()) return std::nullopt;
     UpdatesData record;
-#define HI_READ_FIELD(type, name, newRecord) \
-    if (const Json* member = engine::JsonMember(in, #name); member && !Read(*member, record.name)) return std::nullopt;
+#define HI_READ_FIELD(type, name, newRecord)                                                               \
+    if (const Json* member = engine::JsonMember(in, #name); member && !Read(*member, record.name)) return std::nullopt; \
+    if (ZeroIfNegative(record.name)) engine::LogWarning("The second record's " #name " was saved negative; it reads as 0");
     HI_UPDATES_DATA_FIELDS(HI_READ_FIELD)
 #undef HI_READ_FIELD
     return record;

@@ -20,5 +20,6 @@ struct UpdatesData {
 // {"mantissa": double, "exponent": integer}.
 nlohmann::ordered_json ToJson(const UpdatesData& record);
 // nullopt when a field has the wrong type or an int is out of range. A missing field keeps its
-// new-record value; null in a number's place (how JSON writes NaN and infinity) reads as 0.
+// new-record value; null in a number's place (how JSON writes NaN and infinity) reads as 0, and
+// so does a negative count or currency (with a warning, see core/record_values.hpp).
 std::optional<UpdatesData> UpdatesDataFromJson(const nlohmann::ordered_json& json);

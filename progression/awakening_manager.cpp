@@ -70,7 +70,7 @@ void AwakeningManager::Awakening() {
     progress->gameLevel = 1;
     data->shadows = data->shadows + shadowsToGet() * HugeNumber(TrophyFactor(*data));
     data->lastAwake = data->gems;
-    data->awakeningAmount += 1;
+    CountUp(data->awakeningAmount);
     AwakeningResetFields().ApplyTo(*data);
     for (const ChainBoss& boss : kBossChain)
         if (boss.arenaAlive) gameData->*boss.arenaAlive = true;
@@ -100,6 +100,6 @@ void AwakeningManager::CloseErrorPopup() {
     scene().tweens().Restart("awakeningPopup", true);
 }
 
-void AwakeningManager::BoyTapsCount() { data->boyTapsAmount += 1; }
+void AwakeningManager::BoyTapsCount() { CountUp(data->boyTapsAmount); }
 
 engine::Sequence AwakeningManager::AwakeningAnim() { return ResetPanelAnimation(scene(), awakeningPanel, "awakening"); }

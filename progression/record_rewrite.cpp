@@ -29,7 +29,7 @@ void Write(T& field, const FieldRewrite::Value& v, const PlayerData& record) {
     else if constexpr (std::is_same_v<T, BoolArray>) field = std::get<BoolArray>(v);
     else if constexpr (std::is_same_v<T, std::string>) (void)field, (void)record;
     else if constexpr (std::is_same_v<T, int>) {
-        if (const auto* add = std::get_if<FieldRewrite::Add>(&v)) field += add->amount;
+        if (const auto* add = std::get_if<FieldRewrite::Add>(&v)) CountUp(field, add->amount);
         else field = static_cast<int>(std::get<double>(v));
     } else {
         const double number =

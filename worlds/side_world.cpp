@@ -112,7 +112,7 @@ void SideWorld::Click() {
         scene().tweens().ScaleFromTo(*tapTarget, {1, 1, 1}, {1.05f, 1.05f, 1}, 0.3f, engine::Ease::OutBack);
     const HugeNumber factor = tapFactor();
     currency() = currency() * factor;
-    if (table->countsClicks) data->clicks += 1;
+    if (table->countsClicks) CountUp(data->clicks);
     ShowTapNumber(factor);
 }
 
@@ -170,7 +170,7 @@ void SideWorld::ChangeTabs(const std::string& id) {
 }
 
 void SideWorld::DisableAll() {
-    data->screenChangeAmount += 1;
+    CountUp(data->screenChangeAmount);
     SetShown(mainGroup, false);
     SetShown(upgradeGroup, false);
     ShowMenu(false);

@@ -60,7 +60,7 @@ void SkillTreeManager::BuySkills(const std::string&) {
     data->*s.flag = true;
     if (s.onPurchase) s.onPurchase(*data);
     data->souls = data->souls - HugeNumber(s.price);
-    data->purchasedSkills += 1;
+    CountUp(data->purchasedSkills);
     if (auto* button = buyButton ? buyButton->GetComponent<engine::Button>() : nullptr) button->interactable = false;
     if (engine::Node* at = filters[static_cast<std::size_t>(index)]; soulFx && at) {
         const engine::Vec2 centre = at->Center();

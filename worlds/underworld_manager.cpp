@@ -80,7 +80,7 @@ void UnderworldManager::ChangeTabs(const std::string& id) {
 // leaves the boss screen open behind the Friend's next line. A way to a world then opens it
 // through the driver, which closes the rest.
 void UnderworldManager::DisableAll() {
-    data->screenChangeAmount += 1;
+    CountUp(data->screenChangeAmount);
     for (engine::Node* n : {darkWorld, monsterWorld, underworldGroup, arena}) SetShown(n, false);
     if (!game) return;
     SetShown(game->sceneObjs, false);

@@ -4,7 +4,10 @@
 #include <cmath>
 #include <future>
 
+#include "bench/late_game.hpp"
+#include "companion/achiev_table.hpp"
 #include "engine/json.hpp"
+#include "engine/log.hpp"
 #include "tests/app/game_fixture.hpp"
 #include "tests/engine/wait.hpp"
 
@@ -42,6 +45,27 @@ TEST_F(Autosave, TheFrameThatSavesLeavesTheDiskWorkToTheWriter) {
     open.set_value();
     ASSERT_TRUE(test::WaitFor([&] { return writer().Idle(); }));
     EXPECT_EQ(SavedArenaPoints(), 77);
+}
+
+// A late record on its first frame earns one achievement after another; each asks for a save,
+// and the frame makes one, after the last of them.
+TEST_F(Autosave, AFrameThatEarnsManyAchievementsSavesTheRecordOnce) {
+    bench::FillLateRecords(session());
+    engine::LogCapture log;
+    Frames(1);
+    int earned = 0;
+    for (const Achievement& row : AchievementTable()) earned += data().*row.flag;
+    EXPECT_GT(earned, 10);
+    int saves = 0;
+    for (const auto& line : log.lines()) saves += line.text.find("Saving Main") != std::string::npos;
+    EXPECT_EQ(saves, 1);
+    writer().WaitIdle();
+    Kill();  // the one save holds every flag the frame set
+    Launch();
+    Frames(1);
+    int kept = 0;
+    for (const Achievement& row : AchievementTable()) kept += data().*row.flag;
+    EXPECT_EQ(kept, earned);
 }
 
 TEST_F(Autosave, TheQuitSaveIsOnDiskWhenTheQuitEnds) {

@@ -124,11 +124,13 @@ TEST_F(FirstStart, PlayAfterTheNamingOnlySavesAndAReturningTitleSkipsTheNaming) 
     start().Play();  // a name already given: straight into the game
     EXPECT_EQ(data().startScreen, 2);
     EXPECT_EQ(data().tutorialProgress, 1);
+    Frames(1);  // the save comes at the end of the frame
     const double saved = data().OfflineTime;
     ASSERT_NE(saved, 0);
     data().OfflineTime = 0;
     start().Play();  // in the game: no change but a save
     EXPECT_EQ(data().startScreen, 2);
+    Frames(1);
     EXPECT_NE(data().OfflineTime, 0);
 }
 

@@ -104,7 +104,7 @@ TEST(PlayerData, SaveThenLoadRestoresTheRecordAndItsSaveMoment) {
     saved.friendName = "Ghost";
     saved.startScreen = 2;
     saved.monsterUpgrades[3] = true;
-    saved.Save();
+    saved.SaveNow();
 
     engine::Scene restarted;  // the next launch
     restarted.Provide(std::make_shared<persistence::Vaultize>(restarted, persistence::VaultizerSettings{}, files));

@@ -1,6 +1,6 @@
 // The main record's load: the input is the components file of the group "Main" beside a sound
 // assemblies file. Whatever it holds, the load restores the record or fails cleanly, the group's
-// files set aside.
+// files set aside; no count or currency comes out negative.
 #include "core/player_data.hpp"
 #include "engine/datetime.hpp"
 #include "engine/log.hpp"
@@ -36,6 +36,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         auto load = vault->LoadScene(-1);
         if (!load.Done()) std::abort();  // the synchronous mode ends inside the call
         scene.Tick(1.0f / 60);
+#define HI_CHECK_RANGE(type, name, newGame) \
+    if (auto value = record.name; ZeroIfNegative(value)) std::abort();
+        HI_PLAYER_DATA_FIELDS(HI_CHECK_RANGE)
+#undef HI_CHECK_RANGE
     }
     return 0;
 }

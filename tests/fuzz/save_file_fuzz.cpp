@@ -1,5 +1,7 @@
 // The second record's loader ("SaveFile", plain or encoded): whatever the file holds, the load
-// ends with the file's record or a new one, and the file set aside when it is no record.
+// ends with the file's record or a new one, and the file set aside when it is no record; no
+// count or currency comes out negative.
+#include "core/record_values.hpp"
 #include "core/save_system.hpp"
 #include "engine/log.hpp"
 #include "tests/fuzz/fuzz_target.hpp"
@@ -17,5 +19,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     scene.Tick(0.0f);
     record.LoadGameValues();
     SaveSystem::logText.clear();
+#define HI_CHECK_RANGE(type, name, newRecord) \
+    if (auto value = record.name; ZeroIfNegative(value)) std::abort();
+    HI_UPDATES_DATA_FIELDS(HI_CHECK_RANGE)
+#undef HI_CHECK_RANGE
     return 0;
 }

@@ -108,7 +108,7 @@ TEST(PlayerRecordLine, HeaderKeyOrderAndNumberShapes) {
     auto files = std::make_shared<engine::DataFolder>(dir.path());
     Launch game(files);
     game.data->coins = HugeNumber::FromParts(1.5, 42);
-    game.data->Save();
+    game.data->SaveNow();
     std::string text = files->ReadAllText("SaveFile-0/no-group/Game/data/Main/components.vsave");
     size_t second = text.find('\n') + 1;
     std::string line = text.substr(second);

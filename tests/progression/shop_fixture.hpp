@@ -37,11 +37,13 @@ protected:
     }
     const std::string& hintText(Shop::Hint h) { return shop().hints[h].text->text; }
     bool hintShown(Shop::Hint h) { return shop().hints[h].tab->activeSelf(); }
-    // Whether the call saved the record (a save marks it for offline earnings).
+    // Whether the call saved the record (a save marks it for offline earnings; it is made at the
+    // end of the frame).
     template <class F>
     bool Saves(F&& press) {
         data().offlineProgressCheck = false;
         press();
+        Frames(1);
         return data().offlineProgressCheck;
     }
 };
