@@ -17,7 +17,10 @@ std::string FileNotice::Message(const engine::Localization& texts, const std::ve
     for (const engine::FileTrouble& t : troubles) {
         message += message.empty() ? "" : "\n";
         const char* key = t.keptAs.empty() ? "fileNoticeUnread" : t.partlyUsed ? "fileNoticeCopied" : "fileNoticeKeptAside";
-        message += Filled(texts.Text(key), engine::EscapeRichText(t.path), engine::EscapeRichText(t.keptAs));
+        // The kept file lies beside the first: its name is enough, and a second long path would
+        // not fit the card's width.
+        const std::string keptName = t.keptAs.empty() ? "" : engine::SplitPath(t.keptAs).back();
+        message += Filled(texts.Text(key), engine::EscapeRichText(t.path), engine::EscapeRichText(keptName));
     }
     return message + "\n" + Filled(texts.Text("fileNoticeFolder"), engine::EscapeRichText(folder), "");
 }

@@ -64,7 +64,8 @@ TEST_F(FileNoticeTest, AFileOfWhichPartIsUsedIsToldSoInBothLanguages) {
         engine::Localization texts(std::filesystem::path(HI_SOURCE_DIR) / "assets/lang", language);
         const std::string message = FileNotice::Message(texts, {{path, path + ".corrupt", true}}, "/data");
         EXPECT_NE(message.find(told), std::string::npos) << message;
-        EXPECT_NE(message.find(path + ".corrupt"), std::string::npos) << message;
+        EXPECT_NE(message.find(path + ". "), std::string::npos) << message;
+        EXPECT_NE(message.find(" components.vsave.corrupt"), std::string::npos) << message;  // beside it, by name
         EXPECT_EQ(message.find(texts.Text("fileNoticeKeptAside").substr(0, 20)), std::string::npos) << message;
     }
 }
