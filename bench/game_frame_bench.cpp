@@ -1,7 +1,8 @@
 // The whole game scene headless on a late-game record: one frame of every manager's work with
 // each kind of screen open, the frame that autosaves both records, and start-up to the first
-// frame. Targets: a frame under 50 microseconds with any screen open, the autosave frame under
-// 2 milliseconds on the main thread, start-up under 100 milliseconds.
+// frame. Targets: a frame under 50 microseconds with any screen open (its mean and its 99th
+// percentile; its worst frame is one that autosaves), the autosave frame under 2 milliseconds on
+// the main thread, start-up under 100 milliseconds.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -20,8 +21,12 @@ constexpr double kFrameTarget = 50;
 
 void BM_MainScreenFrame(benchmark::State& state) {
     bench::LateGame late;
-    for (auto _ : state) late.session.Frames(1);
-    bench::Target(state, kFrameTarget);
+    bench::FrameTimes frames;
+    for (auto _ : state) {
+        auto timed = frames.Time();
+        late.session.Frames(1);
+    }
+    frames.Report(state, kFrameTarget);
 }
 BENCHMARK(BM_MainScreenFrame)->Unit(benchmark::kMicrosecond);
 
@@ -30,8 +35,12 @@ void BM_ScreenFrame(benchmark::State& state, const char* screen) {
     bench::LateGame late;
     late.game().ChangeTabs(screen);
     late.session.Frames(200);
-    for (auto _ : state) late.session.Frames(1);
-    bench::Target(state, kFrameTarget);
+    bench::FrameTimes frames;
+    for (auto _ : state) {
+        auto timed = frames.Time();
+        late.session.Frames(1);
+    }
+    frames.Report(state, kFrameTarget);
 }
 BENCHMARK_CAPTURE(BM_ScreenFrame, upgradeShop, "upgrade")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_ScreenFrame, skillTree, "prime")->Unit(benchmark::kMicrosecond);
@@ -45,8 +54,12 @@ void BM_AchievementBookFrame(benchmark::State& state) {
     late.game().ChangeTabs("achievement");
     late.game().achievements->OpenTab(3);
     late.session.Frames(200);
-    for (auto _ : state) late.session.Frames(1);
-    bench::Target(state, kFrameTarget);
+    bench::FrameTimes frames;
+    for (auto _ : state) {
+        auto timed = frames.Time();
+        late.session.Frames(1);
+    }
+    frames.Report(state, kFrameTarget);
 }
 BENCHMARK(BM_AchievementBookFrame)->Unit(benchmark::kMicrosecond);
 
@@ -70,30 +83,35 @@ void BM_BossFightFrame(benchmark::State& state) {
     auto& fights = *late.session.scene().FindObjectOfType<BossFightManager>();
     fights.ReturnButton("silence");
     late.session.Frames(1);
+    bench::FrameTimes frames;
     for (auto _ : state) {
         late.data().silenceTimeLeft = 100;  // keep the attempt running: a time-out would only reset it
+        auto timed = frames.Time();
         late.session.Frames(1);
     }
-    bench::Target(state, kFrameTarget);
+    frames.Report(state, kFrameTarget);
 }
 BENCHMARK(BM_BossFightFrame)->Unit(benchmark::kMicrosecond);
 
-// An arena run under way, its monster never beaten and its clock never out.
+// An arena run under way, opened as the player opens it (the hub's way to the arena, then the
+// fight), its monster never beaten and its clock never out.
 void BM_ArenaRunFrame(benchmark::State& state) {
     bench::LateGame late;
     engine::Scene& scene = late.session.scene();
-    SetShown(late.game().underworldGroup, true);
-    SetShown(scene.FindObjectOfType<UnderworldManager>(true)->arena, true);
+    late.game().ChangeTabs("under");
+    scene.FindObjectOfType<UnderworldManager>(true)->ChangeTabs("arena");
     auto& arena = *scene.FindObjectOfType<ArenaManager>(true);
     arena.Fight();
     late.session.Frames(1);
     if (!Shown(arena.fightScreen)) state.SkipWithError("the arena run did not start");
+    bench::FrameTimes frames;
     for (auto _ : state) {
         arena.currentTime = arena.maxTime;
         arena.health = arena.maxHealth;
+        auto timed = frames.Time();
         late.session.Frames(1);
     }
-    bench::Target(state, kFrameTarget);
+    frames.Report(state, kFrameTarget);
 }
 BENCHMARK(BM_ArenaRunFrame)->Unit(benchmark::kMicrosecond);
 
@@ -115,7 +133,8 @@ void BM_AutosaveFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_AutosaveFrame)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
-// A new player's first launch, and a launch that loads the late-game records saved by the one before.
+// A new player's first launch, and a launch that loads the late-game records saved by the one
+// before; by the wall clock, as it reads the disk and starts the writer thread.
 void BM_StartUpToFirstFrame(benchmark::State& state) {
     bench::TempFolder folder;
     if (state.range(0) != 0) {
@@ -133,7 +152,7 @@ void BM_StartUpToFirstFrame(benchmark::State& state) {
     }
     bench::Target(state, 100'000);
 }
-BENCHMARK(BM_StartUpToFirstFrame)->Arg(0)->Arg(1)->ArgName("savedLateGame")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StartUpToFirstFrame)->UseRealTime()->Arg(0)->Arg(1)->ArgName("savedLateGame")->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

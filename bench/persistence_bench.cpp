@@ -1,6 +1,7 @@
 // Saving and loading the player records: the main one alone through the persistence package
 // (synchronous mode, as the autosave and the start-up use it), and both late-game records of the
-// whole game as its autosave and its start-up save and load them. Target: under 2 ms each.
+// whole game as its autosave and its start-up save and load them. Target: under 2 ms each, by
+// the wall clock: each waits on the disk, and saving both records on the writer thread too.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -49,7 +50,7 @@ void BM_SaveRecord(benchmark::State& state) {
     }
     bench::Target(state, 2000);
 }
-BENCHMARK(BM_SaveRecord)->Arg(0)->Arg(1)->ArgName("encrypted")->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SaveRecord)->UseRealTime()->Arg(0)->Arg(1)->ArgName("encrypted")->Unit(benchmark::kMicrosecond);
 
 void BM_LoadRecord(benchmark::State& state) {
     engine::LogCapture quiet;
@@ -61,7 +62,7 @@ void BM_LoadRecord(benchmark::State& state) {
     }
     bench::Target(state, 2000);
 }
-BENCHMARK(BM_LoadRecord)->Arg(0)->Arg(1)->ArgName("encrypted")->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LoadRecord)->UseRealTime()->Arg(0)->Arg(1)->ArgName("encrypted")->Unit(benchmark::kMicrosecond);
 
 // Both records saved as the autosave saves them, the disk work included: the main thread's
 // serialising and the writer's write, flush and rename of every file that changed.
@@ -77,7 +78,7 @@ void BM_SaveBothRecords(benchmark::State& state) {
     }
     bench::Target(state, 2000);
 }
-BENCHMARK(BM_SaveBothRecords)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SaveBothRecords)->UseRealTime()->Unit(benchmark::kMicrosecond);
 
 // Both records read back and restored as the start-up does.
 void BM_LoadBothRecords(benchmark::State& state) {
@@ -92,7 +93,7 @@ void BM_LoadBothRecords(benchmark::State& state) {
     if (late.data().souls != HugeNumber(1e6)) state.SkipWithError("the record did not load");
     bench::Target(state, 2000);
 }
-BENCHMARK(BM_LoadBothRecords)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LoadBothRecords)->UseRealTime()->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

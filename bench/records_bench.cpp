@@ -1,5 +1,5 @@
-// The player records' hot paths: saving and loading the second record through its file, the
-// main record's new-game reset, and number notation.
+// The player records' hot paths: saving and loading the second record through its file (by the
+// wall clock: they wait on the disk), the main record's new-game reset, and number notation.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -35,14 +35,14 @@ void BM_SecondRecordSave(benchmark::State& state) {
     for (auto _ : state) s.record->SaveGameValues();
     SaveSystem::logText.clear();
 }
-BENCHMARK(BM_SecondRecordSave)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SecondRecordSave)->UseRealTime()->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 void BM_SecondRecordLoad(benchmark::State& state) {
     SecondRecordScene s(state.range(0) != 0);
     for (auto _ : state) s.record->LoadGameValues();
     SaveSystem::logText.clear();
 }
-BENCHMARK(BM_SecondRecordLoad)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SecondRecordLoad)->UseRealTime()->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 void BM_PlayerDataReset(benchmark::State& state) {
     PlayerData data;

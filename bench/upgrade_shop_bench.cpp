@@ -28,8 +28,12 @@ void BM_ShopFrame(benchmark::State& state) {
     late.game().upgrades->buyMode = static_cast<int>(state.range(0));
     late.game().ChangeTabs("upgrade");
     late.session.Frames(10);
-    for (auto _ : state) late.session.Frames(1);
-    bench::Target(state, 50);
+    bench::FrameTimes frames;
+    for (auto _ : state) {
+        auto timed = frames.Time();
+        late.session.Frames(1);
+    }
+    frames.Report(state, 50);
 }
 // In the mode Max, and in the mode 5 where no count needs a logarithm.
 BENCHMARK(BM_ShopFrame)->Arg(UpgradeManager::kBuyMax)->Arg(UpgradeManager::kBuy5)->ArgName("mode")->Unit(benchmark::kMicrosecond);

@@ -61,6 +61,11 @@ struct Hasher {
     }
 };
 
+bool Contains(const SDL_Rect& outer, const SDL_Rect& inner) {
+    return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.w <= outer.x + outer.w &&
+           inner.y + inner.h <= outer.y + outer.h;
+}
+
 bool SameRect(const SDL_Rect& a, const SDL_Rect& b) { return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h; }
 bool SameFRect(const SDL_FRect& a, const SDL_FRect& b) { return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h; }
 bool SameColor(const SDL_Color& a, const SDL_Color& b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; }
@@ -258,8 +263,22 @@ void Painter::Issue(const Command& c, const SDL_Rect& clip) {
     }
 }
 
+bool Painter::Covers(const Command& c, const SDL_Rect& area) const {
+    if (c.clipped && !Contains(c.clip, area)) return false;
+    if (c.kind == Kind::Clear) return true;
+    if (c.kind != Kind::Fill || c.color.a != 255 || c.dest.x < 0 || c.dest.y < 0) return false;
+    // The pixels SDL fills for the rectangle: from its corner, rounded down, as many as its size rounded down.
+    const SDL_Rect filled{int(c.dest.x), int(c.dest.y), int(c.dest.w), int(c.dest.h)};
+    return Contains(filled, area);
+}
+
 void Painter::Paint(const SDL_Rect& area) {
-    for (const Command& c : frame_.commands) {
+    // What an opaque fill over the whole area covers is never seen: painting starts at the last such fill.
+    size_t first = frame_.commands.size();
+    while (first > 0 && !Covers(frame_.commands[first - 1], area)) --first;
+    if (first > 0) --first;
+    for (size_t i = first; i < frame_.commands.size(); ++i) {
+        const Command& c = frame_.commands[i];
         if (!SDL_HasIntersection(&c.bounds, &area)) continue;
         const SDL_Rect clip = c.clipped ? Intersection(c.clip, area) : area;
         if (!Empty(clip)) Issue(c, clip);

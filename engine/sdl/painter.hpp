@@ -66,6 +66,7 @@ private:
     void FindChanges();
     void AddDamage(SDL_Rect r);
     void WidenToWholeCommands();
+    bool Covers(const Command& c, const SDL_Rect& area) const;  // hides everything under it there
     void Paint(const SDL_Rect& area);
     void Issue(const Command& c, const SDL_Rect& clip);
 

@@ -17,6 +17,9 @@ constexpr float kCaretMinPixels = 2;    // output pixels
 constexpr float kCaretGap = 2;          // canvas pixels between the caret and a letter
 constexpr size_t kMaxCornerTextures = 512;
 constexpr long long kMaxScaledPixels = 16 << 20;  // 64 MB of scaled copies
+// Turned pictures at least this many output pixels on a side are drawn from turned copies
+// (smaller ones, such as particles, change too often for a copy to pay).
+constexpr float kMinTurnedPixels = 48;
 
 Color Mul(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
 Color WithAlpha(Color c, float alpha) { return {c.r, c.g, c.b, c.a * alpha}; }
@@ -106,12 +109,32 @@ const Renderer::NodeLook& Renderer::Look(const Node& node) {
     return looks_.emplace(&node, look).first->second;
 }
 
+namespace {
+// The texels of texture that the canvas rectangle p0 (top left) .. p2 (bottom right) shows
+// when the texture spans uvRect.
+SDL_Rect TexelsShown(SDL_Texture* texture, Rect uvRect, Vec2 p0, Vec2 p2) {
+    int tw = 0, th = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
+    auto u = [&](float x) { return std::clamp((x - uvRect.x) / uvRect.w, 0.0f, 1.0f) * float(tw); };
+    auto v = [&](float y) { return std::clamp((y - uvRect.y) / uvRect.h, 0.0f, 1.0f) * float(th); };
+    SDL_Rect src{int(std::lround(u(p0.x))), int(std::lround(v(p0.y))), 0, 0};
+    src.w = std::max(1, int(std::lround(u(p2.x))) - src.x);
+    src.h = std::max(1, int(std::lround(v(p2.y))) - src.y);
+    return src;
+}
+
+// Whether the points are an upright canvas rectangle, clockwise from its top-left corner.
+bool UprightRect(const Polygon& points) {
+    return points.size() == 4 && points[1].x == points[2].x && points[1].y == points[0].y &&
+           points[3].x == points[0].x && points[3].y == points[2].y;
+}
+}  // namespace
+
 bool Renderer::AxisAlignedRect(const Polygon& points, const Affine& m, SDL_Color c, SDL_Texture* texture, Rect uvRect) {
     // Rectangles that stay upright (most of a frame: text, sprites, panels) take SDL's far
     // cheaper rectangle paths; everything else goes through triangles.
-    if (points.size() != 4 || m.b != 0 || m.c != 0 || m.a <= 0 || m.d <= 0) return false;
+    if (!UprightRect(points) || m.b != 0 || m.c != 0 || m.a <= 0 || m.d <= 0) return false;
     Vec2 p0 = points[0], p2 = points[2];
-    if (points[1].x != p2.x || points[1].y != p0.y || points[3].x != p0.x || points[3].y != p2.y) return false;
     Vec2 o0 = m.Apply(p0), o2 = m.Apply(p2);
     if (texture && (o2.x < o0.x || o2.y < o0.y)) return false;  // a mirrored picture: the triangles draw it
     SDL_FRect dest{std::min(o0.x, o2.x), std::min(o0.y, o2.y), std::fabs(o2.x - o0.x), std::fabs(o2.y - o0.y)};
@@ -120,18 +143,12 @@ bool Renderer::AxisAlignedRect(const Polygon& points, const Affine& m, SDL_Color
         return true;
     }
     if (uvRect.w == 0 || uvRect.h == 0) return false;
-    int tw = 0, th = 0;
-    SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
-    auto u = [&](float x) { return std::clamp((x - uvRect.x) / uvRect.w, 0.0f, 1.0f) * float(tw); };
-    auto v = [&](float y) { return std::clamp((y - uvRect.y) / uvRect.h, 0.0f, 1.0f) * float(th); };
-    SDL_Rect src{int(std::lround(u(p0.x))), int(std::lround(v(p0.y))), 0, 0};
-    src.w = std::max(1, int(std::lround(u(p2.x))) - src.x);
-    src.h = std::max(1, int(std::lround(v(p2.y))) - src.y);
+    SDL_Rect src = TexelsShown(texture, uvRect, p0, p2);
     if (std::fabs(dest.w - float(src.w)) < 1 && std::fabs(dest.h - float(src.h)) < 1) {  // unscaled: SDL's plain blit
         dest = {std::round(dest.x), std::round(dest.y), float(src.w), float(src.h)};
     } else {
         const int w = std::max(1, int(std::lround(dest.w))), h = std::max(1, int(std::lround(dest.h)));
-        if (SDL_Texture* scaled = Scaled(texture, src, w, h)) {
+        if (SDL_Texture* scaled = Copies().Get(texture, src, w, h)) {
             texture = scaled;
             src = {0, 0, w, h};
             dest = {std::round(dest.x), std::round(dest.y), float(w), float(h)};
@@ -141,11 +158,44 @@ bool Renderer::AxisAlignedRect(const Polygon& points, const Affine& m, SDL_Color
     return true;
 }
 
-SDL_Texture* Renderer::Scaled(SDL_Texture* texture, const SDL_Rect& src, int w, int h) {
+bool Renderer::TurnedPicture(const Polygon& points, const Affine& m, SDL_Color c, SDL_Texture* texture, Rect uvRect) {
+    // A large picture turned (a boss swaying) is drawn from a copy turned and scaled once for
+    // each step of its angle and size that shows, and placed on whole pixels: a plain copy costs
+    // a fraction of its triangles, and while it sways by less than a step the frame repaints
+    // nothing of it. A step turns its corners by about a pixel.
+    if (!texture || !UprightRect(points) || uvRect.w == 0 || uvRect.h == 0) return false;
+    const float sx = std::hypot(m.a, m.b), sy = std::hypot(m.c, m.d), det = m.a * m.d - m.b * m.c;
+    if (sx == 0 || sy == 0 || std::fabs(m.a * m.c + m.b * m.d) > 1e-4f * sx * sy) return false;  // sheared
+    const Vec2 p0 = points[0], p2 = points[2];
+    // Its size in steps of two pixels of its longer side (its edges a pixel out), both sides at once.
+    const float fw = (p2.x - p0.x) * sx, fh = (p2.y - p0.y) * sy, longer = std::max(fw, fh);
+    if (std::min(fw, fh) < kMinTurnedPixels) return false;
+    const float side = 2 * std::round(longer / 2);
+    const int w = int(std::lround(fw / longer * side)), h = int(std::lround(fh / longer * side));
+    const bool mirrored = det < 0;  // its x axis points back: the angle is that of the unmirrored axis
+    const float radians = mirrored ? std::atan2(-m.b, -m.a) : std::atan2(m.b, m.a);
+    const float step = 2 / std::hypot(float(w), float(h));
+    const int turns = int(std::lround(radians / step));
+    // Tinted first, the copy draws with SDL's plain blend.
+    ScaledTextures& copies = Copies();
+    SDL_Texture* tinted = copies.Tinted(texture, c);
+    SDL_Texture* turned =
+        tinted ? copies.Turned(tinted, TexelsShown(texture, uvRect, p0, p2), w, h, mirrored, turns, step) : nullptr;
+    if (!turned) return false;
+    const SDL_Point size = ScaledTextures::TurnedSize(w, h, float(turns) * step);
+    const Vec2 centre = m.Apply({(p0.x + p2.x) / 2, (p0.y + p2.y) / 2});
+    painter_.Copy(turned, {0, 0, size.x, size.y},
+                  {std::round(centre.x - float(size.x) / 2), std::round(centre.y - float(size.y) / 2), float(size.x),
+                   float(size.y)},
+                  {255, 255, 255, 255});
+    return true;
+}
+
+ScaledTextures& Renderer::Copies() {
     // A text texture dropped may come back at the same address with other pixels.
     if (texts_.evicted() != scaledEvictions_) DropScaled();
     scaledEvictions_ = texts_.evicted();
-    return scaled_.Get(texture, src, w, h);
+    return scaled_;
 }
 
 void Renderer::DropScaled() {
@@ -156,7 +206,7 @@ void Renderer::DropScaled() {
 void Renderer::Fan(const Polygon& points, const Affine& m, Color color, SDL_Texture* texture, Rect uvRect) {
     if (points.size() < 3 || color.a <= 0) return;
     SDL_Color c = ToSdl(color);
-    if (AxisAlignedRect(points, m, c, texture, uvRect)) return;
+    if (AxisAlignedRect(points, m, c, texture, uvRect) || TurnedPicture(points, m, c, texture, uvRect)) return;
     std::vector<SDL_Vertex> vertices;
     vertices.reserve(points.size());
     for (Vec2 p : points) {

@@ -57,10 +57,11 @@ private:
 
     // A fan of canvas points around its first one, through m; textured with uv from uvRect.
     void Fan(const Polygon& points, const Affine& m, Color color, SDL_Texture* texture = nullptr, Rect uvRect = {});
-    // src of texture scaled to w x h once (nullptr: draw it scaled), see ScaledTextures.
-    SDL_Texture* Scaled(SDL_Texture* texture, const SDL_Rect& src, int w, int h);
+    // The scaled, tinted and turned copies (see ScaledTextures), none made from a texture since dropped.
+    ScaledTextures& Copies();
     void DropScaled();
     bool AxisAlignedRect(const Polygon& points, const Affine& m, SDL_Color color, SDL_Texture* texture, Rect uvRect);
+    bool TurnedPicture(const Polygon& points, const Affine& m, SDL_Color color, SDL_Texture* texture, Rect uvRect);
 
     SDL_Renderer* renderer_;
     FontCache& fonts_;

@@ -3,6 +3,7 @@
 
 #include <cstring>
 
+#include "bosses/boss_fight_manager.hpp"
 #include "engine/sdl/fonts.hpp"
 #include "engine/sdl/renderer.hpp"
 #include "engine/sdl/sdl_session.hpp"
@@ -92,6 +93,24 @@ TEST_F(PaintInPlace, ShowsWhatAWholePaintShowsAcrossScreensAndScrolling) {
             EXPECT_EQ(PaintBoth().first, 0) << screen << ", frame " << frame;
         }
     }
+}
+
+// The boss breathes and sways, drawn from turned copies placed on whole pixels: most frames
+// repaint nothing of it, and every frame shows what a whole paint shows.
+TEST_F(PaintInPlace, ShowsWhatAWholePaintShowsWhileABossSways) {
+    FriendAtRest();
+    data().longFingerisAlive = true;
+    scene().FindObjectOfType<BossFightManager>()->ReturnButton("longfingers");
+    Seconds(1);
+    PaintBoth();
+    int quiet = 0;
+    for (int frame = 0; frame < 40; ++frame) {
+        Frames(1);
+        auto [wrong, area] = PaintBoth();
+        EXPECT_EQ(wrong, 0) << "frame " << frame;
+        quiet += area < 0.05;
+    }
+    EXPECT_GE(quiet, 20) << "most frames repaint no more than the bars and the timer";
 }
 
 }  // namespace
