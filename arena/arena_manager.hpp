@@ -5,9 +5,13 @@
 #include <array>
 #include <string>
 
+#include <tuple>
+
+#include "core/cached_text.hpp"
 #include "core/floating_numbers.hpp"
 #include "engine/huge_number.hpp"
 #include "engine/scene.hpp"
+#include "engine/tween.hpp"
 #include "engine/widgets.hpp"
 
 class IdleGame;
@@ -46,6 +50,7 @@ int HighestMonsterFor(int rank);
 std::string TimerText(float currentTime);
 // A warning tween ("noTime", "noHealth") plays while its condition holds and rests at its start
 // otherwise.
+void Warn(engine::Tweens::Group& tweens, bool on);
 void Warn(engine::Scene& scene, const std::string& tweenId, bool on);
 
 }  // namespace arena
@@ -151,4 +156,9 @@ private:
     void AutoAttack();
     void PayPending();
     void ClearRun();
+
+    // The run's texts and warnings as each frame writes and plays them.
+    CachedText<std::tuple<int, int>> timerShown_;                          // minutes, seconds
+    CachedText<std::tuple<HugeNumber, HugeNumber, std::string>> healthShown_;  // health, of, language
+    engine::Tweens::Group noTimeWarning_, noHealthWarning_;
 };

@@ -50,23 +50,40 @@ int HighestMonsterFor(int rank) {
     return 2;
 }
 
-std::string TimerText(float currentTime) {
+namespace {
+// The minutes and seconds a timer shows.
+std::tuple<int, int> TimerFigures(float currentTime) {
     const float s = currentTime + 1;
-    return fmt::format("{:02} : {:02}", static_cast<int>(std::floor(s / 60)), static_cast<int>(std::fmod(s, 60.0f)));
+    return {static_cast<int>(std::floor(s / 60)), static_cast<int>(std::fmod(s, 60.0f))};
+}
+}  // namespace
+
+std::string TimerText(float currentTime) {
+    const auto [minutes, seconds] = TimerFigures(currentTime);
+    return fmt::format("{:02} : {:02}", minutes, seconds);
+}
+
+void Warn(engine::Tweens::Group& tweens, bool on) {
+    if (on)
+        tweens.Play();
+    else
+        tweens.Rewind();
 }
 
 void Warn(engine::Scene& scene, const std::string& tweenId, bool on) {
-    if (on)
-        scene.tweens().Play(tweenId);
-    else
-        scene.tweens().Rewind(tweenId);
+    engine::Tweens::Group tweens = scene.tweens().Find(tweenId);
+    Warn(tweens, on);
 }
 
 }  // namespace arena
 
 using arena::RunMonsters;
 
-void ArenaManager::Awake() { isOpen = false; }
+void ArenaManager::Awake() {
+    isOpen = false;
+    noTimeWarning_ = scene().tweens().Find("noTime");
+    noHealthWarning_ = scene().tweens().Find("noHealth");
+}
 
 float ArenaManager::TimeIncrease() const {
     float t = arena::GrimoireSeconds(*gameData);
@@ -103,13 +120,14 @@ void ArenaManager::Update() {
     currentTime -= dt;
     if (Shown(fightScreen)) {
         AutoAttack();
-        if (timerText) timerText->text = arena::TimerText(currentTime);
+        timerShown_.Write(timerText, arena::TimerFigures(currentTime), [&] { return arena::TimerText(currentTime); });
         if (healthBar) healthBar->SetValue(health / maxHealth);
         if (timeBar) timeBar->SetValue(HugeNumber(currentTime / maxTime));
-        if (healthText)
-            healthText->text = game->NotationMethod(health, "F0") + "/" + game->NotationMethod(maxHealth, "F0");
-        arena::Warn(scene(), "noTime", currentTime <= 0.25f * maxTime);
-        arena::Warn(scene(), "noHealth", health <= maxHealth * HugeNumber(0.25));
+        healthShown_.Write(healthText, {health, maxHealth, scene().Get<engine::Localization>().LanguageName()}, [&] {
+            return game->NotationMethod(health, "F0") + "/" + game->NotationMethod(maxHealth, "F0");
+        });
+        arena::Warn(noTimeWarning_, currentTime <= 0.25f * maxTime);
+        arena::Warn(noHealthWarning_, health <= maxHealth * HugeNumber(0.25));
         health = health - shop->DamagePerSecond() * HugeNumber(dt);
         if (monstersCount <= 4) cooldown += dt;
         Reward();

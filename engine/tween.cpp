@@ -125,6 +125,19 @@ struct Tweens::Running {
         Apply();
     }
 
+    void Play() {
+        backwards = false;
+        playing = !atEnd();
+    }
+
+    void Rewind(bool includeDelay) {
+        JumpTo(0);
+        delayLeft = includeDelay ? def.delay : 0;
+        backwards = false;
+        playing = false;
+        if (def.onRewind) def.onRewind();
+    }
+
     void Finish() {
         Begin();
         JumpTo(total());
@@ -144,6 +157,7 @@ int Tweens::Add(TweenSpec def) {
         return 0;
     }
     r->handle = nextHandle_++;
+    if (!r->def.id.empty()) ++registrations_;
     if (r->def.autoPlay) {
         r->playing = true;
         if (!r->def.fromCurrent) r->JumpTo(0);  // the start shows during the delay
@@ -164,10 +178,7 @@ void ForId(List& tweens, const std::string& id, Fn fn) {
 }  // namespace
 
 void Tweens::Play(const std::string& id) {
-    ForId(tweens_, id, [](Running& r) {
-        r.backwards = false;
-        r.playing = !r.atEnd();
-    });
+    ForId(tweens_, id, [](Running& r) { r.Play(); });
 }
 
 void Tweens::PlayBackwards(const std::string& id) {
@@ -187,13 +198,28 @@ void Tweens::Restart(const std::string& id, bool includeDelay) {
 }
 
 void Tweens::Rewind(const std::string& id, bool includeDelay) {
-    ForId(tweens_, id, [&](Running& r) {
-        r.JumpTo(0);
-        r.delayLeft = includeDelay ? r.def.delay : 0;
-        r.backwards = false;
-        r.playing = false;
-        if (r.def.onRewind) r.def.onRewind();
-    });
+    ForId(tweens_, id, [&](Running& r) { r.Rewind(includeDelay); });
+}
+
+template <class Fn>
+void Tweens::Group::ForEach(Fn fn) {
+    if (!tweens_) return;
+    if (registrations_ != tweens_->registrations_) {
+        members_.clear();
+        for (const auto& r : tweens_->tweens_)
+            if (r->def.id == id_) members_.push_back(r);
+        registrations_ = tweens_->registrations_;
+    }
+    for (size_t i = 0, n = members_.size(); i < n; ++i)
+        if (std::shared_ptr<Running> r = members_[i].lock(); r && !r->killed) fn(*r);  // held: a callback may add tweens
+}
+
+void Tweens::Group::Play() {
+    ForEach([](Running& r) { r.Play(); });
+}
+
+void Tweens::Group::Rewind(bool includeDelay) {
+    ForEach([&](Running& r) { r.Rewind(includeDelay); });
 }
 
 void Tweens::SmoothRewind(const std::string& id) {

@@ -2,6 +2,7 @@
 // Tweens: eased changes of a node's scale, position, rotation, colour, alpha or fill, either
 // registered under a string id by a screen's builder (then played, restarted, rewound by id)
 // or started directly on a node.
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -45,7 +46,31 @@ struct TweenSpec {
 };
 
 class Tweens {
+    struct Running;
+
 public:
+    // The tweens registered under one id, found once, and found again only after a tween is
+    // registered under any id: for a caller that plays or rewinds them every frame, where a
+    // search by id walks every tween. Does what the calls by id do.
+    class Group {
+    public:
+        Group() = default;
+        void Play();
+        void Rewind(bool includeDelay = true);
+
+    private:
+        friend class Tweens;
+        Group(Tweens& tweens, std::string id) : tweens_(&tweens), id_(std::move(id)) {}
+        template <class Fn>
+        void ForEach(Fn fn);
+
+        Tweens* tweens_ = nullptr;
+        std::string id_;
+        std::vector<std::weak_ptr<Running>> members_;
+        std::uint64_t registrations_ = 0;  // the registrations it was found after (0: never found)
+    };
+    Group Find(std::string id) { return Group(*this, std::move(id)); }
+
     void SetCapacity(int capacity) { capacity_ = capacity; }
     int capacity() const { return capacity_; }
 
@@ -83,8 +108,8 @@ public:
     void ForgetNode(const Node& n);
 
 private:
-    struct Running;
     std::vector<std::shared_ptr<Running>> tweens_;
+    std::uint64_t registrations_ = 1;  // tweens registered under an id, plus one
     int capacity_ = 200;
     int nextHandle_ = 1;
 };

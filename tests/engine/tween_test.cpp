@@ -188,3 +188,28 @@ TEST_F(TweenTest, BeyondCapacityATweenEndsAtOnce) {
     EXPECT_TRUE(done);
     EXPECT_EQ(tweens.activeCount(), 2);
 }
+
+// A group found by id plays and rewinds every tween under it, those registered after it was
+// found included, and skips one killed since.
+TEST_F(TweenTest, AGroupDoesWhatTheCallsByIdDo) {
+    Tweens::Group grow = tweens.Find("grow");
+    grow.Play();  // nothing under the id yet
+    RegisterGrow();
+    Node& other = scene.CreateNode("other");
+    TweenSpec second = Linear("grow", {0, 0, 0}, {2, 2, 2});
+    second.target = &other;
+    tweens.Add(second);
+    grow.Play();
+    Run(0.5f);
+    EXPECT_NEAR(node.localScale.x, 0.5f, 1e-3f);
+    EXPECT_NEAR(other.localScale.x, 1.0f, 1e-3f);
+    grow.Rewind();
+    EXPECT_FALSE(tweens.IsPlaying("grow"));
+    EXPECT_EQ(node.localScale.x, 0);
+    EXPECT_EQ(other.localScale.x, 0);
+    tweens.KillTweensOn(other);
+    grow.Play();
+    Run(0.25f);
+    EXPECT_NEAR(node.localScale.x, 0.25f, 1e-3f);
+    EXPECT_EQ(other.localScale.x, 0) << "killed: left alone";
+}
