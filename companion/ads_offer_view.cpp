@@ -3,6 +3,7 @@
 #include "companion/ad_reward_mw.hpp"
 #include "companion/ads_manager.hpp"
 #include "companion/screen_views.hpp"
+#include "core/screen_table.hpp"
 #include "core/ui_kit.hpp"
 
 void BuildTapBoostOffer(engine::Scene& scene, engine::Node& mainScreen, engine::Node& boostLayer, AdsManager& ads) {
@@ -52,5 +53,6 @@ void BuildMonsterWorldOffer(engine::Scene& scene, engine::Node& monsterWorld, Ad
     ui::Caption(scene, &close.node(), "closeText", "rewardClose", theme::kTextSize).node().rect.Stretch();
     offer.tab = &tab;
     offer.btn = &close;
+    scene.Get<ScreenTable>().AddPopup(tab, close);
     tab.SetActive(false);
 }

@@ -2,6 +2,7 @@
 // and the window with the claimed totals, the waiting reward or the time left, and the way out.
 #include "companion/daily_rewards.hpp"
 #include "companion/screen_views.hpp"
+#include "core/screen_table.hpp"
 #include "core/ui_kit.hpp"
 
 using DailyRewardSystem::DailyRewards;
@@ -111,5 +112,6 @@ void BuildDailyRewards(engine::Scene& scene, engine::Node& canvas, engine::Node&
     ui::At(close.node(), {0.5f, 0.93f}, {480, 110});
     ui::Caption(scene, &close.node(), "closeText", "rewardClose", theme::kTextSize).node().rect.Stretch();
     daily.closeButton = &close;
+    scene.Get<ScreenTable>().AddPopup(window, close);
     window.SetActive(false);
 }

@@ -5,6 +5,7 @@
 #include "companion/friend_help.hpp"
 #include "companion/screen_views.hpp"
 #include "core/idle_game.hpp"
+#include "core/screen_table.hpp"
 #include "core/ui_kit.hpp"
 
 namespace {
@@ -91,5 +92,6 @@ void BuildFriendHelp(engine::Scene& scene, IdleGame& game, FriendHelp& help) {
     engine::Button& close = ui::MakeButton(scene, &book, "CloseFriend", [&help] { help.CloseFriend(); });
     ui::At(close.node(), {0.5f, 1}, {480, 120}, {0, -90});
     ui::Caption(scene, &close.node(), "closeText", "tipsClose", theme::kTextSize).node().rect.Stretch();
+    scene.Get<ScreenTable>().AddPopup(book, close);
     book.SetActive(false);
 }

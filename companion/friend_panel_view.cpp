@@ -99,6 +99,7 @@ void BuildPanel(engine::Scene& scene, engine::Node& canvas, FriendManager& f) {
     skip.node().rect.Place({0, 0}, {300, 84}, {690, 378});
     ui::Caption(scene, &skip.node(), "caption", "friendSkip", theme::kSmallSize, theme::kCandle).node().rect.Stretch();
     f.skipButton = &skip;
+    scene.Get<ScreenTable>().AddPopup(panel, skip);  // once its lock lets go, the back key goes on
     panel.SetActive(false);
 
     scene.tweens().Add(ui::IdTween("tutorialTab", panel, engine::TweenKind::Scale, {0.92f, 0.92f, 1}, {1, 1, 1}, 0.25f,

@@ -9,6 +9,7 @@
 #include "core/idle_game.hpp"
 #include "core/notation.hpp"
 #include "core/page_manager.hpp"
+#include "core/screen_table.hpp"
 #include "core/ui_kit.hpp"
 #include "engine/localization.hpp"
 #include "worlds/screen_views.hpp"
@@ -229,6 +230,7 @@ void GiftPage(engine::Scene& scene, engine::Node& screen, int g, StoryManager& s
     engine::Button& take = ui::MakeButton(scene, &box, fmt::format("CloseTab({})", g), [&story, g] { story.CloseTab(g); },
                                           theme::kBloodRed);
     ui::At(take.node(), {0.5f, 1}, {560, 120}, {0, -80});
+    scene.Get<ScreenTable>().AddPopup(veil, take);
     ui::Caption(scene, &take.node(), "takeText", "storyGiftTake", theme::kTextSize).node().rect.Place(
         {0, 0.5f}, {400, 120}, {20, 0});
     engine::Label& souls = ui::Text(scene, &take.node(), "soulsText", fmt::format("+{} \u2726", g + 3), theme::kTextSize,

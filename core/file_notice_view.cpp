@@ -2,6 +2,7 @@
 // message and the button that puts it away, on a canvas of its own over the Friend's panel.
 // The screen around it stays usable.
 #include "core/file_notice.hpp"
+#include "core/screen_table.hpp"
 #include "core/screen_views.hpp"
 #include "core/ui_kit.hpp"
 
@@ -27,5 +28,6 @@ void BuildFileNotice(engine::Scene& scene, FileNotice& notice) {
     engine::Button& close = ui::MakeButton(scene, &card, "DismissFileNotice", [&notice] { notice.DismissFileNotice(); });
     close.node().rect.Place({0.5f, 0.88f}, {420, 96});
     ui::Caption(scene, &close.node(), "caption", "fileNoticeClose", theme::kTextSize).node().rect.Stretch();
+    scene.Get<ScreenTable>().AddPopup(card, close);
     card.SetActive(false);
 }

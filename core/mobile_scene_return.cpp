@@ -6,7 +6,13 @@
 
 void MobileSceneReturn::Update() {
     if (!scene().input.GetKeyDown(engine::Key::Escape)) return;
-    for (const ScreenRow& row : scene().Get<ScreenTable>().rows())
+    ScreenTable& screens = scene().Get<ScreenTable>();
+    // What lies on top goes first; a popup whose way out is locked keeps the key to itself.
+    if (const PopupRow* popup = screens.TopmostPopup(scene())) {
+        popup->close->Click();
+        return;
+    }
+    for (const ScreenRow& row : screens.rows())
         if (row.backKeyGoesHome && Shown(row.canvas)) {
             game->ChangeTabs("main");
             return;

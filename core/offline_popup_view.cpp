@@ -1,6 +1,7 @@
 // The offline earnings popup: the time away, the amount, the reward button and the way out.
 #include "core/economy_views.hpp"
 #include "core/offline_manager.hpp"
+#include "core/screen_table.hpp"
 #include "core/ui_kit.hpp"
 
 void BuildOfflinePopup(engine::Scene& scene, engine::Node& canvas, OfflineManager& offline) {
@@ -34,6 +35,7 @@ void BuildOfflinePopup(engine::Scene& scene, engine::Node& canvas, OfflineManage
     engine::Button& close = ui::MakeButton(scene, &card, "ClosePopup", [&offline] { offline.ClosePopup(); });
     close.node().rect.Place({0.5f, 0.88f}, {420, 110});
     ui::Caption(scene, &close.node(), "caption", "offlineClose", theme::kTextSize).node().rect.Stretch();
+    scene.Get<ScreenTable>().AddPopup(popup, close);
     popup.SetActive(false);
 
     // The reward's message stays on the canvas after the popup has closed, in the room's open

@@ -1,5 +1,6 @@
 #include "core/screen_table.hpp"
 
+#include <algorithm>
 #include <stdexcept>
 
 ScreenRow& ScreenTable::Add(ScreenRow row) {
@@ -30,4 +31,14 @@ engine::Node* ScreenTable::Canvas(std::string_view id) const {
     for (const ScreenRow& row : rows_)
         if (row.id == id) return row.canvas;
     return nullptr;
+}
+
+const PopupRow* ScreenTable::TopmostPopup(const engine::Scene& scene) const {
+    std::vector<const PopupRow*> shown;
+    for (const PopupRow& row : popups_)
+        if (row.popup->activeInHierarchy()) shown.push_back(&row);
+    if (shown.size() <= 1) return shown.empty() ? nullptr : shown.front();
+    const std::vector<engine::Node*> order = engine::DrawOrder(scene);
+    auto drawn = [&order](const PopupRow* row) { return std::find(order.begin(), order.end(), row->popup) - order.begin(); };
+    return *std::max_element(shown.begin(), shown.end(), [&](auto* a, auto* b) { return drawn(a) < drawn(b); });
 }

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "engine/scene.hpp"
+#include "engine/widgets.hpp"
 
 // What the header shows over an opened screen: each part shown, hidden or left as it was.
 struct HeaderRule {
@@ -34,6 +35,13 @@ struct ScreenRow {
     std::vector<std::function<void()>> onLeave{};
 };
 
+// A popup or panel over the screens: while it shows, the back key presses its own way out
+// instead of leaving the screen under it.
+struct PopupRow {
+    engine::Node* popup = nullptr;
+    engine::Button* close = nullptr;
+};
+
 class ScreenTable {
 public:
     // Adds a row; an id that is already taken is a wiring mistake and throws.
@@ -44,6 +52,9 @@ public:
     void OnLeave(std::string_view id, std::function<void()> hook);
     // Nodes that are no screen but close with every screen change.
     void CloseWithScreens(engine::Node* node) { closedWithScreens_.push_back(node); }
+    void AddPopup(engine::Node& popup, engine::Button& close) { popups_.push_back({&popup, &close}); }
+    // The popup drawn over every other that shows; none when no popup shows.
+    const PopupRow* TopmostPopup(const engine::Scene& scene) const;
 
     bool IsOpen(std::string_view id) const;
     engine::Node* Canvas(std::string_view id) const;
@@ -54,4 +65,5 @@ private:
     ScreenRow& Row(std::string_view id);
     std::deque<ScreenRow> rows_;  // a deque: rows keep their address as others are added
     std::vector<engine::Node*> closedWithScreens_;
+    std::vector<PopupRow> popups_;
 };

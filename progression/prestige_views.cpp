@@ -1,5 +1,6 @@
 #include "progression/prestige_views.hpp"
 
+#include "core/screen_table.hpp"
 #include "engine/tween.hpp"
 
 namespace ui {
@@ -45,6 +46,7 @@ ErrorPopup MakeErrorPopup(engine::Scene& scene, engine::Node* parent, const std:
     engine::Button& close = MakeButton(scene, &card, closeName, std::move(onClose));
     close.node().rect.Place({0.5f, 1}, {420, 120}, {0, -40});
     Caption(scene, &close.node(), "closeText", "closeText").node().rect.Stretch();
+    scene.Get<ScreenTable>().AddPopup(group, close);
     scene.tweens().Add(IdTween(popupTween, card, engine::TweenKind::Scale, {0.7f, 0.7f, 1}, {1, 1, 1}, 0.25f,
                                engine::Ease::OutBack));
     group.SetActive(false);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/idle_game.hpp"
+#include "core/screen_table.hpp"
 #include "core/ui_kit.hpp"
 #include "engine/tween.hpp"
 #include "worlds/monster_shop_manager.hpp"
@@ -90,6 +91,7 @@ void BuildLevel(engine::Scene& scene, engine::Node& screen, MonsterShopManager& 
     engine::Button& close = ui::MakeButton(scene, &tab, "CloseShop", [&shop] { shop.CloseShop(); });
     close.node().rect.Place({0.5f, 1}, {420, 110}, {0, -24});
     ui::Caption(scene, &close.node(), "closeText", "closeText").node().rect.Stretch();
+    scene.Get<ScreenTable>().AddPopup(tab, close);
     scene.tweens().Add(ui::IdTween("shopTab", tab, engine::TweenKind::Move, {0, 1400, 0}, {0, 0, 0}, 0.4f,
                                    engine::Ease::OutCubic));
     scene.tweens().Add(ui::IdTween("managerTab", offer, engine::TweenKind::Scale, {0.85f, 0.85f, 1}, {1, 1, 1}, 0.35f,

@@ -7,6 +7,7 @@
 #include <numbers>
 
 #include "core/idle_game.hpp"
+#include "core/screen_table.hpp"
 #include "core/ui_kit.hpp"
 #include "engine/particles.hpp"
 #include "engine/tween.hpp"
@@ -244,6 +245,7 @@ void BuildSoulsPopup(engine::Scene& scene, engine::Node& overlay, SkillTreeManag
         ui::MakeButton(scene, &card, "CloseTab(popupTab)", [&tree, &group] { tree.CloseTab(&group); });
     close.node().rect.Place({0.5f, 1}, {420, 110}, {0, -30});
     ui::Caption(scene, &close.node(), "closeText", "closeText").node().rect.Stretch();
+    scene.Get<ScreenTable>().AddPopup(group, close);
     scene.tweens().Add(ui::IdTween("soulsPopup", card, engine::TweenKind::Scale, {0.6f, 0.6f, 1}, {1, 1, 1}, 0.3f,
                                    engine::Ease::OutBack));
     tree.popupTab = &group;

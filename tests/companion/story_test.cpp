@@ -156,7 +156,7 @@ TEST_F(StoryTest, AGiftLeftOpenClosesUntakenWithTheDiary) {
     KillFirst(2);
     OpenDiary();
     story().GetGift(0);
-    Key(engine::Key::Escape);
+    game().ChangeTabs("main");  // the back key would take it: the diary is left by a change from elsewhere
     EXPECT_FALSE(shown("diaryGroup"));
     EXPECT_FALSE(node("friendGift0").activeSelf());
     EXPECT_FALSE(node("backHeaderBlock").activeSelf());

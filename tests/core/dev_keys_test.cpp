@@ -148,6 +148,7 @@ TEST_F(BackKey, ReturnsToTheMainScreenFromItsNineScreensOnly) {
         {"events", "eventsGroup", false},          {"auto", "autoGroup", false},
         {"main", "mainMenuGroup", true},
     };
+    FriendAtRest();  // the Friend's panel, open over a screen, would take the key first
     for (const Case& c : cases) {
         game().ChangeTabs(c.id);
         Frames(1);

@@ -14,6 +14,7 @@ namespace {
 using ScreenTableTest = GameFixture;
 
 TEST_F(ScreenTableTest, AnAddedScreenOpensWithItsRuleAndRunsItsHooks) {
+    FriendAtRest();  // its panel would take the back key first
     Frames(1);
     ScreenTable& screens = scene().Get<ScreenTable>();
     engine::Node& canvas = scene().CreateNode("cryptGroup", &node("MainCanvas"));
