@@ -38,6 +38,17 @@ engine::Node& FloatingNumbers::ShowAt(engine::Scene& scene, const engine::Prefab
                                       engine::Vec2 at, const HugeNumber& value) {
     engine::Node& number = scene.Instantiate(popup, &layer);
     if (auto* text = number.GetComponent<PopupTextManager>()) text->SetValueText(value);  // it sizes the number
+    return Place(number, layer, at);
+}
+
+engine::Node& FloatingNumbers::ShowAt(engine::Scene& scene, const engine::Prefab& popup, engine::Node& layer,
+                                      engine::Vec2 at, const std::string& text) {
+    engine::Node& number = scene.Instantiate(popup, &layer);
+    if (auto* label = number.GetComponent<PopupTextManager>()) label->SetText(text);
+    return Place(number, layer, at);
+}
+
+engine::Node& FloatingNumbers::Place(engine::Node& number, engine::Node& layer, engine::Vec2 at) {
     const float width = number.rect.sizeDelta.x * std::abs(number.localScale.x);
     // The row of columns moves in from the layer's edges so that every column stays whole
     // inside; a layer too narrow for three brings them closer.

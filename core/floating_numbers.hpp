@@ -4,6 +4,7 @@
 // three columns around it, so they stand apart instead of piling up unreadably; every number
 // is kept whole inside its layer's width.
 #include <cstddef>
+#include <string>
 
 #include "engine/huge_number.hpp"
 #include "engine/scene.hpp"
@@ -18,7 +19,11 @@ public:
     // Shows value on a copy of popup under layer, at canvas point at moved to the next column.
     engine::Node& ShowAt(engine::Scene& scene, const engine::Prefab& popup, engine::Node& layer, engine::Vec2 at,
                          const HugeNumber& value);
+    // The same with a text of the caller's own in the number's place ("+1.050x").
+    engine::Node& ShowAt(engine::Scene& scene, const engine::Prefab& popup, engine::Node& layer, engine::Vec2 at,
+                         const std::string& text);
 
 private:
+    engine::Node& Place(engine::Node& number, engine::Node& layer, engine::Vec2 at);
     size_t next_ = 0;
 };

@@ -22,8 +22,12 @@ IdleGame* GameManager(engine::Scene& scene) {
 
 void PopupTextManager::SetValueText(const HugeNumber& value) {
     IdleGame* game = GameManager(scene());
-    if (!game || !text) return;
-    const std::string digits = scene().Get<Notation>().Format(value, "F0");
+    if (!game) return;
+    SetText(scene().Get<Notation>().Format(value, "F0"));
+}
+
+void PopupTextManager::SetText(const std::string& digits) {
+    if (!text) return;
     text->text = Utilities::Monospace(digits, true);
     // The pill hugs its digits, so a short number leaves its neighbours clear.
     const auto glyphs = std::count_if(digits.begin(), digits.end(), [](char c) { return (c & 0xC0) != 0x80; });

@@ -11,6 +11,8 @@ public:
 
     // Writes the value in the game's notation, in fixed-width characters.
     void SetValueText(const HugeNumber& value);
+    // Writes a text of the caller's own the same way.
+    void SetText(const std::string& digits);
     // Bound to the end of the template's rising animation.
     void DestroyObj() { scene().Destroy(node()); }
 

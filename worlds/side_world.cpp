@@ -7,12 +7,10 @@
 #include "bosses/boss_fight_manager.hpp"
 #include "core/idle_game.hpp"
 #include "core/notation.hpp"
-#include "core/damage_popup.hpp"
 #include "core/player_data.hpp"
 #include "core/save_system.hpp"
 #include "core/sound_manager.hpp"
 #include "engine/localization.hpp"
-#include "engine/platform.hpp"
 #include "engine/tween.hpp"
 #include "progression/methods.hpp"
 #include "worlds/underworld_manager.hpp"
@@ -116,23 +114,13 @@ void SideWorld::Click() {
     ShowTapNumber(factor);
 }
 
-// The number says what the tap multiplied by. On a phone it floats up where the touch lifted,
-// on the desktop at the pointer.
+// The number says what the tap multiplied by. It floats up upright where the tap landed, as the
+// main screen's do, and quick taps' numbers stand apart.
 void SideWorld::ShowTapNumber(const HugeNumber& factor) {
-    if (!popupText) return;
-    const engine::Input& input = scene().input;
     engine::Vec2 at;
-    if (scene().Get<engine::Platform>().IsPhone()) {
-        if (input.touchCount() == 0) return;
-        at = input.GetTouch(0).position;
-    } else {
-        at = input.mousePosition();
-    }
-    const engine::Vec3 point{at.x, at.y, 0};
-    node().SetPosition(point);
-    engine::Node& number = scene().Instantiate(popupText, target, point);
-    if (auto* popup = number.GetComponent<DamagePopup>(); popup && popup->text)
-        popup->text->text = "+" + scene().Get<Notation>().Format(factor, "F3") + "x";
+    if (!popupText || !target || !FloatingNumbers::TapPoint(scene(), at)) return;
+    node().SetPosition({at.x, at.y, 0});
+    numbers.ShowAt(scene(), popupText, *target, at, "+" + scene().Get<Notation>().Format(factor, "F3") + "x");
 }
 
 void SideWorld::BuyUpgrade(int index) {

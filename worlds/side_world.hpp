@@ -7,6 +7,7 @@
 #include <span>
 #include <string>
 
+#include "core/floating_numbers.hpp"
 #include "engine/huge_number.hpp"
 #include "engine/scene.hpp"
 #include "engine/widgets.hpp"
@@ -70,8 +71,9 @@ public:
     engine::Label* damageText = nullptr;     // optional: the damage of one boss tap
     engine::Label* buttonsText = nullptr;    // "+" while the buttons menu is shut, "-" while it is open
     engine::Node* buttonsMenu = nullptr;     // the tabs, where the world folds them away
-    engine::Prefab popupText;                // the floating tap number, a DamagePopup
+    engine::Prefab popupText;                // the floating tap number, a PopupTextManager
     engine::Node* target = nullptr;          // where the numbers float
+    FloatingNumbers numbers;
     std::array<engine::Label*, kMaxUpgrades> upgradeText{};
     std::array<engine::Image*, kMaxUpgrades> upgradeFill{};
     float saveTime = 0;                      // seconds since the second record was saved

@@ -4,7 +4,7 @@
 // with the way back to the hub. The look comes from the world's own row below.
 #include <string>
 
-#include "core/damage_popup.hpp"
+#include "core/popup_text_manager.hpp"
 #include "core/ui_kit.hpp"
 #include "engine/tween.hpp"
 #include "worlds/screen_views.hpp"
@@ -102,22 +102,6 @@ void TabButton(engine::Scene& scene, engine::Node& bar, SideWorld& world, const 
     ui::Caption(scene, &b.node(), "tabText", key, theme::kTextSize).node().rect.Stretch();
 }
 
-// The floating number of a tap: it grows out of nothing, drifts off and spins as it fades, so
-// it starts large enough to read while small.
-engine::Node& TapNumber(engine::Scene& scene, engine::Node* parent) {
-    engine::Node& n = scene.CreateNode("popupText", parent);
-    n.rect.anchorMin = n.rect.anchorMax = {0, 0};
-    n.rect.sizeDelta = {640, 150};
-    auto& label = n.AddComponent<engine::Label>();
-    label.fontSize = theme::kPopupSize * 1.7f;
-    label.color = theme::kPaleText;
-    auto& popup = n.AddComponent<DamagePopup>();
-    popup.text = &label;
-    popup.minDist = 70;  // canvas pixels
-    popup.maxDist = 130;
-    return n;
-}
-
 // The Dark World folds its tabs behind a "+" at the bottom; the Monster World keeps them out.
 void BuildTabs(engine::Scene& scene, engine::Node& screen, SideWorld& world) {
     const bool folds = world.table->hasButtonsMenu;
@@ -162,7 +146,7 @@ engine::Node& BuildSideWorldScreen(engine::Scene& scene, engine::Node& canvas, S
     engine::Node& numbers = scene.CreateNode("target", &screen);
     numbers.rect.Stretch();
     world.target = &numbers;
-    world.popupText = TapNumber;
+    world.popupText = FloatingNumberPrefab;  // the main screen's number
     BuildTabs(scene, screen, world);
     screen.SetActive(false);
     return screen;

@@ -2,6 +2,7 @@
 // the Monster World's damage terms and its saving of the second record, and the texts.
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "../app/game_fixture.hpp"
 #include "bosses/boss_fight_manager.hpp"
@@ -235,16 +236,53 @@ TEST_F(SideWorlds, ATapFloatsWhatItMultipliedBy) {
     Tap("ClickDarkWorld");
     ASSERT_EQ(dark().target->children().size(), 1u);
     engine::Node& number = *dark().target->children()[0];
-    EXPECT_EQ(number.GetComponent<engine::Label>()->text, "+1.010x");
+    EXPECT_NE(number.GetComponent<engine::Label>()->text.find(">+1.010x<"), std::string::npos);
     const engine::Vec2 tapped = node("ClickDarkWorld").Center();
-    EXPECT_NEAR(number.Center().x, tapped.x, 10);  // it has only begun to drift
-    EXPECT_NEAR(number.Center().y, tapped.y, 10);
-    Seconds(2);  // it drifts off, fades and is gone
+    EXPECT_NEAR(number.Center().x, tapped.x, 10);  // it has only begun to rise
+    EXPECT_NEAR(number.Center().y, tapped.y, 40);
+    Seconds(2);  // it rises, fades and is gone
     EXPECT_TRUE(dark().target->children().empty());
 
     Open("monsterWorld");
     Tap("Click");
     EXPECT_EQ(monster().target->children().size(), 1u);
+}
+
+// Quick taps in either world float their numbers upright to the end and apart from each other,
+// as the main screen's do.
+TEST_F(SideWorlds, QuickTapsFloatTheirNumbersUprightAndApart) {
+    for (const char* world : {"darkWorld", "monsterWorld"}) {
+        SCOPED_TRACE(world);
+        Open(world);
+        SideWorld& w = std::string(world) == "darkWorld" ? dark() : monster();
+        const std::string click = std::string(world) == "darkWorld" ? "ClickDarkWorld" : "Click";
+        for (int i = 0; i < 3; ++i) Tap(click);
+        std::vector<engine::Node*> numbers;
+        for (engine::Node* n : w.target->children())
+            if (!n->destroyed()) numbers.push_back(n);
+        ASSERT_EQ(numbers.size(), 3u);
+        // Drawn rects, with the scale about the middle.
+        const auto drawn = [](const engine::Node& n) {
+            const engine::Vec2 c = n.Center();
+            const float wide = n.rect.sizeDelta.x * n.localScale.x, high = n.rect.sizeDelta.y * n.localScale.y;
+            return engine::Rect{c.x - wide / 2, c.y - high / 2, wide, high};
+        };
+        const auto apart = [](const engine::Rect& a, const engine::Rect& b) {
+            return a.x + a.w <= b.x || b.x + b.w <= a.x || a.y + a.h <= b.y || b.y + b.h <= a.y;
+        };
+        for (int frame = 0; frame < 40 && !numbers[0]->destroyed(); ++frame) {
+            for (size_t a = 0; a < numbers.size(); ++a) {
+                if (numbers[a]->destroyed()) continue;
+                EXPECT_EQ(numbers[a]->localRotationZ, 0) << a;
+                for (size_t b = a + 1; b < numbers.size(); ++b) {
+                    if (numbers[b]->destroyed()) continue;
+                    EXPECT_TRUE(apart(drawn(*numbers[a]), drawn(*numbers[b]))) << a << " and " << b;
+                }
+            }
+            Frames(1);
+        }
+        Seconds(2);
+    }
 }
 
 TEST_F(SideWorlds, TheDarkWorldsTabsFoldBehindItsButtonsMenu) {
