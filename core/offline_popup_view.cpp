@@ -39,8 +39,8 @@ void BuildOfflinePopup(engine::Scene& scene, engine::Node& canvas, OfflineManage
     popup.SetActive(false);
 
     // The reward's message stays on the canvas after the popup has closed, in the room's open
-    // wall between the night's progress line, the window and the tap area.
+    // wall between the night's progress line and the boy's speech bubble, clear of both.
     engine::Label& message = ui::Text(scene, &canvas, "rewardText", "", theme::kSmallSize, theme::kCandle);
-    message.node().rect.Place({0.5f, 0}, {520, 120}, {0, theme::kHeaderHeight + 210});
+    message.node().rect.Place({0.5f, 0}, {520, 110}, {0, theme::kHeaderHeight + 130});
     offline.rewardText = &message;
 }
