@@ -7,12 +7,15 @@
 #include "core/player_data.hpp"
 #include "core/save_system.hpp"
 #include "core/sound_manager.hpp"
+#include "core/ui_kit.hpp"
 #include "engine/tween.hpp"
 #include "engine/widgets.hpp"
 
 namespace {
 
 constexpr size_t kEntryCount = kBossCount - 1;  // the Friend's entry follows Reflex's death alone
+constexpr const char* kSealed = "bossSealed";
+constexpr const char* kBeaten = "bossBeaten";
 
 void SetPressable(engine::Node* entry, bool on) {
     if (auto* button = entry ? entry->GetComponent<engine::Button>() : nullptr) button->interactable = on;
@@ -80,7 +83,13 @@ void BossScreenManager::Marks() {
         SetShown(mark->Find("beaten"), beaten);
         SetShown(mark->Find("awake"), awake);
         SetShown(mark->Find("asleep"), !beaten && !awake);
-        if (entry) SetShown(entry->Find("sealed"), !awake);
+        // A card not to be fought is veiled: it is not ready yet, or, the Friend's kept after its
+        // defeat, it is beaten.
+        engine::Node* veil = entry ? entry->Find("sealed") : nullptr;
+        SetShown(veil, !awake);
+        if (engine::Node* line = veil ? veil->Find("text") : nullptr)
+            if (auto* text = line->GetComponent<ui::LocalizedText>(); text && text->key != (beaten ? kBeaten : kSealed))
+                text->SetKey(beaten ? kBeaten : kSealed);
     }
 }
 

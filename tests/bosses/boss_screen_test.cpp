@@ -86,6 +86,42 @@ TEST_F(BossScreen, EntriesShowTheBossToBeatAndTheNext) {
     EXPECT_TRUE(node("witchMark").Find("asleep")->activeInHierarchy());
 }
 
+// What a card on the screen says at each stage of the game: a boss still to come is not ready,
+// the one to beat is open, and the Friend's card, kept once Reflex is dead, says it is beaten
+// once it is.
+TEST_F(BossScreen, EachCardSaysHowItsBossStandsAtEachStage) {
+    data().coinsCollected = HugeNumber(1e300);
+    const auto says = [&](Boss b) -> std::string {
+        engine::Node* veil = entry(b)->Find("sealed");
+        return veil->activeInHierarchy() ? veil->Find("text")->GetComponent<engine::Label>()->text : "open";
+    };
+    struct Stage {
+        const char* name;
+        Boss beatenUpTo;  // every boss before it is beaten
+        bool friendBeaten;
+        Boss card;
+        const char* says;
+    };
+    const Stage stages[] = {
+        {"the first night", Boss::Longfingers, false, Boss::Longfingers, "open"},
+        {"the first night", Boss::Longfingers, false, Boss::Scarecrow, "It is not ready for you yet."},
+        {"Reflex awake", Boss::Reflex, false, Boss::Reflex, "open"},
+        {"the last night", Boss::Friend, false, Boss::Friend, "open"},
+        {"the end", Boss::Friend, true, Boss::Friend, "Beaten."},
+    };
+    for (const Stage& s : stages) {
+        SCOPED_TRACE(std::string(s.name) + ", " + std::string(Roster(s.card).key));
+        for (const BossRow& b : kBosses) data().*b.alive = b.index() >= Roster(s.beatenUpTo).index();
+        data().friendIsAlive = !s.friendBeaten;
+        gameData().tutorialArena01 = true;  // the boy's way on to the arena heard at the end
+        Hush();
+        OpenScreen();
+        Frames(1);
+        ASSERT_TRUE(entry(s.card)->activeInHierarchy());
+        EXPECT_EQ(says(s.card), s.says);
+    }
+}
+
 TEST_F(BossScreen, SplashArtLeadsIntoTheFightAndBackButtonHome) {
     data().coinsCollected = HugeNumber(1e7);
     data().monsterPenetration1Level = 1;
