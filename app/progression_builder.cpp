@@ -26,6 +26,11 @@ void AddScreens(SceneBuild& b, AwakeningManager& awakening, AutomatorManager& au
 
     BuildUpgradeScreen(scene, *b.canvas, game, *b.upgrades);
     screens.Add({.id = "upgrade", .canvas = game.upgradeGroup, .title = "upgrade", .header = kNoHeader});
+    // The shop opens at its first card, the Bat, wherever a lesson or the wheel last left it; a
+    // lesson that shows another card scrolls there after this.
+    screens.OnOpen("upgrade", [&shop = *b.upgrades] {
+        if (shop.scrollRect) shop.scrollRect->SetVerticalNormalizedPosition(1);
+    });
 
     BuildBraveryScreen(scene, *b.canvas, game, bravery);
     screens.Add({.id = "bravery", .canvas = bravery.bravery, .title = "braveryUpgrades"});

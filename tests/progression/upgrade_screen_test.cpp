@@ -1,6 +1,8 @@
 // The shop screen: its texts, bars, grey filters and arrows, and buying through its buttons.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "core/notation.hpp"
 #include "core/page_manager.hpp"
 #include "engine/localization.hpp"
@@ -21,6 +23,30 @@ protected:
     float fill(Shop::Family f, int i) { return tier(f, i).bar->fillAmount(); }
     std::string arrow(int index) { return engine::ToHtmlColor(shop().nextArrows[index]->color); }
 };
+
+// However the shop was left, scrolled down by a lesson or by the jump to the charms, it opens
+// again at its first card, the Bat.
+TEST_F(UpgradeScreenTest, ItOpensAgainAtTheBatWhereverItWasLeft) {
+    FriendAtRest();
+    const std::pair<const char*, std::function<void()>> kLeft[] = {
+        {"a lesson's card", [&] { game().friend_->upgradePage.SetPage(3); }},
+        {"the charms", [&] { Tap("ScrollTo(0)"); }},
+    };
+    for (const auto& [where, scroll] : kLeft) {
+        SCOPED_TRACE(where);
+        game().ChangeTabs("upgrade");
+        Frames(1);
+        scroll();
+        Frames(1);
+        ASSERT_LT(shop().scrollRect->verticalNormalizedPosition(), 1);
+        game().ChangeTabs("main");
+        Frames(1);
+        Tap("ChangeTabs(upgrade)");
+        EXPECT_EQ(shop().scrollRect->verticalNormalizedPosition(), 1);
+        EXPECT_TRUE(session().Unreachable(*shop().familyWidgets[Shop::kClick].page->node().parent()).empty())
+            << "the Bat's card is in sight";
+    }
+}
 
 TEST_F(UpgradeScreenTest, PowerTextsShowWhatALevelGives) {
     struct Case {
