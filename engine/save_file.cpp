@@ -13,6 +13,20 @@ constexpr std::size_t kHeaderSize = sizeof(kMagic) + 16;
 bool HasMagic(const Bytes& bytes) {
     return bytes.size() >= sizeof(kMagic) && std::equal(std::begin(kMagic), std::end(kMagic), bytes.begin());
 }
+
+// A record is UTF-8 text. A wrong key still ends in valid padding about once in 256 decodes, so
+// the padding alone cannot tell a wrong key from the right one; the decoded text can.
+bool IsUtf8(const Bytes& bytes) {
+    for (std::size_t i = 0; i < bytes.size();) {
+        const std::uint8_t lead = bytes[i];
+        const std::size_t len = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3 : (lead >> 3) == 0x1E ? 4 : 0;
+        if (len == 0 || lead == 0xC0 || lead == 0xC1 || lead > 0xF4 || i + len > bytes.size()) return false;
+        for (std::size_t k = 1; k < len; ++k)
+            if ((bytes[i + k] & 0xC0) != 0x80) return false;
+        i += len;
+    }
+    return true;
+}
 }  // namespace
 
 std::string_view SaveResultName(SaveResult result) {
@@ -67,7 +81,7 @@ LoadOutcome FileSaver::Load(std::string_view path) const {
         std::copy_n(file.begin() + sizeof(kMagic), iv.size(), iv.begin());
         plain = Aes128CbcDecrypt(Bytes(file.begin() + kHeaderSize, file.end()), key_, iv);
     }
-    if (!plain)
+    if (!plain || !IsUtf8(*plain))
         return {SaveResult::Error, "", "'" + std::string(path) + "' cannot be decoded (wrong key or damaged file)"};
     return {SaveResult::Success, ToText(*plain), "loaded '" + std::string(path) + "' (encoded)"};
 }

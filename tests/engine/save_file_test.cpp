@@ -54,6 +54,17 @@ TEST_F(SaveFileTest, ReportsMissingEmptyAndUndecodableFiles) {
     EXPECT_EQ(saver.Save("../SaveFile", record, false).result, SaveResult::Error);
 }
 
+// A wrong key ends in valid padding about once in 256 tries; none of them may pass as a record.
+TEST_F(SaveFileTest, NoWrongKeyDecodesARecord) {
+    saver.Save("SaveFile", record, true);
+    for (int k = 1; k <= 2000; ++k) {
+        AesBlock key = *AesBlockFromHex(kDefaultSaveFileKeyHex);
+        key[0] ^= static_cast<std::uint8_t>(k);
+        key[1] ^= static_cast<std::uint8_t>(k >> 8);
+        ASSERT_EQ(FileSaver(data, key).Load("SaveFile").result, SaveResult::Error) << "key number " << k;
+    }
+}
+
 TEST_F(SaveFileTest, DeleteRemovesTheFileAndResultsHaveNames) {
     saver.Save("SaveFile", record, false);
     EXPECT_EQ(saver.Delete("SaveFile").result, SaveResult::Success);
