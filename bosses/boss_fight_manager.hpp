@@ -83,20 +83,6 @@ public:
 
     // The damage of one tap on a boss, gathered from the whole game; changes nothing.
     HugeNumber MonstersDamage() const;
-    // The attack buttons' calls, one per boss.
-    void AttackLongFingers() { Attack(Boss::Longfingers); }
-    void AttackScarecrow() { Attack(Boss::Scarecrow); }
-    void AttackWitch() { Attack(Boss::Witch); }
-    void AttackDracula() { Attack(Boss::Dracula); }
-    void AttackEdward() { Attack(Boss::Edward); }
-    void AttackFate() { Attack(Boss::Fate); }
-    void AttackSabrina() { Attack(Boss::Sabrina); }
-    void AttackMeow() { Attack(Boss::Meow); }
-    void AttackHydra() { Attack(Boss::Hydra); }
-    void AttackHellknight() { Attack(Boss::Hellknight); }
-    void AttackSilence() { Attack(Boss::Silence); }
-    void AttackReflex() { Attack(Boss::Reflex); }
-    void AttackFriend() { Attack(Boss::Friend); }
     // One tap on a living boss: the damage, weakened by its attack mode, its coins, counts and effects.
     void Attack(Boss boss);
     // The hit effect of a spawner drawn at random.

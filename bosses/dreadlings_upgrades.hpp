@@ -62,23 +62,9 @@ public:
     HugeNumber cutUpgradeCost{150.0};
     std::array<ShopTexts, kBossCount> texts{};
 
-    // The buy calls of the shop buttons; an index that names no item does nothing.
-    void LongfingersUpgrades(int index) { Buy(Boss::Longfingers, index); }
-    void ScarecrowUpgrades(int index) { Buy(Boss::Scarecrow, index); }
-    void MorganaUpgrades(int index) { Buy(Boss::Witch, index); }
-    void DraculaUpgrades(int index) { Buy(Boss::Dracula, index); }
-    void EdwardUpgrades(int index) { Buy(Boss::Edward, index); }
-    void FateUpgrades(int index) { Buy(Boss::Fate, index); }
-    void SabrinaUpgrades(int index) { Buy(Boss::Sabrina, index); }
-    void MeowUpgrades(int index) { Buy(Boss::Meow, index); }
-    void HydraUpgrades(int index) { Buy(Boss::Hydra, index); }
-    void HellknightUpgrades(int index) { Buy(Boss::Hellknight, index); }
-    void SilenceUpgrades(int index) { Buy(Boss::Silence, index); }
-    void ReflexUpgrades(int index) { Buy(Boss::Reflex, index); }
-    void FriendUpgrades(int index) { Buy(Boss::Friend, index); }
-
-    // Spends the item's price and raises its level; silent when refused (too few coins, a
-    // one-time item already bought, an unknown index). Looks at no fight state.
+    // The shop buttons' call: spends the item's price and raises its level; silent when refused
+    // (too few coins, a one-time item already bought, an index that names no item). Looks at no
+    // fight state.
     void Buy(Boss boss, int index);
     // The item's price at its current level.
     HugeNumber Price(const ShopItem& item) const;

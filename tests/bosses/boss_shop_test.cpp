@@ -139,7 +139,7 @@ TEST_F(BossShopTest, TheFriendsTapsGrowByAFifth) {
     data().reflexIsAlive = false;
     data().friendIsAlive = true;
     data().damageInFriend = 1000;
-    for (int i = 0; i < 3; ++i) fights().AttackFriend();
+    for (int i = 0; i < 3; ++i) fights().Attack(Boss::Friend);
     EXPECT_NEAR(data().damageInFriend.ToDouble(), 1157.625, 1e-9);
     EXPECT_NEAR(data().nightCoins.ToDouble(), (1050 + 1102.5 + 1157.625) * 0.01, 1e-9);
 }
@@ -169,47 +169,47 @@ TEST_F(BossShopTest, PricesFollowTheCatalogue) {
 TEST_F(BossShopTest, BuyingSpendsExactlyAndRefusesQuietly) {
     DreadlingsUpgrades& s = shop();
     data().nightCoins = 5;  // exactly the cat's price
-    s.LongfingersUpgrades(0);
+    s.Buy(Boss::Longfingers, 0);
     EXPECT_EQ(data().lf_catUpgradeLevel, 1);
     EXPECT_EQ(data().nightCoins.ToDouble(), 0);
 
     data().nightCoins = HugeNumber(5.75) - HugeNumber(0.01);
-    s.LongfingersUpgrades(0);
+    s.Buy(Boss::Longfingers, 0);
     EXPECT_EQ(data().lf_catUpgradeLevel, 1);
 
     data().nightCoins = 1e12;
-    for (int index : {4, -1}) s.LongfingersUpgrades(index);
-    s.FriendUpgrades(2);
+    for (int index : {4, -1}) s.Buy(Boss::Longfingers, index);
+    s.Buy(Boss::Friend, 2);
     EXPECT_EQ(data().nightCoins.ToDouble(), 1e12);
 
     // A one-time item sells once; its price and its test are one (a scene may set another).
     s.clawsUpgradeCost = 30;
     data().nightCoins = 25;
-    s.LongfingersUpgrades(2);
+    s.Buy(Boss::Longfingers, 2);
     EXPECT_EQ(data().lf_clawsUpgradeLevel, 0);
     data().nightCoins = 100;
-    s.LongfingersUpgrades(2);
-    s.LongfingersUpgrades(2);
+    s.Buy(Boss::Longfingers, 2);
+    s.Buy(Boss::Longfingers, 2);
     EXPECT_EQ(data().lf_clawsUpgradeLevel, 1);
     EXPECT_EQ(data().nightCoins.ToDouble(), 70);
 
     data().hydra_artificeUpgradeLevel = 9;
     data().nightCoins = 1e12;
-    s.HydraUpgrades(2);
+    s.Buy(Boss::Hydra, 2);
     EXPECT_EQ(data().hydra_artificeUpgradeLevel, 10);
     const HugeNumber left = data().nightCoins;
-    s.HydraUpgrades(2);
+    s.Buy(Boss::Hydra, 2);
     EXPECT_EQ(data().hydra_artificeUpgradeLevel, 10);
     EXPECT_EQ(data().nightCoins.ToDouble(), left.ToDouble());
 
     // Time items and the Friend's curse act at once, dead boss or not.
     data().fateIsAlive = false;
     const float fateTime = data().fateTimeLeft;
-    s.FateUpgrades(0);
+    s.Buy(Boss::Fate, 0);
     EXPECT_FLOAT_EQ(data().fateTimeLeft, fateTime + 2.5f);
     data().damageInFriend = 1;
-    s.FriendUpgrades(1);
-    s.FriendUpgrades(1);
+    s.Buy(Boss::Friend, 1);
+    s.Buy(Boss::Friend, 1);
     EXPECT_NEAR(data().damageInFriend.ToDouble(), 1.1025, 1e-12);
 }
 
