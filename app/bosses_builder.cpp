@@ -77,13 +77,14 @@ void BuildBosses(SceneBuild& b) {
     BuildBossTutorial(scene, *b.fightCanvas, tutorial);
     // Every screen change closes Longfingers's fight.
     screens.CloseWithScreens(bossFight.fights[static_cast<size_t>(Boss::Longfingers)].group);
-    // The two fights with their own music.
-    for (auto [source, clip] : {std::pair{&BossFightManager::longfingersMusic, "longfingersTheme"},
-                                std::pair{&BossFightManager::morganaMusic, "morganaTheme"}}) {
+    // The fights with their own music.
+    for (const BossRow& boss : kBosses) {
+        if (boss.fightMusic.empty()) continue;
+        const std::string clip(boss.fightMusic);
         auto& music = scene.CreateNode(clip, &bossFight.node()).AddComponent<engine::AudioSource>();
         music.clip = scene.audio().Load(clip);
         music.loop = true;
-        bossFight.*source = &music;
+        bossFight.fightMusic[static_cast<size_t>(boss.index())] = &music;
     }
     // Each attack button taps its boss, and the boss bleeds where the blow lands; the taps burst
     // and float their number as the main screen's do.

@@ -1,6 +1,9 @@
 // The item shop: a price and a power line for every item, the 25 panels that open as bosses
 // fall, the four pages and buying one unit at a time.
+#include <algorithm>
+
 #include "arena/arena_shop_manager.hpp"
+#include "bosses/boss_roster.hpp"
 #include "core/idle_game.hpp"
 #include "core/player_data.hpp"
 #include "core/save_system.hpp"
@@ -11,17 +14,16 @@
 namespace arena {
 
 bool PanelUnlocked(const PlayerData& data, const SaveSystem& record, int panel) {
-    using P = PlayerData;
     using S = SaveSystem;
-    static constexpr int P::*kMain[] = {&P::achievLongFingers, &P::achievScarecrow, &P::achievMorgana, &P::achievDracula,
-                                        &P::achievEdward,      &P::achievFate,      &P::achievSabrina, &P::achievMeow,
-                                        &P::achievHydra,       &P::achievHellknight, &P::achievSilence};
     static constexpr int S::*kArena[] = {&S::achievBagHead, &S::achievRuler, &S::achievKushisake, &S::achievDoctor,
                                          &S::achievAlchemist, &S::achievOni, &S::achievDrekavac, &S::achievDrekavac,
                                          &S::achievKraken};
     if (panel < 0 || panel >= kShopPanels) return false;
-    if (panel < 11) return data.*kMain[panel] == 1;
-    if (panel <= 15) return data.achievReflex == 1;
+    // The first panels open with the bosses in story order, the five after Silence's with Reflex.
+    if (panel <= 15) {
+        const BossRow& boss = kBosses[static_cast<size_t>(std::min(panel, Roster(Boss::Reflex).index()))];
+        return data.*boss.achievement == 1;
+    }
     return record.*kArena[panel - 16] == 1;
 }
 

@@ -41,7 +41,7 @@ void BossFightManager::Update() {
     }
     // The fight music belongs to the fights: it ends when they close.
     if (!Shown(bossFightsCanvas))
-        for (engine::AudioSource* music : {longfingersMusic, morganaMusic})
+        for (engine::AudioSource* music : fightMusic)
             if (music && music->isPlaying()) music->Stop();
 }
 
@@ -263,10 +263,8 @@ void BossFightManager::ReturnButton(const std::string& bossKey) {
     SoundManager::PlaySound("worldTransition");
     openBoss = FindBoss(bossKey);
     if (openBoss) {
-        engine::AudioSource* music = openBoss->id == Boss::Longfingers ? longfingersMusic
-                                     : openBoss->id == Boss::Witch     ? morganaMusic
-                                                                       : nullptr;
-        if (music) StartSequence(AudioFadeScript::FadeIn(*music, 1));
+        if (engine::AudioSource* music = fightMusic[static_cast<size_t>(openBoss->index())])
+            StartSequence(AudioFadeScript::FadeIn(*music, 1));
         SetShown(SceneOf(*openBoss).group, true);
         SetShown(header, false);
         if (openBoss->id == Boss::Silence)

@@ -63,8 +63,7 @@ public:
     engine::Node* silenceTimeSkillObj = nullptr;
     engine::Node* lfPopupSpawn = nullptr;  // where every regeneration popup appears
     engine::Prefab healthPopup;            // the regeneration popup (a HealthRegenPopup)
-    engine::AudioSource* longfingersMusic = nullptr;
-    engine::AudioSource* morganaMusic = nullptr;
+    std::array<engine::AudioSource*, kBossCount> fightMusic{};  // a fight's own music; nullptr: none
     std::array<AttackVFX*, 4> attackVFX{};
     std::array<BossFightScene, kBossCount> fights{};
 

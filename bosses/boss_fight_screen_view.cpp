@@ -69,45 +69,6 @@ const Look kLooks[kBossCount] = {
 // The boss stands between the timer and the tab bar (boss_tab_bar_view.cpp), which opens below it.
 constexpr engine::Vec2 kBossAt{0.5f, 0.432f}, kBossSize{700, 700};
 
-// The node names of a fight's scene pieces: the first three bosses and the Friend have their own.
-struct Names {
-    std::string group, obj, attackButton, slider, timeSlider, timerText, cooldownPanel, cooldownTimer, anim, target;
-};
-Names NamesOf(const BossRow& boss) {
-    switch (boss.id) {
-        case Boss::Longfingers:
-            return {"bossGroup", "longFingersObj", "attackButton", "lfSlider", "lfTimeSlider", "lfTimerText",
-                    "cooldownPanel", "lfCooldownTimer", "longFingers", "canvasObj"};
-        case Boss::Scarecrow:
-            return {"scarecrowGroup", "scarecrowObj", "attackButton_sc", "scSlider", "scTimeSlider", "scTimerText",
-                    "scCooldownPanel", "scCooldownTimer", "scarecrow", "scarecrowTarget"};
-        case Boss::Witch:
-            return {"witchGroup", "witchObj", "attackButton_witch", "witchSlider", "witchTimeSlider", "witchTimerText",
-                    "witchCooldownPanel", "witchCooldownTimer", "witchAnim", "witchTarget"};
-        case Boss::Friend:  // "friendGroup" is the Friend's dialogue panel
-            return {"friendFightGroup", "friendObj", "friendAttackButton", "friendSlider", "friendTimeSlider",
-                    "friendTimerText", "", "", "friendAnim", "friendTarget"};
-        default: {
-            const std::string k(boss.key);
-            return {k + "Group", k + "Obj", k + "AttackButton", k + "Slider", k + "TimeSlider", k + "TimerText",
-                    k + "CooldownPanel", k + "CooldownTimer", k + "Anim", k + "Target"};
-        }
-    }
-}
-
-// The mode texts' node names.
-const char* ModeTextName(Boss boss) {
-    switch (boss) {
-        case Boss::Longfingers: return "furyModeText";
-        case Boss::Scarecrow: return "sickModeText";
-        case Boss::Witch: return "curseModeText";
-        case Boss::Edward: return "defenseModeText";
-        case Boss::Sabrina: return "sabrinaDefenseModeText";
-        case Boss::Meow: return "meowDefenseModeText";
-        default: return "";
-    }
-}
-
 // A bar that a manager moves: the fill follows the slider's value.
 engine::Slider& Bar(engine::Scene& scene, engine::Node& parent, const std::string& name, engine::Vec2 at,
                     engine::Vec2 size, Color fillColor) {
@@ -141,11 +102,11 @@ engine::Image& GlyphImage(engine::Scene& scene, engine::Node& parent, const std:
 }
 
 void BuildFight(engine::Scene& scene, engine::Node& canvas, BossFightManager& fights, const BossRow& boss) {
-    const Names names = NamesOf(boss);
+    const FightNodes& names = boss.fightNodes;
     const Look& look = kLooks[boss.index()];
     BossFightScene& s = fights.fights[static_cast<size_t>(boss.index())];
 
-    engine::Node& group = ui::Panel(scene, &canvas, names.group, look.gloom);
+    engine::Node& group = ui::Panel(scene, &canvas, std::string(names.group), look.gloom);
     group.rect.Stretch();
     s.group = &group;
     ui::At(ui::Caption(scene, &group, "bossName", std::string(boss.key) + "Name", theme::kTitleSize, theme::kBloodRed,
@@ -163,7 +124,7 @@ void BuildFight(engine::Scene& scene, engine::Node& canvas, BossFightManager& fi
     // The stage carries the boss, the place to tap it and its mode; the tab bar moves it to make room.
     engine::Node& stage = scene.CreateNode("stage", &group);
     stage.rect.Place(kBossAt, kBossSize);
-    engine::Node& obj = scene.CreateNode(names.obj, &stage);
+    engine::Node& obj = scene.CreateNode(std::string(names.obj), &stage);
     obj.rect.Stretch();
     s.bossObj = &obj;
     s.anim = &obj.AddComponent<engine::Animator>();
@@ -171,9 +132,9 @@ void BuildFight(engine::Scene& scene, engine::Node& canvas, BossFightManager& fi
     for (size_t k = 0; k < look.accents.size(); ++k) GlyphImage(scene, obj, fmt::format("lurker{}", k), look.accents[k]);
     figure.body = &GlyphImage(scene, obj, "body", look.body);
     figure.tint = look.body.tint;
-    engine::Node& animNode = scene.CreateNode(names.anim, &obj);  // the animator's name in the scene
+    engine::Node& animNode = scene.CreateNode(std::string(names.anim), &obj);  // the animator's name in the scene
     animNode.rect.Stretch();
-    engine::Node& target = scene.CreateNode(names.target, &obj);
+    engine::Node& target = scene.CreateNode(std::string(names.target), &obj);
     target.rect.Place({0.5f, 0.4f}, {10, 10});
     target.SetTag("target");
     s.target = &target;
@@ -182,7 +143,7 @@ void BuildFight(engine::Scene& scene, engine::Node& canvas, BossFightManager& fi
     engine::Node& numbers = scene.CreateNode("damageNumbers", &group);
     numbers.rect.Stretch();
     s.numberLayer = &numbers;
-    engine::Node& attack = scene.CreateNode(names.attackButton, &stage);
+    engine::Node& attack = scene.CreateNode(std::string(names.attackButton), &stage);
     attack.rect.Stretch();
     auto& hitArea = attack.AddComponent<engine::Image>();
     hitArea.color = Color::Clear();
@@ -190,15 +151,16 @@ void BuildFight(engine::Scene& scene, engine::Node& canvas, BossFightManager& fi
     attack.AddComponent<engine::Button>();
     s.attackButton = &attack;
 
-    s.healthSlider = &Bar(scene, group, names.slider, {0.5f, 0.154f}, {900, 50}, theme::kBloodRed);
-    s.timeSlider = &Bar(scene, group, names.timeSlider, {0.5f, 0.186f}, {900, 28}, theme::kCandle);
-    s.timerText = &ui::Text(scene, &group, names.timerText, "", theme::kValueSize, theme::kPaleText, engine::FontFace::Mono);
+    s.healthSlider = &Bar(scene, group, std::string(names.slider), {0.5f, 0.154f}, {900, 50}, theme::kBloodRed);
+    s.timeSlider = &Bar(scene, group, std::string(names.timeSlider), {0.5f, 0.186f}, {900, 28}, theme::kCandle);
+    s.timerText = &ui::Text(scene, &group, std::string(names.timerText), "", theme::kValueSize, theme::kPaleText,
+                            engine::FontFace::Mono);
     ui::At(s.timerText->node(), {0.5f, 0.214f}, {600, 74});
 
     if (boss.hasMode) {
         // Over the boss's feet, within the stage's width: the folded tab bar shows the stage larger.
-        engine::Label& mode = ui::Caption(scene, &stage, ModeTextName(boss.id), std::string(boss.modeText), theme::kTextSize,
-                                          {0.85f, 0.25f, 0.25f, 1}, engine::FontFace::Display);
+        engine::Label& mode = ui::Caption(scene, &stage, std::string(boss.modeNode), std::string(boss.modeText),
+                                          theme::kTextSize, {0.85f, 0.25f, 0.25f, 1}, engine::FontFace::Display);
         ui::At(mode.node(), {0.5f, 0.87f}, {780, 110});
         mode.node().SetActive(false);
         s.modeText = &mode.node();
@@ -210,10 +172,10 @@ void BuildFight(engine::Scene& scene, engine::Node& canvas, BossFightManager& fi
         skill.node().SetActive(false);
         fights.silenceTimeSkillObj = &skill.node();
     }
-    if (boss.id != Boss::Friend) {
-        engine::Node& panel = ui::Panel(scene, &group, names.cooldownPanel, theme::kPanel, theme::kCorner);
+    if (!names.cooldownPanel.empty()) {
+        engine::Node& panel = ui::Panel(scene, &group, std::string(names.cooldownPanel), theme::kPanel, theme::kCorner);
         panel.rect.Place(kBossAt, {800, 300});
-        s.cooldownText = &ui::Text(scene, &panel, names.cooldownTimer, "", theme::kValueSize);
+        s.cooldownText = &ui::Text(scene, &panel, std::string(names.cooldownTimer), "", theme::kValueSize);
         s.cooldownText->node().rect.Stretch();
         s.cooldownText->node().rect.Stretch(0, 0, 0, 110);
         engine::Button& leave =

@@ -33,6 +33,12 @@ enum class ControlOrder {
     Standard,     // V A C K
 };
 
+// The scene's node names of a fight's pieces; the Friend's fight has no time-out panel.
+struct FightNodes {
+    std::string_view group, obj, attackButton, slider, timeSlider, timerText, cooldownPanel, cooldownTimer, anim,
+        target;
+};
+
 // How the souls of a death reach the player.
 enum class Payout {
     Popup,        // the souls popup, before the companion's line
@@ -103,6 +109,14 @@ struct BossRow {
     double unlockAt;        // lifetime sanity that unlocks it; 0: opened by the story (the Friend)
     int introductionStep;   // the companion step that introduces it; 0: none
     std::string_view theme; // its music while it is the boss to beat; empty: none
+    int PlayerData::*achievement;  // its achievement flag, 1 once it has fallen; nullptr: none (the Friend)
+
+    // The scene.
+    std::string_view fightMusic;  // the fight's own music while it is open; empty: none
+    std::string_view splashArt;   // node names: its splash art on the boss screen,
+    std::string_view tabSet;      // its set of tabs under the fight,
+    std::string_view modeNode;    // the text of its attack mode; empty: no mode
+    FightNodes fightNodes;        // and its fight's pieces
 
     constexpr int index() const { return static_cast<int>(id); }
     constexpr int itemCount() const { return items[2] ? kBossItems : 2; }
@@ -124,7 +138,10 @@ inline constexpr std::array<BossRow, kBossCount> kTable = {{
      500, 1e3f, 2, 0, false,
      false, nullptr,
      3, 2, Payout::Popup, true, 28, false,
-     1e7, 30, "longfingersAmbience"},
+     1e7, 30, "longfingersAmbience", &P::achievLongFingers,
+     "longfingersTheme", "lfSplashArt", "lfTab", "furyModeText",
+     {"bossGroup", "longFingersObj", "attackButton", "lfSlider", "lfTimeSlider",
+      "lfTimerText", "cooldownPanel", "lfCooldownTimer", "longFingers", "canvasObj"}},
     {Boss::Scarecrow, "scarecrow", "sc", "scarecrow",
      &P::scarecrowAlive, &P::scarecrowHealth, &P::scMaxTime, &P::scTimeLeft, &P::scInCooldown, &P::scCooldown,
      &P::sc_fstTime, &P::sc_recoveredHealth, &P::sc_damage,
@@ -137,7 +154,10 @@ inline constexpr std::array<BossRow, kBossCount> kTable = {{
      5000, 1e3f, 3, 0, false,
      false, nullptr,
      2, 4, Payout::Popup, false, 32, false,
-     1e9, 31, "scarecrowTheme"},
+     1e9, 31, "scarecrowTheme", &P::achievScarecrow,
+     "", "scSplashArt", "scTab", "sickModeText",
+     {"scarecrowGroup", "scarecrowObj", "attackButton_sc", "scSlider", "scTimeSlider",
+      "scTimerText", "scCooldownPanel", "scCooldownTimer", "scarecrow", "scarecrowTarget"}},
     {Boss::Witch, "witch", "witch", "morgana",
      &P::witchIsAlive, &P::witchHealth, &P::witchMaxTime, &P::witchTimeLeft, &P::witchInCooldown, &P::witchCooldown,
      &P::witch_fstTime, &P::morgana_recoveredHealth, &P::morgana_damage,
@@ -151,7 +171,10 @@ inline constexpr std::array<BossRow, kBossCount> kTable = {{
      2500, 1e3f, 2, 0, false,
      false, &P::witchIsTrans,
      2, 5, Payout::Popup, true, 36, false,
-     1e11, 35, "morganaTheme"},
+     1e11, 35, "morganaTheme", &P::achievMorgana,
+     "morganaTheme", "witchSplashArt", "morganaTab", "curseModeText",
+     {"witchGroup", "witchObj", "attackButton_witch", "witchSlider", "witchTimeSlider",
+      "witchTimerText", "witchCooldownPanel", "witchCooldownTimer", "witchAnim", "witchTarget"}},
     {Boss::Dracula, "dracula", "dracula", "dracula",
      &P::draculaIsAlive, &P::draculaHealth, &P::draculaMaxTime, &P::draculaTimeLeft, &P::draculaInCooldown,
      &P::draculaCooldown, &P::dracula_fstTime, &P::dracula_recoveredHealth, &P::dracula_damage,
@@ -165,7 +188,10 @@ inline constexpr std::array<BossRow, kBossCount> kTable = {{
      875000, 1e3f, 3, 0, false,
      false, &P::draculaIsTrans,
      2, 5, Payout::Popup, false, 39, false,
-     1e13, 38, "draculaTheme"},
+     1e13, 38, "draculaTheme", &P::achievDracula,
+     "", "dracSplashArt", "draculaTab", "",
+     {"draculaGroup", "draculaObj", "draculaAttackButton", "draculaSlider", "draculaTimeSlider",
+      "draculaTimerText", "draculaCooldownPanel", "draculaCooldownTimer", "draculaAnim", "draculaTarget"}},
     {Boss::Edward, "edward", "edward", "edward",
      &P::edwardWoodsIsAlive, &P::edwardHealth, &P::edwardMaxTime, &P::edwardTimeLeft, &P::edwardInCooldown,
      &P::edwardCooldown, &P::edward_fstTime, &P::edward_recoveredHealth, &P::edward_damage,
@@ -179,7 +205,10 @@ inline constexpr std::array<BossRow, kBossCount> kTable = {{
      1.25e7f, 1e4f, 2, 0, false,
      false, nullptr,
      2, 6, Payout::Popup, true, 42, false,
-     1e15, 41, "edwardTheme"},
+     1e15, 41, "edwardTheme", &P::achievEdward,
+     "", "edwardSplashArt", "edwardTab", "defenseModeText",
+     {"edwardGroup", "edwardObj", "edwardAttackButton", "edwardSlider", "edwardTimeSlider",
+      "edwardTimerText", "edwardCooldownPanel", "edwardCooldownTimer", "edwardAnim", "edwardTarget"}},
     {Boss::Fate, "fate", "fate", "fate",
      &P::fateIsAlive, &P::fateHealth, &P::fateMaxTime, &P::fateTimeLeft, &P::fateInCooldown, &P::fateCooldown,
      &P::fate_fstTime, &P::fate_recoveredHealth, &P::fate_damage,
@@ -193,7 +222,10 @@ inline constexpr std::array<BossRow, kBossCount> kTable = {{
      2.5375e8f, 1e5f, 2, 0, false,
      false, nullptr,
      2, 8, Payout::Popup, false, 45, false,
-     1e18, 44, "fateTheme"},
+     1e18, 44, "fateTheme", &P::achievFate,
+     "", "fateSplashArt", "fateTab", "",
+     {"fateGroup", "fateObj", "fateAttackButton", "fateSlider", "fateTimeSlider",
+      "fateTimerText", "fateCooldownPanel", "fateCooldownTimer", "fateAnim", "fateTarget"}},
     {Boss::Sabrina, "sabrina", "sabrina", "sabrina",
      &P::sabrinaIsAlive, &P::sabrinaHealth, &P::sabrinaMaxTime, &P::sabrinaTimeLeft, &P::sabrinaInCooldown,
      &P::sabrinaCooldown, &P::sabrina_fstTime, &P::sabrina_recoveredHealth, &P::sabrina_damage,
@@ -205,7 +237,10 @@ inline constexpr std::array<BossRow, kBossCount> kTable = {{
      7.55e9f, 1e5f, 2, 0, false,
      false, nullptr,
      2, 8, Payout::Popup, true, 48, false,
-     1e21, 47, "sabrinaTheme"},
+     1e21, 47, "sabrinaTheme", &P::achievSabrina,
+     "", "sabrinaSplashArt", "sabrinaTab", "sabrinaDefenseModeText",
+     {"sabrinaGroup", "sabrinaObj", "sabrinaAttackButton", "sabrinaSlider", "sabrinaTimeSlider",
+      "sabrinaTimerText", "sabrinaCooldownPanel", "sabrinaCooldownTimer", "sabrinaAnim", "sabrinaTarget"}},
     {Boss::Meow, "meow", "meow", "meow",
      &P::meowIsAlive, &P::meowHealth, &P::meowMaxTime, &P::meowTimeLeft, &P::meowInCooldown, &P::meowCooldown,
      &P::meow_fstTime, &P::meow_recoveredHealth, &P::meow_damage,
@@ -217,7 +252,10 @@ inline constexpr std::array<BossRow, kBossCount> kTable = {{
      1.75e10f, 1e5f, 2, 0, false,
      false, nullptr,
      2, 9, Payout::Popup, false, 51, true,
-     1e28, 50, "meowTheme"},
+     1e28, 50, "meowTheme", &P::achievMeow,
+     "", "meowSplashArt", "meowTab", "meowDefenseModeText",
+     {"meowGroup", "meowObj", "meowAttackButton", "meowSlider", "meowTimeSlider",
+      "meowTimerText", "meowCooldownPanel", "meowCooldownTimer", "meowAnim", "meowTarget"}},
     {Boss::Hydra, "hydra", "hydra", "hydra",
      &P::hydraIsAlive, &P::hydraHealth, &P::hydraMaxTime, &P::hydraTimeLeft, &P::hydraInCooldown, &P::hydraCooldown,
      &P::hydra_fstTime, &P::hydra_recoveredHealth, &P::hydra_damage,
@@ -229,7 +267,10 @@ inline constexpr std::array<BossRow, kBossCount> kTable = {{
      4.425e10f, 1e5f, 2, 8, true,
      false, nullptr,
      2, 11, Payout::Popup, true, 54, false,
-     1e39, 53, "hydraTheme"},
+     1e39, 53, "hydraTheme", &P::achievHydra,
+     "", "hydraSplashArt", "hydraTab", "",
+     {"hydraGroup", "hydraObj", "hydraAttackButton", "hydraSlider", "hydraTimeSlider",
+      "hydraTimerText", "hydraCooldownPanel", "hydraCooldownTimer", "hydraAnim", "hydraTarget"}},
     {Boss::Hellknight, "hellknight", "hellknight", "hellknight",
      &P::hellknightIsAlive, &P::hellknightHealth, &P::hellknightMaxTime, &P::hellknightTimeLeft,
      &P::hellknightInCooldown, &P::hellknightCooldown, &P::hellknight_fstTime, &P::hellknight_recoveredHealth,
@@ -242,7 +283,11 @@ inline constexpr std::array<BossRow, kBossCount> kTable = {{
      1.386e13f, 1e5f, 2, 0, false,
      false, nullptr,
      2, 13, Payout::Popup, false, 57, false,
-     1e48, 56, "hellknightTheme"},
+     1e48, 56, "hellknightTheme", &P::achievHellknight,
+     "", "hellknightSplashArt", "hellknightTab", "",
+     {"hellknightGroup", "hellknightObj", "hellknightAttackButton", "hellknightSlider", "hellknightTimeSlider",
+      "hellknightTimerText", "hellknightCooldownPanel", "hellknightCooldownTimer", "hellknightAnim",
+      "hellknightTarget"}},
     {Boss::Silence, "silence", "silence", "silence",
      &P::silenceIsAlive, &P::silenceHealth, &P::silenceMaxTime, &P::silenceTimeLeft, &P::silenceInCooldown,
      &P::silenceCooldown, &P::silence_fstTime, &P::silence_recoveredHealth, &P::silence_damage,
@@ -254,7 +299,10 @@ inline constexpr std::array<BossRow, kBossCount> kTable = {{
      2.5e12f, 1e5f, 2, 0, false,
      false, nullptr,
      2, 15, Payout::Popup, false, 62, false,
-     1e62, 0, ""},
+     1e62, 0, "", &P::achievSilence,
+     "", "silenceSplashArt", "silenceTab", "",
+     {"silenceGroup", "silenceObj", "silenceAttackButton", "silenceSlider", "silenceTimeSlider",
+      "silenceTimerText", "silenceCooldownPanel", "silenceCooldownTimer", "silenceAnim", "silenceTarget"}},
     {Boss::Reflex, "reflex", "reflex", "reflex",
      &P::reflexIsAlive, &P::reflexHealth, &P::reflexMaxTime, &P::reflexTimeLeft, &P::reflexInCooldown,
      &P::reflexCooldown, &P::reflex_fstTime, &P::reflex_recoveredHealth, &P::reflex_damage,
@@ -266,7 +314,10 @@ inline constexpr std::array<BossRow, kBossCount> kTable = {{
      1e13f, 1e5f, 2, 0, false,
      true, nullptr,
      2, 16, Payout::Direct, false, 64, false,
-     1e82, 0, "reflexTheme"},
+     1e82, 0, "reflexTheme", &P::achievReflex,
+     "", "reflexSplashArt", "reflexTab", "",
+     {"reflexGroup", "reflexObj", "reflexAttackButton", "reflexSlider", "reflexTimeSlider",
+      "reflexTimerText", "reflexCooldownPanel", "reflexCooldownTimer", "reflexAnim", "reflexTarget"}},
     {Boss::Friend, "friend", "friend", "friend",
      &P::friendIsAlive, &P::friendHealth, &P::friendMaxTime, &P::friendTimeLeft, &P::friendInCooldown,
      &P::friendCooldown, &P::friend_fstTime, nullptr, nullptr,
@@ -277,7 +328,10 @@ inline constexpr std::array<BossRow, kBossCount> kTable = {{
      2e13f, 1e5f, -1, 0, false,
      false, nullptr,
      2, 100, Payout::DirectFinal, false, 74, false,
-     0, 0, ""},
+     0, 0, "", nullptr,
+     "", "friendSplashArt", "friendTab", "",
+     {"friendFightGroup", "friendObj", "friendAttackButton", "friendSlider", "friendTimeSlider",
+      "friendTimerText", "", "", "friendAnim", "friendTarget"}},
 }};
 // clang-format on
 }  // namespace boss_roster

@@ -59,11 +59,7 @@ void BuildMark(engine::Scene& scene, engine::Node& strip, BossScreenManager& m, 
 
 void BuildSplashArt(engine::Scene& scene, engine::Node& screen, BossScreenManager& m, const BossRow& boss) {
     const std::string key(boss.key);
-    static constexpr const char* kNames[kBossCount] = {
-        "lfSplashArt",     "scSplashArt",   "witchSplashArt",      "dracSplashArt",    "edwardSplashArt",
-        "fateSplashArt",   "sabrinaSplashArt", "meowSplashArt",    "hydraSplashArt",   "hellknightSplashArt",
-        "silenceSplashArt", "reflexSplashArt", "friendSplashArt"};
-    engine::Node& art = ui::Panel(scene, &screen, kNames[boss.index()], kGloom);
+    engine::Node& art = ui::Panel(scene, &screen, std::string(boss.splashArt), kGloom);
     art.rect.Stretch();
     art.rect.pivot = {0.5f, 0.5f};
     art.GetComponent<engine::Image>()->raycastTarget = true;  // the cards under it wait

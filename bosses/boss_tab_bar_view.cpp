@@ -46,7 +46,7 @@ engine::Node& TabPanel(engine::Scene& scene, engine::Node& parent, const std::st
 
 void BuildTabSet(engine::Scene& scene, engine::Node& bar, BossUpgradesManager& tabs, const BossRow& boss) {
     const size_t i = static_cast<size_t>(boss.index());
-    engine::Node& set = scene.CreateNode(BossUpgradesManager::kTabSetNames[i], &bar);
+    engine::Node& set = scene.CreateNode(std::string(boss.tabSet), &bar);
     set.rect.Stretch();
     tabs.tabSets[i] = &set;
 

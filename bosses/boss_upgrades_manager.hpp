@@ -14,10 +14,6 @@ class BossFightManager;
 
 class BossUpgradesManager : public engine::Component {
 public:
-    // The tab sets' node names, in roster order.
-    static constexpr std::array<const char*, kBossCount> kTabSetNames = {
-        "lfTab", "scTab", "morganaTab", "draculaTab", "edwardTab", "fateTab", "sabrinaTab",
-        "meowTab", "hydraTab", "hellknightTab", "silenceTab", "reflexTab", "friendTab"};
     static constexpr const char* kHeaderTween = "boss_Header";  // unfolds the panel
 
     // Wired in the scene.
@@ -25,7 +21,7 @@ public:
     BossFightManager* bossFight = nullptr;
     std::string upSprite = "arrowUp", backSprite = "arrowDown";  // the arrow while folded, while open
     engine::Image* upTab = nullptr;                              // the arrow on the notes button
-    std::array<engine::Node*, kBossCount> tabSets{};             // lfTab ... friendTab
+    std::array<engine::Node*, kBossCount> tabSets{};             // named by the roster's tabSet
     std::array<engine::Node*, kBossCount> mainTab{}, shopTab{}, statsTab{};
     std::array<engine::Label*, kBossCount> nightCoinsText{};
     std::function<void(bool open)> onFold;  // the fights make room for the panel, or take it back
