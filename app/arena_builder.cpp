@@ -12,6 +12,7 @@
 #include "arena/screen_views.hpp"
 #include "companion/friend_manager.hpp"
 #include "core/idle_game.hpp"
+#include "core/income_terms.hpp"
 #include "core/music_manager.hpp"
 #include "core/screen_table.hpp"
 #include "worlds/underworld_manager.hpp"
@@ -19,13 +20,16 @@
 void BuildArena(SceneBuild& b) {
     engine::Scene& scene = b.scene;
     auto& arena = Manager<ArenaManager>(scene, "ArenaManager");
-    b.music->arenaManager = &arena;
     auto& arenaShop = Manager<ArenaShopManager>(scene, "ArenaShopManager");
     arenaShop.data = b.data;
     arenaShop.game = b.game;
     arenaShop.gameData = b.gameData;
     arenaShop.arenaManager = &arena;
-    b.game->arenaShop = &arenaShop;
+    IncomeTerms& income = scene.Get<IncomeTerms>();
+    income.daggerPower = [&arenaShop] { return arenaShop.daggerPower(); };
+    income.candlePower = [&arenaShop] { return arenaShop.candlePower(); };
+    income.stonePower = [&arenaShop] { return arenaShop.stonePower(); };
+    income.robePower = [&arenaShop] { return arenaShop.robePower(); };
 
     auto& rank = Manager<RankManager>(scene, "RankManager");
     rank.game = b.game;
@@ -64,7 +68,6 @@ void BuildArena(SceneBuild& b) {
     bossFight.game = b.game;
     bossFight.shop = &arenaShop;
     bossFight.arenaManager = &arena;
-    b.music->arenaBossFight = &bossFight;
     // The Friend is built after the arena: found when a first win needs it.
     bossFight.changeTutorialProgress = [&scene](int step) {
         if (auto* f = scene.FindObjectOfType<FriendManager>()) f->ChangeTutorialProgress(step);
@@ -80,6 +83,8 @@ void BuildArena(SceneBuild& b) {
     arena.bossesScreen = &BuildArenaBosses(scene, canvas, *b.canvas, bossFight);
     arena.pitScreen = &BuildMonstersPit(scene, canvas, *b.gameData);
     BuildArenaRun(scene, canvas, arena);
+    b.music->arenaFight = arena.fightScreen;
+    b.music->arenaBossFight = bossFight.bossFightGroup;
 
     // The counts and the trophy locks as the arena opens.
     b.screens->OnOpen("arena", [&inventory, &reward] {

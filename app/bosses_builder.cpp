@@ -1,6 +1,8 @@
 // The bosses' part of the scene: the boss screen and the boss fights, with the fight canvas.
 #include "app/subsystem_builders.hpp"
 #include "bosses/boss_fight_manager.hpp"
+#include "bosses/boss_income_boosts.hpp"
+#include "bosses/boss_lists.hpp"
 #include "bosses/boss_progress_bar.hpp"
 #include "bosses/boss_tutorial.hpp"
 #include "bosses/boss_upgrades_manager.hpp"
@@ -10,7 +12,9 @@
 #include "bosses/prefight_dialogue.hpp"
 #include "core/popup_text_manager.hpp"
 #include "bosses/screen_views.hpp"
+#include "core/boss_lists.hpp"
 #include "core/idle_game.hpp"
+#include "core/income_terms.hpp"
 #include "core/music_manager.hpp"
 #include "core/player_data.hpp"
 #include "core/save_system.hpp"
@@ -38,7 +42,10 @@ void BuildBosses(SceneBuild& b) {
     bossFight.mainGroup = game.mainMenuGroup;
     bossFight.characterObj = game.sceneObjs;
     game.bossFight = &bossFight;
-    b.music->bossFight = &bossFight;
+    FillBossLists(scene.Get<BossLists>());
+    IncomeTerms& income = scene.Get<IncomeTerms>();
+    income.tapBossBoosts = AddBossTapBoosts;
+    income.secondBossBoosts = AddBossSecondBoosts;
 
     ScreenTable& screens = *b.screens;
     engine::Node& bossRoom = BuildBossScreen(scene, *b.canvas, game, bossScreen);
@@ -65,6 +72,7 @@ void BuildBosses(SceneBuild& b) {
     progressBar.node().rect.Stretch();
     BuildBossProgressBar(scene, progressBar.node(), progressBar);
     BuildBossFightScreen(scene, *b.fightCanvas, bossFight);
+    b.music->bossFights = bossFight.bossFightsCanvas;
     auto& tabs = Manager<BossUpgradesManager>(scene, "BossUpgradesManager");
     tabs.data = &data;
     tabs.bossFight = &bossFight;

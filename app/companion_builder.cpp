@@ -10,6 +10,7 @@
 #include "companion/ads_manager.hpp"
 #include "companion/reward_boss_ad.hpp"
 #include "companion/daily_rewards.hpp"
+#include "companion/driver_tutorial_hooks.hpp"
 #include "bosses/boss_screen_manager.hpp"
 #include "bosses/screen_views.hpp"
 #include "companion/friend_help.hpp"
@@ -21,6 +22,7 @@
 #include "companion/screen_views.hpp"
 #include "companion/story_manager.hpp"
 #include "app/game_scene.hpp"
+#include "core/driver_hooks.hpp"
 #include "core/idle_game.hpp"
 #include "core/offer_turns.hpp"
 #include "core/screen_table.hpp"
@@ -44,7 +46,7 @@ void BuildCompanion(SceneBuild& b) {
     game.friend_ = &friendManager;
     b.bossFight->friendManager = &friendManager;
     b.bossFight->bossScreen->friendManager = &friendManager;
-    b.startMenu->friend_ = &friendManager;
+    b.startMenu->beginTutorial = BeginTutorial(*b.data, friendManager);
     AchievManager& achievements = *(game.achievements = &Manager<AchievManager>(scene, "AchievManager"));
     achievements.game = &game;
     achievements.data = b.data;
@@ -77,6 +79,8 @@ void BuildCompanion(SceneBuild& b) {
         for (engine::Node* gift : story.friendGift) SetShown(gift, false);
     });
     RegisterScreenTutorialHooks(screens, friendManager, *b.data);
+    RegisterDriverTutorialHooks(scene.Get<DriverHooks>(),
+                                {game, friendManager, achievements, *b.bossFight, *b.popupQueue, screens});
     BuildFriend(scene, screens, game, friendManager, *b.upgrades, *b.bravery, *b.underworld);
     // The lesson on the Dreadlings tells how near the first one is.
     BuildBossProgressTutorialText(scene, *friendManager.bossTutorialHeader, *b.bossProgressBar);

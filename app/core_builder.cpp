@@ -9,10 +9,12 @@
 #include "core/idle_game.hpp"
 #include "core/music_manager.hpp"
 #include "companion/friend_manager.hpp"
+#include "companion/friend_sound_manager.hpp"
 #include "core/offer_turns.hpp"
 #include "core/offline_manager.hpp"
 #include "core/player_data.hpp"
 #include "core/popup_queue.hpp"
+#include "core/random_upgrade.hpp"
 #include "core/rate_manager.hpp"
 #include "core/save_system.hpp"
 #include "core/screen_table.hpp"
@@ -102,7 +104,7 @@ void BuildCore(SceneBuild& b) {
     b.offerTurns->layer = &offers;
     b.offerTurns->mainScreen = game.mainMenuGroup;
     b.popupQueue = &Manager<PopupQueue>(scene, "PopupQueue");
-    b.offerTurns->queue = game.popups = b.popupQueue;
+    b.offerTurns->queue = b.popupQueue;
     AddCoreScreens(b);
 }
 
@@ -114,7 +116,8 @@ void FinishCore(SceneBuild& b) {
     game.header->SetAsLastSibling();
     BuildOfflinePopup(scene, *b.overlay, *b.offline);
     BuildTransition(scene, game);
-    BuildFrontDoor(scene, game, *b.canvas, *b.startMenu, *b.settings, *b.offerTurns);
+    RandomUpgrade& randomBoost = BuildFrontDoor(scene, game, *b.canvas, *b.startMenu, *b.settings, *b.offerTurns);
+    randomBoost.friendVoice = [] { FriendSoundManager::PlaySound("amigovoz03"); };
     OfferTurns& turns = *b.offerTurns;
     turns.covering = {b.startMenu->tutorialGroup, b.startMenu->startGroup, b.friendManager->friendGroup};
     turns.popups.push_back(b.offline->offlinePopup);

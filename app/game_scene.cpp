@@ -4,6 +4,9 @@
 #include <limits>
 
 #include "app/subsystem_builders.hpp"
+#include "core/boss_lists.hpp"
+#include "core/driver_hooks.hpp"
+#include "core/income_terms.hpp"
 #include "core/notation.hpp"
 #include "core/screen_table.hpp"
 #include "engine/background_writer.hpp"
@@ -57,6 +60,9 @@ void ProvideServices(engine::Scene& scene, const GameConfig& config) {
         scene.Provide<engine::Clock>(std::make_shared<engine::SystemClock>());
     scene.Provide(std::make_shared<engine::Platform>());
     scene.Provide(std::make_shared<ScreenTable>());
+    scene.Provide(std::make_shared<DriverHooks>());
+    scene.Provide(std::make_shared<IncomeTerms>());
+    scene.Provide(std::make_shared<BossLists>());
     auto sprites = std::make_shared<engine::SpriteBook>();
     auto sounds = std::make_shared<engine::SoundBook>();
     AddGameRecipes(*sprites, *sounds);

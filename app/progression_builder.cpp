@@ -1,7 +1,10 @@
 // The progression's part of the scene: bravery and awakening, the upgrade shop and its tap
 // payouts, the game level and chapters, the bravery offer and the automators, with their screens.
 #include "app/subsystem_builders.hpp"
+#include "core/driver_hooks.hpp"
 #include "core/idle_game.hpp"
+#include "core/income_terms.hpp"
+#include "core/notation.hpp"
 #include "core/offer_turns.hpp"
 #include "core/player_data.hpp"
 #include "core/popup_text_manager.hpp"
@@ -54,6 +57,49 @@ void AddScreens(SceneBuild& b, AwakeningManager& awakening, AutomatorManager& au
                  .backKeyGoesHome = false});
 }
 
+// The progression's part of the driver's start-up, frame and reset key, and of the income sums.
+void RegisterDriverWork(SceneBuild& b, AwakeningManager& awakening, AutomatorManager& automators) {
+    IdleGame& game = *b.game;
+    PlayerData& data = *b.data;
+    BraveryManager& bravery = *b.bravery;
+    UpgradeManager& upgrades = *b.upgrades;
+    GameProgressManager& progress = *b.progress;
+    engine::Node* shop = b.screens->Canvas("upgrade");
+    const Notation& notation = b.scene.Get<Notation>();
+    DriverHooks& hooks = b.scene.Get<DriverHooks>();
+    hooks.afterMainScreenShown.push_back([shop, &bravery] {
+        SetShown(shop, false);
+        SetShown(bravery.bravery, false);
+    });
+    hooks.beforeLoad.push_back([&bravery, &automators] {
+        bravery.StartBravery();
+        automators.StartAutomators();
+    });
+    hooks.afterResetKey.push_back([&bravery, &awakening] {
+        bravery.Run();
+        awakening.Run();
+    });
+    hooks.afterTapTimers.push_back([&, shop] {
+        upgrades.RunUpgrades();
+        if (Shown(shop)) {
+            upgrades.RunUpgradesUI();
+            if (game.sanityUpgradeText) game.sanityUpgradeText->text = notation.Format(data.coins, "F0");
+            if (game.sanitySecUpgradeText)
+                game.sanitySecUpgradeText->text = notation.Format(game.TotalCoinsPerSecond(), "F0") + "/s";
+        }
+        automators.Run();
+        bravery.CountPointsToGet();
+    });
+    hooks.afterWipe.push_back([&progress] {
+        progress.DisableBosses();
+        progress.DisableObjects();
+    });
+    IncomeTerms& income = b.scene.Get<IncomeTerms>();
+    income.tapBravery = [&bravery] { return HugeNumber::Pow(HugeNumber(1.5), bravery.levels[0]); };
+    income.secondBravery = [&bravery] { return HugeNumber::Pow(HugeNumber(1.1), bravery.levels[1]); };
+    income.braveryBoost = [&bravery] { return bravery.TotalBraveryBoost(); };
+}
+
 }  // namespace
 
 void BuildProgression(SceneBuild& b) {
@@ -86,10 +132,10 @@ void BuildProgression(SceneBuild& b) {
     auto& automators = Manager<AutomatorManager>(scene, "AutomatorManager");
     automators.data = &data;
     automators.upgrade = &upgrades;
-    game.automators = &automators;
 
     BuildGameProgress(scene, game, progress);
     AddScreens(b, awakening, automators);
+    RegisterDriverWork(b, awakening, automators);
     ShowBraveryInHeader(game, bravery);
     // Every tap also counts towards the click-count payouts, whose amounts float up over the room.
     upgrades.ghostTarget = game.mainMenuGroup;

@@ -2,7 +2,10 @@
 // the skill tree, with their screens.
 #include "app/subsystem_builders.hpp"
 #include "bosses/boss_fight_manager.hpp"
+#include "core/driver_hooks.hpp"
 #include "core/idle_game.hpp"
+#include "core/income_terms.hpp"
+#include "core/player_data.hpp"
 #include "core/music_manager.hpp"
 #include "core/screen_table.hpp"
 #include "engine/tween.hpp"
@@ -22,7 +25,6 @@ void BuildWorlds(SceneBuild& b) {
     game.underworld = &underworld;
     auto& monsterShop = Manager<MonsterShopManager>(scene, "MonsterShopManager");
     monsterShop.data = b.data;
-    game.monsterShopManager = &monsterShop;
     auto& skillTree = Manager<SkillTreeManager>(scene, "SkillTreeManager");
     skillTree.data = b.data;
     b.bossFight->skillTree = &skillTree;
@@ -80,6 +82,16 @@ void BuildWorlds(SceneBuild& b) {
     });
 
     BuildSoulsPopup(scene, *b.overlay, skillTree);
+
+    DriverHooks& hooks = scene.Get<DriverHooks>();
+    hooks.beforeRecordReset.push_back([&data = *b.data, &monsterShop] {
+        if (data.monsterUpgradeLevel01_isFirstTime) monsterShop.UpgradesLevel01();
+    });
+    hooks.beforeQuitSave.push_back([&underworld] {
+        SetShown(underworld.underworldGroup, false);
+        SetShown(underworld.monsterWorld, false);
+    });
+    scene.Get<IncomeTerms>().limboToDarkBoost = [&underworld] { return underworld.limboToDarkBoost(); };
 
     b.music->darkWorld = underworld.darkWorld;
     b.music->monsterWorld = underworld.monsterWorld;

@@ -1,6 +1,6 @@
 #include "core/dev_manager.hpp"
 
-#include "bosses/boss_roster.hpp"
+#include "core/boss_lists.hpp"
 #include "core/developer_switch.hpp"
 #include "core/music_manager.hpp"
 #include "core/player_data.hpp"
@@ -20,8 +20,12 @@ struct Cheat {
     void (*effect)(DevManager&);
 };
 
-template <Boss boss>
-void Kill(DevManager& d) { d.data->*Roster(boss).alive = false; }
+// Kill<k> kills the k-th boss of the roster.
+template <size_t k>
+void Kill(DevManager& d) {
+    const auto& alive = d.scene().Get<BossLists>().alive;
+    if (k < alive.size()) d.data->*alive[k] = false;
+}
 
 template <double amount>
 void Sanity(DevManager& d) { d.AddSanity(HugeNumber(amount)); }
@@ -32,18 +36,19 @@ const Cheat kCheats[] = {
          d.data->coinsCollected = d.sanityPoints;
          d.data->coins = d.sanityPoints;
      }},
-    {Key::Alpha1, Key::Alpha1, false, Kill<Boss::Longfingers>},
-    {Key::Alpha2, Key::Alpha2, false, Kill<Boss::Scarecrow>},
-    {Key::Alpha3, Key::Alpha3, false, Kill<Boss::Witch>},
-    {Key::Alpha4, Key::Alpha4, false, Kill<Boss::Dracula>},
-    {Key::Alpha5, Key::Alpha5, false, Kill<Boss::Edward>},
-    {Key::Alpha6, Key::Alpha6, false, Kill<Boss::Fate>},
-    {Key::Alpha7, Key::Alpha7, false, Kill<Boss::Sabrina>},
-    {Key::Alpha8, Key::Alpha8, false, Kill<Boss::Meow>},
-    {Key::Alpha9, Key::Alpha9, false, Kill<Boss::Hydra>},
-    {Key::Keypad0, Key::Keypad0, false, Kill<Boss::Hellknight>},
-    {Key::Keypad1, Key::Keypad1, false, Kill<Boss::Silence>},
-    {Key::Keypad2, Key::Keypad2, false, Kill<Boss::Reflex>},
+    // The first twelve bosses, in the roster's order; the last, the Friend, has no key.
+    {Key::Alpha1, Key::Alpha1, false, Kill<0>},
+    {Key::Alpha2, Key::Alpha2, false, Kill<1>},
+    {Key::Alpha3, Key::Alpha3, false, Kill<2>},
+    {Key::Alpha4, Key::Alpha4, false, Kill<3>},
+    {Key::Alpha5, Key::Alpha5, false, Kill<4>},
+    {Key::Alpha6, Key::Alpha6, false, Kill<5>},
+    {Key::Alpha7, Key::Alpha7, false, Kill<6>},
+    {Key::Alpha8, Key::Alpha8, false, Kill<7>},
+    {Key::Alpha9, Key::Alpha9, false, Kill<8>},
+    {Key::Keypad0, Key::Keypad0, false, Kill<9>},
+    {Key::Keypad1, Key::Keypad1, false, Kill<10>},
+    {Key::Keypad2, Key::Keypad2, false, Kill<11>},
     // 1e14 as the single-precision constant it always was.
     {Key::Z, Key::Z, true,
      [](DevManager& d) { d.data->darkSanity = d.data->darkSanity + HugeNumber(static_cast<double>(1e14f)); }},

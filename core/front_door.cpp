@@ -14,7 +14,7 @@ namespace {
 constexpr int kPopupCanvasOrder = 25;  // over the game's screens and transitions, under the title
 }
 
-void BuildFrontDoor(engine::Scene& scene, IdleGame& game, engine::Node& gameCanvas, StartMenuManager& startMenu,
+RandomUpgrade& BuildFrontDoor(engine::Scene& scene, IdleGame& game, engine::Node& gameCanvas, StartMenuManager& startMenu,
                     SettingsManager& settings, OfferTurns& turns) {
     startMenu.gameGroup = &gameCanvas;
     BuildStartMenu(scene, game, startMenu, settings);
@@ -45,4 +45,5 @@ void BuildFrontDoor(engine::Scene& scene, IdleGame& game, engine::Node& gameCanv
     dev.data = game.data;
     dev.gameData = game.gameData;
     scene.CreateNode("MobileSceneReturn").AddComponent<MobileSceneReturn>().game = &game;
+    return boost;
 }

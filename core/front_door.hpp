@@ -8,6 +8,8 @@ class IdleGame;
 class StartMenuManager;
 class SettingsManager;
 class OfferTurns;
+class RandomUpgrade;
 
-void BuildFrontDoor(engine::Scene& scene, IdleGame& game, engine::Node& gameCanvas, StartMenuManager& startMenu,
+// Returns the random boost, for the Friend's voice.
+RandomUpgrade& BuildFrontDoor(engine::Scene& scene, IdleGame& game, engine::Node& gameCanvas, StartMenuManager& startMenu,
                     SettingsManager& settings, OfferTurns& turns);

@@ -17,39 +17,35 @@ class SaveSystem;
 class BraveryManager;
 class AwakeningManager;
 class UpgradeManager;
-class AutomatorManager;
 class OfflineManager;
 class GameProgressManager;
 class FriendManager;
 class AchievManager;
 class BossFightManager;
-class PopupQueue;
 class UnderworldManager;
-class MonsterShopManager;
-class ArenaShopManager;
 class RandomBoostClick;
 struct ScreenRow;
+struct DriverHooks;
 
 
 class IdleGame : public engine::Component {
 public:
-    // Wired in the scene by the composition root.
+    // Wired in the scene by the composition root. The later subsystems' work in the driver's
+    // start-up and frame is registered with the DriverHooks service (core/driver_hooks.hpp); the
+    // driver calls none of the later managers below, which are left here for the managers and
+    // tests that reach one another through it.
     PlayerData* data = nullptr;
     SaveSystem* gameData = nullptr;
+    OfflineManager* offline = nullptr;
 
     BraveryManager* bravery = nullptr;
     AwakeningManager* awakening = nullptr;
     UpgradeManager* upgrades = nullptr;
-    AutomatorManager* automators = nullptr;
-    OfflineManager* offline = nullptr;
     GameProgressManager* progress = nullptr;
     FriendManager* friend_ = nullptr;  // "friend" is a keyword
     AchievManager* achievements = nullptr;
     BossFightManager* bossFight = nullptr;
-    const PopupQueue* popups = nullptr;  // the Friend's prompts wait while popups wait in line
     UnderworldManager* underworld = nullptr;
-    MonsterShopManager* monsterShopManager = nullptr;
-    ArenaShopManager* arenaShop = nullptr;
 
     // The screens the driver itself shows, hides or tests; every screen's canvas is also in its
     // row of the screen table (core/screen_table.hpp).
@@ -114,6 +110,7 @@ public:
     float clickCountCooldown = 0;
     float clickCount = 0;
     float lastRequestedFrame = 0;
+    // The Friend's lessons' latches (companion/driver_tutorial_hooks.cpp).
     bool inDialogue = false;  // latches until the next launch
     bool inTutorial = false;  // latches until the next launch (not the record's inTutorial)
     bool isOpen = false;      // the debug tab toggle
@@ -170,8 +167,8 @@ private:
     void AddIncome(float dt);
     void AutoClick(float dt);
     void Autosave();
-    void TutorialPrompts();
-    void CompanionHooks();
+    DriverHooks& Hooks() const;
+    engine::Node* MainScreen() const;
     void OpenScreen(const ScreenRow& row);
     void TransitionSet(const std::string& titleKey);
     void Title(const std::string& key);

@@ -1,23 +1,15 @@
 // The two income formulas: sanity per tap and sanity per second. Both read the records and the
-// neighbours' powers on every call and cache nothing; the order of the steps is the game's
-// balance (what a factor scales and what escapes it), so keep it exactly as it stands.
-#include <cstdint>
+// later subsystems' terms (core/income_terms.hpp) on every call and cache nothing; the order of
+// the steps is the game's balance (what a factor scales and what escapes it), so keep it exactly
+// as it stands.
 #include <vector>
 
-#include "arena/arena_shop_manager.hpp"
-#include "bosses/boss_roster.hpp"
 #include "core/idle_game.hpp"
+#include "core/income_terms.hpp"
 #include "core/player_data.hpp"
 #include "core/save_system.hpp"
-#include "progression/bravery_manager.hpp"
-#include "worlds/underworld_manager.hpp"
 
 namespace {
-
-// A product formed in 32-bit integers, wrapping on overflow as the game's integer maths does.
-std::int32_t Int32Product(std::int32_t a, std::int32_t b) {
-    return static_cast<std::int32_t>(static_cast<std::uint32_t>(a) * static_cast<std::uint32_t>(b));
-}
 
 // Card `card` (0 to 13) of monster-shop level `level` (1 to 5) is bought. A missing or short
 // array (a record that was never reset) counts as nothing bought.
@@ -35,48 +27,6 @@ HugeNumber AddPercent(HugeNumber v, double p, double factor = 1) {
     return v + t;
 }
 
-// The boss boost flats, added late so that only the last factors scale them. The first nine
-// products of each list are formed in 32-bit integers, the others in double precision.
-struct IntBoost {
-    int PlayerData::*level;
-    std::int32_t factor;
-};
-struct DoubleBoost {
-    int PlayerData::*level;
-    double factor;
-};
-
-// Boost n (1 to 5) of a boss.
-constexpr int PlayerData::*Level(Boss boss, int n) { return Roster(boss).boosts[static_cast<size_t>(n - 1)]; }
-using enum Boss;
-
-constexpr IntBoost kTapIntBoosts[] = {
-    {Level(Longfingers, 1), 100}, {Level(Longfingers, 2), 50}, {Level(Longfingers, 5), 100},
-    {Level(Scarecrow, 1), 750},   {Level(Scarecrow, 2), 500},  {Level(Scarecrow, 5), 750},
-    {Level(Witch, 1), 10000},     {Level(Witch, 2), 7000},     {Level(Witch, 5), 10000},
-};
-constexpr DoubleBoost kTapDoubleBoosts[] = {
-    {Level(Dracula, 1), 1e8}, {Level(Dracula, 2), 1e6}, {Level(Dracula, 5), 1e8},
-    {Level(Edward, 3), 3e10}, {Level(Fate, 3), 1e12},
-};
-constexpr IntBoost kSecondIntBoosts[] = {
-    {Level(Longfingers, 3), 100}, {Level(Longfingers, 4), 50}, {Level(Longfingers, 5), 100},
-    {Level(Scarecrow, 3), 750},   {Level(Scarecrow, 4), 500},  {Level(Scarecrow, 5), 750},
-    {Level(Witch, 3), 10000},     {Level(Witch, 4), 7000},     {Level(Witch, 5), 10000},
-};
-constexpr DoubleBoost kSecondDoubleBoosts[] = {
-    {Level(Dracula, 3), 1e8},  {Level(Dracula, 4), 1e6},  {Level(Dracula, 5), 1e8}, {Level(Edward, 4), 5e10},
-    {Level(Edward, 5), 5e10}, {Level(Fate, 4), 1e12},    {Level(Fate, 5), 1e12},
-};
-
-template <std::size_t N, std::size_t M>
-HugeNumber AddBossBoosts(HugeNumber v, const PlayerData& d, const IntBoost (&ints)[N],
-                         const DoubleBoost (&doubles)[M]) {
-    for (const IntBoost& b : ints) v = v + HugeNumber(Int32Product(d.*b.level, b.factor));
-    for (const DoubleBoost& b : doubles) v = v + HugeNumber(d.*b.level * b.factor);
-    return v;
-}
-
 // The tap offer's extra percentage by the bought step 0 to 4 of its card.
 constexpr double kOfferBonus[] = {0.01, 0.11, 0.21, 0.71, 1.46};
 
@@ -85,6 +35,7 @@ constexpr double kOfferBonus[] = {0.01, 0.11, 0.21, 0.71, 1.46};
 HugeNumber IdleGame::TotalClickValue() {
     const PlayerData& d = *data;
     const SaveSystem& items = *gameData;
+    const IncomeTerms& terms = scene().Get<IncomeTerms>();
     const bool monster = d.theMonsterIsBought;  // doubles the level-3 cards
     const bool finger = d.fingerIsBought;       // × 100 on the level-5 cards
     HugeNumber v = d.coinsClickValue;
@@ -111,16 +62,16 @@ HugeNumber IdleGame::TotalClickValue() {
     if (d.randBoostLuck) v = v * 100;
     if (d.randomBoostGrape) v = v * 10;
     if (d.randomBoostBomb) v = v * 5;
-    v = v + HugeNumber(items.dagger) * arenaShop->daggerPower();
-    v = v + HugeNumber(items.candle) * arenaShop->candlePower();
+    v = v + HugeNumber(items.dagger) * terms.daggerPower();
+    v = v + HugeNumber(items.candle) * terms.candlePower();
     v = AddPercent(v, d.othersBoostLevel_01 * 0.01);
     v = AddPercent(v, d.othersBoostLevel_02 * 0.1);
     v = AddPercent(v, d.othersBoostLevel_05 * 0.1);
     v = v * (HugeNumber(1) + d.clickBoost);
-    v = v * HugeNumber::Pow(HugeNumber(1.5), bravery->levels[0]);
-    v = v * bravery->TotalBraveryBoost();
-    v = AddBossBoosts(v, d, kTapIntBoosts, kTapDoubleBoosts);
-    v = v + v * (HugeNumber(items.stone) * arenaShop->stonePower());
+    v = v * terms.tapBravery();
+    v = v * terms.braveryBoost();
+    v = terms.tapBossBoosts(v, d);
+    v = v + v * (HugeNumber(items.stone) * terms.stonePower());
     if (d.isDoubleSanityTap) v = v * 10;
     if (d.isDoubleSanityTap && d.adBonusUpgrade == 1 && d.adBonusUpgrade2 >= 0 &&
         d.adBonusUpgrade2 < static_cast<int>(std::size(kOfferBonus)))
@@ -131,6 +82,7 @@ HugeNumber IdleGame::TotalClickValue() {
 HugeNumber IdleGame::TotalCoinsPerSecond() {
     const PlayerData& d = *data;
     const SaveSystem& items = *gameData;
+    const IncomeTerms& terms = scene().Get<IncomeTerms>();
     const bool monster = d.theMonsterIsBought;
     const bool finger = d.fingerIsBought;
     HugeNumber v = 0;
@@ -181,17 +133,17 @@ HugeNumber IdleGame::TotalCoinsPerSecond() {
     if (d.angelEyeIsBought) v = AddPercent(v, 0.015);
     if (d.randomBoostDiamond && d.boostChanceLevel >= 1) v = v * 100;
     if (d.randomBoostPoison && d.boostChanceLevel >= 1) v = v * 5;
-    v = v + HugeNumber(items.dagger) * arenaShop->daggerPower();
-    v = v + HugeNumber(items.candle) * arenaShop->candlePower();
+    v = v + HugeNumber(items.dagger) * terms.daggerPower();
+    v = v + HugeNumber(items.candle) * terms.candlePower();
     v = AddPercent(v, d.othersBoostLevel_03 * 0.05);
     v = AddPercent(v, d.othersBoostLevel_04 * 0.25);
     v = AddPercent(v, d.othersBoostLevel_05 * 0.25);
-    v = v * HugeNumber::Pow(HugeNumber(1.1), bravery->levels[1]);
-    if (d.coinsCollected >= 1e12) v = v * underworld->limboToDarkBoost();
+    v = v * terms.secondBravery();
+    if (d.coinsCollected >= 1e12) v = v * terms.limboToDarkBoost();
     v = v * (HugeNumber(1) + d.bloodBoost);
-    v = v * bravery->TotalBraveryBoost();
+    v = v * terms.braveryBoost();
     if (d.isDoubleSanitySec) v = v * 10;
-    v = AddBossBoosts(v, d, kSecondIntBoosts, kSecondDoubleBoosts);
-    v = v + v * (HugeNumber(items.robe) * arenaShop->robePower());
+    v = terms.secondBossBoosts(v, d);
+    v = v + v * (HugeNumber(items.robe) * terms.robePower());
     return v * 7500;
 }

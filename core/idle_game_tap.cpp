@@ -4,9 +4,8 @@
 
 #include <fmt/format.h>
 
-#include "companion/friend_manager.hpp"
-#include "companion/tutorial_steps.hpp"
 #include "core/critical_click.hpp"
+#include "core/driver_hooks.hpp"
 #include "core/floating_numbers.hpp"
 #include "core/idle_game.hpp"
 #include "core/player_data.hpp"
@@ -45,7 +44,7 @@ void IdleGame::Click() {
     d.sanityClicking = d.sanityClicking + TotalClickValue();
     CountUp(d.clicks);
     if (d.tripleSixIsBought) d.souls = d.souls + kTripleSixSouls;
-    if (d.coinsCollected >= 10 && d.tutorialProgress == tutorial::kFirstTaps) friend_->TutorialManager();
+    Run(Hooks().afterTapCredit);
 
     clickCooldown = 0;
     clickCountCooldown = 0;

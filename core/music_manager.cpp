@@ -1,9 +1,6 @@
 #include "core/music_manager.hpp"
 
-#include "arena/arena_boss_fight.hpp"
-#include "arena/arena_manager.hpp"
-#include "bosses/boss_fight_manager.hpp"
-#include "bosses/boss_roster.hpp"
+#include "core/boss_lists.hpp"
 #include "core/player_data.hpp"
 #include "engine/random.hpp"
 
@@ -12,25 +9,6 @@ const engine::AudioClip* MusicManager::clips_[std::size(kTracks)] = {};
 
 namespace {
 constexpr int kGameScreen = 2;
-
-// The idle rotation: draw r plays its track when the boss condition holds. A boss's theme plays
-// while that boss is the one to beat: it lives and the boss before it is dead.
-struct RotationEntry {
-    std::string_view track;
-    bool PlayerData::*alive;       // this boss must be alive (nullptr: no condition)
-    bool PlayerData::*deadBefore;  // and this one dead
-};
-constexpr RotationEntry Theme(Boss boss) {
-    const BossRow& row = Roster(boss);
-    return {row.theme, row.alive, row.index() == 0 ? nullptr : kBosses[static_cast<size_t>(row.index() - 1)].alive};
-}
-constexpr RotationEntry kRotation[] = {
-    {"tutorialTheme", nullptr, nullptr}, {"mainTheme01", nullptr, nullptr}, {"mainTheme03", nullptr, nullptr},
-    Theme(Boss::Longfingers),           {"mainTheme02", nullptr, nullptr}, Theme(Boss::Scarecrow),
-    Theme(Boss::Witch),                 Theme(Boss::Dracula),              Theme(Boss::Edward),
-    Theme(Boss::Fate),                  Theme(Boss::Sabrina),              Theme(Boss::Meow),
-    Theme(Boss::Hydra),                 Theme(Boss::Hellknight),           Theme(Boss::Reflex),
-};
 }  // namespace
 
 void MusicManager::Start() {
@@ -73,7 +51,7 @@ bool MusicManager::CurrentClipIs(std::string_view track) const {
 void MusicManager::Update() {
     if (musicSlider) data->musicVol = musicSlider->value();
     if (data->startScreen != kGameScreen) return;
-    const bool inFight = bossFight && Shown(bossFight->bossFightsCanvas);
+    const bool inFight = Shown(bossFights);
 
     if (!Shown(darkWorld) && !Shown(monsterWorld) && !inFight && !Shown(arena) && !audioSource->isPlaying())
         IdleRotation();
@@ -83,15 +61,19 @@ void MusicManager::Update() {
         audioSource->clip = Clip("tutorialTheme");
     }
     if (Shown(darkWorld)) WorldTheme("darkworldTheme");
-    const bool arenaBoss = arenaBossFight && Shown(arenaBossFight->bossFightGroup);
-    if (Shown(arena) && !(arenaManager && Shown(arenaManager->fightScreen)) && !arenaBoss) WorldTheme("arenamenu");
+    const bool arenaBoss = Shown(arenaBossFight);
+    if (Shown(arena) && !Shown(arenaFight) && !arenaBoss) WorldTheme("arenamenu");
     if (arenaBoss) WorldTheme("arenaBossTheme");
     if (Shown(monsterWorld)) WorldTheme("monsterworldTheme");
     if (inFight) PlaySound("stop");
 }
 
+// Draw r plays its track when the boss condition holds: a boss's theme plays while that boss is
+// the one to beat.
 void MusicManager::IdleRotation() {
-    const RotationEntry& e = kRotation[scene().Get<engine::Random>().Range(0, static_cast<int>(std::size(kRotation)))];
+    const std::vector<BossLists::Theme>& rotation = scene().Get<BossLists>().musicRotation;
+    const BossLists::Theme& e = rotation[static_cast<size_t>(
+        scene().Get<engine::Random>().Range(0, static_cast<int>(rotation.size())))];
     if (e.alive && !(data->*e.alive)) return;
     if (e.deadBefore && data->*e.deadBefore) return;
     PlaySound(e.track);

@@ -1,15 +1,13 @@
 #pragma once
 // Background music on one shared source. Each frame it picks a track from the bosses' state
-// and the open world; other code starts or stops tracks by name through PlaySound.
+// (the rotation of core/boss_lists.hpp) and the open world; other code starts or stops tracks by
+// name through PlaySound.
 #include <string_view>
 
 #include "engine/audio.hpp"
 #include "engine/widgets.hpp"
 
 class PlayerData;
-class BossFightManager;
-class ArenaManager;
-class ArenaBossFight;
 
 class MusicManager : public engine::Component {
 public:
@@ -22,9 +20,10 @@ public:
     };
 
     PlayerData* data = nullptr;
-    BossFightManager* bossFight = nullptr;
-    ArenaManager* arenaManager = nullptr;
-    ArenaBossFight* arenaBossFight = nullptr;
+    // The screens whose music it follows, wired by the builders of their subsystems.
+    engine::Node* bossFights = nullptr;       // the boss fights: silence
+    engine::Node* arenaFight = nullptr;       // the arena's run: its own music
+    engine::Node* arenaBossFight = nullptr;   // an arena master's fight
     engine::Node* darkWorld = nullptr;
     engine::Node* monsterWorld = nullptr;
     engine::Node* limbo = nullptr;

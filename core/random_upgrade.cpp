@@ -1,7 +1,5 @@
 #include "core/random_upgrade.hpp"
 
-#include "companion/friend_sound_manager.hpp"
-#include "bosses/boss_roster.hpp"
 #include "core/offer_turns.hpp"
 #include "core/player_data.hpp"
 #include "core/sound_manager.hpp"
@@ -11,36 +9,18 @@
 namespace {
 using Chapter = RandomUpgrade::Chapter;
 
-// In chain order: Longfingers to Fate, each while it lives, then "others" once all six are dead.
-constexpr int kBossChapters = static_cast<int>(Boss::Fate) + 1;
-struct ChainLink {
-    bool PlayerData::*alive;
-    Chapter chapter;
-};
-// Bravery points that a boost grants besides its level.
-constexpr std::array<int, RandomUpgrade::kBoosts> kBraveryPoints[kBossChapters] = {
-    {}, {}, {}, {}, {30, 15, 0, 0, 30}, {75, 50, 0, 0, 75}};
-
-const std::array<ChainLink, kBossChapters + 1> kChain = [] {
-    std::array<ChainLink, kBossChapters + 1> chain{};
-    for (size_t i = 0; i < kBossChapters; ++i) {
-        const BossRow& boss = kBosses[i];
-        chain[i] = {boss.alive, {boss.boostTexts.data(), boss.boosts, kBraveryPoints[i]}};
-    }
-    chain[kBossChapters] = {nullptr,
-                            {"others",
+constexpr Chapter kOthers = {nullptr,
+                             "others",
                              {&PlayerData::othersBoostLevel_01, &PlayerData::othersBoostLevel_02,
                               &PlayerData::othersBoostLevel_03, &PlayerData::othersBoostLevel_04,
                               &PlayerData::othersBoostLevel_05},
-                             {}}};
-    return chain;
-}();
+                             {}};
 }  // namespace
 
 const Chapter& RandomUpgrade::CurrentChapter() const {
-    for (const ChainLink& link : kChain)
-        if (!link.alive || data->*link.alive) return link.chapter;
-    return kChain.back().chapter;
+    for (const Chapter& chapter : scene().Get<BossLists>().boostChapters)
+        if (data->*chapter.alive) return chapter;
+    return kOthers;
 }
 
 void RandomUpgrade::Start() { DrawNextOffer(); }
@@ -66,7 +46,7 @@ engine::Sequence RandomUpgrade::GenerateRandomUpgrade() {
     SetShown(okBtn, false);
     canGenerate = false;  // the wait stops while the panel is up
     SoundManager::PlaySound("openShop");
-    FriendSoundManager::PlaySound("amigovoz03");
+    if (friendVoice) friendVoice();
     for (engine::Node* n : {randomBoostTab, slotIcon, slotText}) SetShown(n, true);
     SetShown(upgradeIcon ? &upgradeIcon->node() : nullptr, false);
     SetShown(upgradeText ? &upgradeText->node() : nullptr, false);

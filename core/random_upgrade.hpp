@@ -3,8 +3,10 @@
 // 3 seconds and shows one of five boosts of the current boss chapter; taking it raises that
 // boost's level in the player record. Nothing here is saved: every launch waits afresh.
 #include <array>
+#include <functional>
 #include <string>
 
+#include "core/boss_lists.hpp"
 #include "engine/sequence.hpp"
 #include "engine/widgets.hpp"
 
@@ -13,13 +15,14 @@ class OfferTurns;
 
 class RandomUpgrade : public engine::Component {
 public:
-    static constexpr int kBoosts = 5;
+    static constexpr int kBoosts = BossLists::kBoosts;
     static constexpr float kMinWait = 210;
     static constexpr float kMaxWait = 420;
     static constexpr float kSpinSeconds = 3;
 
     PlayerData* data = nullptr;
     OfferTurns* turns = nullptr;  // the offer opens only in its turn
+    std::function<void()> friendVoice;  // the Friend speaks as the slot starts to spin
     engine::Node* randomBoostTab = nullptr;
     engine::Node* slotIcon = nullptr;
     engine::Node* slotText = nullptr;
@@ -41,12 +44,9 @@ public:
     void GetUpgrade(int index);
     void CloseTab();
 
-    // The chapter of the first boss in the chain still alive; "others" once all six are dead.
-    struct Chapter {
-        const char* textKeyPrefix;  // the result texts are <prefix>UpgradeText<boost>
-        std::array<int PlayerData::*, kBoosts> levels;
-        std::array<int, kBoosts> braveryPoints;
-    };
+    // The chapter of the first boss of BossLists::boostChapters still alive; "others" once all
+    // of them are dead.
+    using Chapter = BossLists::BoostChapter;
     const Chapter& CurrentChapter() const;
 
 private:

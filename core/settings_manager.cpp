@@ -1,6 +1,6 @@
 #include "core/settings_manager.hpp"
 
-#include "bosses/boss_roster.hpp"
+#include "core/boss_lists.hpp"
 #include "core/player_data.hpp"
 #include "core/sound_manager.hpp"
 #include "core/store_page.hpp"
@@ -92,9 +92,10 @@ void SettingsManager::AcepptPolity() {
     SoundManager::PlaySound("clickUI");
     data->Reset();
     // A new game begins with every Dreadling alive and no story chapter told.
-    for (const BossRow& boss : kBosses) data->*boss.alive = true;
+    const BossLists& bosses = scene().Get<BossLists>();
+    for (bool PlayerData::*alive : bosses.alive) data->*alive = true;
     for (BoolArray PlayerData::*cards : kMonsterCards) (data->*cards).assign(kCardsPerLevel, false);
-    for (const BossRow& boss : kBosses) data->*boss.story = false;
+    for (bool PlayerData::*story : bosses.story) data->*story = false;
     data->souls = HugeNumber(1);
     data->termsAndPolityIsAgreed = true;
 }

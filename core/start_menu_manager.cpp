@@ -1,7 +1,5 @@
 #include "core/start_menu_manager.hpp"
 
-#include "companion/friend_manager.hpp"
-#include "companion/tutorial_steps.hpp"
 #include "core/player_data.hpp"
 #include "core/sound_manager.hpp"
 #include "engine/localization.hpp"
@@ -34,7 +32,7 @@ void StartMenuManager::Play() {
     if (!data->termsAndPolityIsAgreed) return;
     if (data->startScreen == kTitleScreen && !data->friendName.empty()) {
         data->startScreen = kGameScreen;
-        BeginTutorial();
+        beginTutorial();
     } else if (data->startScreen == kTitleScreen) {
         data->startScreen = kNameEntry;
         if (friendName) friendName->focused = true;  // the name can be typed at once
@@ -54,12 +52,7 @@ void StartMenuManager::StartGame() {
     SetShown(gameGroup, true);
     data->friendName = friendName->text;
     data->startScreen = kGameScreen;
-    BeginTutorial();
-}
-
-void StartMenuManager::BeginTutorial() {
-    if (data->tutorialProgress == tutorial::kNotStarted && !data->inTutorial) data->tutorialProgress = tutorial::kWelcome;
-    friend_->TutorialManager();
+    beginTutorial();
 }
 
 std::string FriendNameForDisplay(const std::string& typed) {

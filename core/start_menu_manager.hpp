@@ -3,12 +3,12 @@
 // Friend at the first start, and the switch between title, naming and game that follows
 // PlayerData.startScreen (0 title, 1 naming, anything else the game).
 #include <array>
+#include <functional>
 
 #include "engine/audio.hpp"
 #include "engine/widgets.hpp"
 
 class PlayerData;
-class FriendManager;
 
 class StartMenuManager : public engine::Component {
 public:
@@ -19,7 +19,7 @@ public:
     static constexpr int kNameLimit = 16;
 
     PlayerData* data = nullptr;
-    FriendManager* friend_ = nullptr;  // "friend" is a keyword
+    std::function<void()> beginTutorial;  // the Friend's first lesson, or the one under way
     engine::Node* tutorialGroup = nullptr;  // the title
     engine::Node* startGroup = nullptr;     // the naming
     engine::Node* gameGroup = nullptr;      // the game
@@ -36,9 +36,6 @@ public:
     void SplashArtManager();
     void Play();       // the title's play button
     void StartGame();  // the naming's confirm button (and the end of typing the name)
-
-private:
-    void BeginTutorial();
 };
 
 // The Friend's name as a label shows it: markup escaped, so it reads exactly as it was typed,

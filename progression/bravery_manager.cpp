@@ -90,6 +90,14 @@ void BraveryManager::Run() {
     if (gemBoostText) gemBoostText->text = scene().Get<Notation>().Format(TotalBraveryBoost(), "F2") + "x";
 }
 
+// B is a single-precision product.
+void BraveryManager::CountPointsToGet() {
+    const double k = data->achievMorgana == 0 ? 10 : (data->achievMorgana == 1 && data->achievFate == 0 ? 5 : 2);
+    const HugeNumber a = HugeNumber(k) * HugeNumber::Sqrt(data->coins / HugeNumber(10000000));
+    const HugeNumber b(static_cast<double>(0.01f * static_cast<float>(levels[3])));
+    data->gemsToGet = a + a * b;
+}
+
 HugeNumber BraveryManager::TotalBraveryBoost() const {
     HugeNumber points = data->gems * awakening->shadowsBoost();
     if (data->campFireIsBought) points = points * HugeNumber(1.05);

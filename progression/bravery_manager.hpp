@@ -59,6 +59,8 @@ public:
 
     // 1 + points x shadows boost (x 1.05 with "camp fire") x 0.05.
     HugeNumber TotalBraveryBoost() const;
+    // Writes the bravery points the next prestige would pay (the record's gemsToGet).
+    void CountPointsToGet();
 
     // Handlers bound in the scene.
     void BuyUpgrade(int id);
