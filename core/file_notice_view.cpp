@@ -15,18 +15,20 @@ void BuildFileNotice(engine::Scene& scene, FileNotice& notice) {
     canvas.AddComponent<engine::Canvas>().sortingOrder = kNoticeCanvasOrder;
     canvas.rect.Stretch();
     engine::Node& card = ui::Panel(scene, &canvas, "fileNotice", theme::kPanel, theme::kCorner);
-    card.rect.Place({0.5f, 0.72f}, {960, 560});
+    card.rect.Place({0.5f, 0.7f}, {960, 640});
     card.GetComponent<engine::Image>()->outline = true;
     card.GetComponent<engine::Image>()->outlineColor = theme::kPanelEdge;
     notice.fileNotice = &card;
 
-    ui::Caption(scene, &card, "title", "fileNoticeTitle", theme::kTextSize, theme::kCandle).node().rect.Place({0.5f, 0.11f}, {900, 80});
+    engine::Label& title = ui::Caption(scene, &card, "title", "fileNoticeTitle", theme::kTextSize, theme::kCandle);
+    title.node().rect.Place({0.5f, 0.09f}, {900, 80});
+    notice.fileNoticeTitle = title.node().GetComponent<ui::LocalizedText>();
     engine::Label& text = ui::Text(scene, &card, "fileNoticeText", "", theme::kSmallSize);
-    text.node().rect.Place({0.5f, 0.5f}, {900, 320});
+    text.node().rect.Place({0.5f, 0.49f}, {900, 400});
     notice.fileNoticeText = &text;
 
     engine::Button& close = ui::MakeButton(scene, &card, "DismissFileNotice", [&notice] { notice.DismissFileNotice(); });
-    close.node().rect.Place({0.5f, 0.88f}, {420, 96});
+    close.node().rect.Place({0.5f, 0.9f}, {420, 96});
     ui::Caption(scene, &close.node(), "caption", "fileNoticeClose", theme::kTextSize).node().rect.Stretch();
     scene.Get<ScreenTable>().AddPopup(card, close);
     card.SetActive(false);

@@ -15,11 +15,14 @@ namespace fs = std::filesystem;
 
 namespace {
 
-[[noreturn]] void Fail(std::string_view what, std::string_view path, std::string_view reason) {
-    throw FileError(std::string(what) + " '" + std::string(path) + "': " + std::string(reason), std::string(path));
+[[noreturn]] void Fail(std::string_view what, std::string_view path, std::string_view reason, int error = 0) {
+    throw FileError(std::string(what) + " '" + std::string(path) + "': " + std::string(reason), std::string(path), error);
 }
 
-[[noreturn]] void FailErrno(std::string_view what, std::string_view path) { Fail(what, path, std::strerror(errno)); }
+[[noreturn]] void FailErrno(std::string_view what, std::string_view path) {
+    const int error = errno;
+    Fail(what, path, std::strerror(error), error);
+}
 
 // Syncs a folder so that a rename inside it survives a power cut.
 void SyncFolder(const fs::path& folder) {
@@ -47,7 +50,7 @@ bool DataFolder::LiesInside(const fs::path& real) const {
 fs::path DataFolder::CheckInside(const fs::path& location, std::string_view path) const {
     std::error_code ec;
     fs::path real = fs::weakly_canonical(location, ec);
-    if (ec) Fail("cannot find", path, ec.message());
+    if (ec) Fail("cannot find", path, ec.message(), ec.value());
     if (!LiesInside(real)) Fail("refused to touch", path, "a link leads out of the data folder");
     return real;
 }
@@ -99,12 +102,22 @@ bool DataFolder::FolderExists(std::string_view path) const {
 }
 
 void DataFolder::CreateFolders(std::string_view path) const {
+    try {
+        MakeFolders(path);
+    } catch (const FileError& e) {
+        writeHealth_.Failed(ToForwardSlashes(path), e.error(), e.what());
+        throw;
+    }
+    writeHealth_.Succeeded(ToForwardSlashes(path));
+}
+
+void DataFolder::MakeFolders(std::string_view path) const {
     std::error_code ec;
     fs::path target = Resolve(path);
     CheckInside(target, path);
     fs::create_directories(target, ec);
-    if (ec) Fail("cannot create folder", path, ec.message());
-    if (!fs::is_directory(target)) Fail("cannot create folder", path, "a file is in the way");
+    if (ec) Fail("cannot create folder", path, ec.message(), ec.value());
+    if (!fs::is_directory(target)) Fail("cannot create folder", path, "a file is in the way", ENOTDIR);
 }
 
 std::vector<std::string> DataFolder::ListFolders(std::string_view folder) const {
@@ -193,7 +206,8 @@ void DataFolder::DeleteFile(std::string_view path) const {
     std::error_code ec;
     fs::path target = ResolveInside(path);
     if (fs::is_directory(fs::symlink_status(target, ec))) Fail("cannot delete file", path, "it is a folder");
-    if (!fs::remove(target, ec) && ec) Fail("cannot delete file", path, ec.message());
+    if (!fs::remove(target, ec) && ec) Fail("cannot delete file", path, ec.message(), ec.value());
+    writeHealth_.Succeeded(ToForwardSlashes(path));  // gone on purpose: no failed write of it matters now
 }
 
 namespace {
@@ -334,6 +348,20 @@ std::vector<FileTrouble> DataFolder::Troubles() const {
 
 // Through a link that stays inside the root, the file it leads to is replaced.
 void DataFolder::WriteAtomically(std::string_view path, const char* data, std::size_t size) const {
+    try {
+        if (const int error = failWritesWith_) {
+            errno = error;
+            FailErrno("cannot write", path);
+        }
+        ReplaceFile(path, data, size);
+    } catch (const FileError& e) {
+        writeHealth_.Failed(ToForwardSlashes(path), e.error(), e.what());
+        throw;
+    }
+    writeHealth_.Succeeded(ToForwardSlashes(path));
+}
+
+void DataFolder::ReplaceFile(std::string_view path, const char* data, std::size_t size) const {
     if (ToForwardSlashes(path).empty()) Fail("cannot write", path, "no file name");
     fs::path target = RealLocation(path);
     std::string temp =

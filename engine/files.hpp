@@ -9,6 +9,7 @@
 // the root is followed, one that leads out of it is refused (nothing is read, written, deleted or
 // moved through it). Deleting or moving a link itself touches the link, not what it leads to.
 // The object is safe to share between threads.
+#include <atomic>
 #include <cstdint>
 #include <filesystem>
 #include <mutex>
@@ -18,16 +19,21 @@
 #include <vector>
 
 #include "engine/bytes.hpp"
+#include "engine/write_health.hpp"
 
 namespace engine {
 
 class FileError : public std::runtime_error {
 public:
-    FileError(const std::string& what, std::string path) : std::runtime_error(what), path_(std::move(path)) {}
+    FileError(const std::string& what, std::string path, int error = 0)
+        : std::runtime_error(what), path_(std::move(path)), error_(error) {}
     const std::string& path() const { return path_; }  // as given to the data folder
+    // The system's error number; 0 when the data folder refused on its own (see above).
+    int error() const { return error_; }
 
 private:
     std::string path_;
+    int error_;
 };
 
 // The largest record file the game reads; anything bigger is no save of ours.
@@ -96,9 +102,16 @@ public:
     std::vector<FileTrouble> Troubles() const;
     std::size_t TroubleCount() const;
 
+    // Every write and every folder made reports here, for telling the player when saves fail.
+    WriteHealth& writeHealth() const { return writeHealth_; }
+    // Tests stand in for a failing disk: while not 0, every write fails with this error number.
+    void FailWritesWith(int error) const { failWritesWith_ = error; }
+
 private:
     void WriteAtomically(std::string_view path, const char* data, std::size_t size) const;
     std::string FreeAsideName(std::string_view path) const;  // "<path>.corrupt", "-2" ... not taken
+    void ReplaceFile(std::string_view path, const char* data, std::size_t size) const;
+    void MakeFolders(std::string_view path) const;
     // Resolve, refusing a path whose folder lies outside the root through a symbolic link.
     std::filesystem::path ResolveInside(std::string_view path) const;
     // Where the path really leads, links followed; refused when that lies outside the root.
@@ -110,6 +123,8 @@ private:
     std::filesystem::path canonicalRoot_;
     mutable std::mutex troublesMutex_;
     mutable std::vector<FileTrouble> troubles_;
+    mutable WriteHealth writeHealth_;
+    mutable std::atomic<int> failWritesWith_ = 0;
 };
 
 // Joins path pieces with "/"; an empty piece adds nothing.

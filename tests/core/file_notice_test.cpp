@@ -1,6 +1,9 @@
 // The notice of a save file the game could not use: on the main screen, once, until dismissed.
+// The same card tells of saves that fail, once for each kind of failure, and of their end.
 #include <algorithm>
+#include <cerrno>
 #include <fstream>
+#include <functional>
 
 #include "core/file_notice.hpp"
 #include "engine/log.hpp"
@@ -56,6 +59,72 @@ TEST_F(FileNoticeTest, NamesEachFileInTheLanguageShown) {
     EXPECT_EQ(message.find("{0}"), std::string::npos);
     EXPECT_EQ(message.find("{1}"), std::string::npos);
     EXPECT_EQ(std::count(message.begin(), message.end(), '\n'), 2);
+    const std::string line = FileNotice::FailureLine(texts, {false, engine::WriteFailure::DiskFull, "Save<File>", ""});
+    EXPECT_NE(line.find("o disco está cheio (Save<noparse><</noparse>File>)"), std::string::npos) << line;
+}
+
+// Every autosave fails while the fault lasts; the player hears of it once, and once more when
+// saving works again. The disk is made to fail at the data folder's writing seam (a test need
+// not be root to fill a disk or to be refused by a read-only one); the link is a real one.
+class SaveFailureNoticeTest : public GameFixture {
+protected:
+    bool NoticeShown() { return shown("fileNotice"); }
+    std::string Title() { return text("FileNoticeCanvas/fileNotice/title"); }
+    const engine::DataFolder& folder() { return scene().Get<engine::DataFolder>(); }
+    engine::LogCapture quiet;
+};
+
+TEST_F(SaveFailureNoticeTest, EachKindOfFailureIsToldOnceAndSoIsItsEnd) {
+    const std::filesystem::path main = folder().Resolve("SaveFile-0/no-group/Game/data/Main");
+    const std::filesystem::path outside = dataDir().string() + "-outside";
+    struct Fault {
+        const char* kind;
+        const char* told;
+        std::function<void()> start, end;
+    };
+    const std::vector<Fault> faults = {
+        {"a full disk", "the disk is full", [&] { folder().FailWritesWith(ENOSPC); }, [&] { folder().FailWritesWith(0); }},
+        {"a read-only folder", "the game may not write", [&] { folder().FailWritesWith(EROFS); },
+         [&] { folder().FailWritesWith(0); }},
+        {"a link out of the folder", "leads out of the game's folder through a link",
+         [&] {
+             std::filesystem::rename(main, outside);
+             std::filesystem::create_directory_symlink(outside, main);
+         },
+         [&] {
+             std::filesystem::remove(main);
+             std::filesystem::rename(outside, main);
+         }},
+    };
+    for (const Fault& fault : faults) {
+        SCOPED_TRACE(fault.kind);
+        fault.start();
+        ASSERT_TRUE(FramesUntil([&] { return NoticeShown(); }, 6)) << "the next autosave fails";
+        EXPECT_EQ(Title(), "Saving failed");
+        EXPECT_NE(text("fileNoticeText").find(fault.told), std::string::npos) << text("fileNoticeText");
+        Tap("DismissFileNotice");
+        Seconds(11);  // two more autosaves fail
+        EXPECT_FALSE(NoticeShown());
+        fault.end();
+        ASSERT_TRUE(FramesUntil([&] { return NoticeShown(); }, 6)) << "the next autosave works";
+        EXPECT_EQ(Title(), "Saving works again");
+        Tap("DismissFileNotice");
+        Seconds(6);
+        EXPECT_FALSE(NoticeShown());
+    }
+}
+
+// Another kind while saves still fail is news of its own; the end of the failures changes the
+// card in place when it is still up.
+TEST_F(SaveFailureNoticeTest, ANewKindIsToldAloneAndTheEndReplacesTheCard) {
+    folder().FailWritesWith(ENOSPC);
+    ASSERT_TRUE(FramesUntil([&] { return NoticeShown(); }, 6));
+    Tap("DismissFileNotice");
+    folder().FailWritesWith(EROFS);
+    ASSERT_TRUE(FramesUntil([&] { return NoticeShown(); }, 6));
+    EXPECT_EQ(text("fileNoticeText").find("the disk is full"), std::string::npos) << "told already";
+    folder().FailWritesWith(0);
+    ASSERT_TRUE(FramesUntil([&] { return Title() == "Saving works again"; }, 6));
 }
 
 TEST_F(FileNoticeTest, AFileOfWhichPartIsUsedIsToldSoInBothLanguages) {
