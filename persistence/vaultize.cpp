@@ -284,6 +284,19 @@ Task<> Vaultize::Await(std::shared_ptr<Signal> signal) {
     if (signal->error) std::rethrow_exception(signal->error);
 }
 
+// A save the data folder refused before any write (a link out of it) is a failed save like a
+// failed write: the player hears of it, and of its end at the next save that passes.
+void Vaultize::ReportRefusedSave(const std::exception_ptr& error) {
+    try {
+        std::rethrow_exception(error);
+    } catch (const engine::FileError& e) {
+        files_->writeHealth().Failed(e.path(), e.error(), e.what());
+        refusedSaves_.insert(e.path());
+    } catch (...) {
+        // not the files' doing: logged above, nothing to tell of the disk
+    }
+}
+
 Task<> Vaultize::RunQueue() {
     while (!pending_.empty()) {
         PassRequest request = std::move(pending_.front());
@@ -296,7 +309,11 @@ Task<> Vaultize::RunQueue() {
         }
         if (error) {
             LogError(fmt::format("{} failed: {}", request.op == PassRequest::Op::Save ? "Saving" : "Loading", ErrorText(error)));
+            if (request.op == PassRequest::Op::Save) ReportRefusedSave(error);
             ResetPassState();
+        } else if (request.op == PassRequest::Op::Save) {
+            for (const std::string& path : refusedSaves_) files_->writeHealth().Succeeded(path);
+            refusedSaves_.clear();
         }
         request.signal->Complete(error);
     }

@@ -221,6 +221,7 @@ private:
 
     Task<> Enqueue(PassRequest request);
     Task<> RunQueue();
+    void ReportRefusedSave(const std::exception_ptr& error);
     Task<> RunPass(const PassRequest& request);
     static Task<> Await(std::shared_ptr<Signal> signal);
     void ResetPassState();
@@ -293,6 +294,7 @@ private:
     std::string currentSceneName_;
     std::string currentScenePath_;
     std::shared_ptr<const engine::DataFolder> files_;
+    std::set<std::string> refusedSaves_;  // paths a save was refused at, told as failing until a save passes
     mutable std::mutex fileCacheMutex_;  // the worker asks for paths and writes files too
     mutable std::set<std::string> knownFolders_;
     mutable std::unordered_map<std::string, std::string> lastWritten_;
