@@ -26,6 +26,11 @@ constexpr float UpgradeManager::*kTimeBoostPowers[] = {&UpgradeManager::lfTimeBo
 
 }  // namespace
 
+float TimeBoostSeconds(const BossRow& boss, const PlayerData& data, const UpgradeManager* upgrade) {
+    if (!boss.timeBoostLevel || !upgrade) return 0;
+    return upgrade->*kTimeBoostPowers[boss.index()] * static_cast<float>(data.*boss.timeBoostLevel);
+}
+
 void BossFightManager::Update() {
     const float dt = scene().time.deltaTime;
     if (Shown(bossScreenGroup) || Shown(bossFightsCanvas)) {
@@ -66,10 +71,7 @@ void BossFightManager::Status(const BossRow& boss) {
 // --- Time-out: the attempt starts again -----------------------------------------------------
 
 float BossFightManager::AttemptTime(const BossRow& boss) const {
-    float seconds = data->timePerkLvl1 + boss.baseTime;
-    if (boss.timeBoostLevel && upgrade)
-        seconds += upgrade->*kTimeBoostPowers[boss.index()] * static_cast<float>(data->*boss.timeBoostLevel);
-    return seconds;
+    return data->timePerkLvl1 + boss.baseTime + TimeBoostSeconds(boss, *data, upgrade);
 }
 
 void BossFightManager::Cooldown(const BossRow& boss) {

@@ -41,6 +41,10 @@ struct BossFightScene {
     engine::Node* modeText = nullptr;   // the attack mode's text; nullptr: no mode
 };
 
+// The seconds the main shop's time boost adds to an attempt; 0 for a boss without one or
+// without the shop.
+float TimeBoostSeconds(const BossRow& boss, const PlayerData& data, const UpgradeManager* upgrade);
+
 class BossFightManager : public engine::Component {
 public:
     // Wired in the scene.

@@ -25,17 +25,9 @@ std::string Failure(const char* what, const std::string& id, AdsError error, con
     return std::string(what) + id + ": " + std::string(AdsErrorName(error)) + " - " + message;
 }
 
-// The seconds an attempt starts with after the reset; Silence and Reflex get longer.
-constexpr float kResetTime = 120, kResetTimeLong = 150;
-
+// The seconds an attempt starts with after the reset.
 float ResetTime(const BossRow& row, const PlayerData& data, const UpgradeManager* upgrade) {
-    const bool longFight = row.id == Boss::Silence || row.id == Boss::Reflex;
-    float seconds = data.timePerkLvl1 + (longFight ? kResetTimeLong : kResetTime);
-    if (upgrade && row.timeBoostLevel) {
-        const float powers[] = {upgrade->lfTimeBoostPower, upgrade->scTimeBoostPower, upgrade->witchTimeBoostPower};
-        seconds += powers[row.index()] * static_cast<float>(data.*row.timeBoostLevel);
-    }
-    return seconds;
+    return data.timePerkLvl1 + row.adResetTime + TimeBoostSeconds(row, data, upgrade);
 }
 
 }  // namespace
@@ -107,7 +99,7 @@ void RewardBossAd::Resets() {
         tweens.Play("mainDiary");
     }
     for (const BossRow& row : kBosses) {
-        if (row.id == Boss::Friend) continue;  // the Friend's fight is its own
+        if (row.adResetTime == 0) continue;
         if (boss) SetShown(boss->fights[static_cast<std::size_t>(row.index())].bossObj, false);
         d.*row.cooldown = ResetTime(row, d, upgrade);
         d.*row.firstTime = true;

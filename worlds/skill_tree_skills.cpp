@@ -18,9 +18,14 @@ void Ghost(PlayerData& d) {
 }
 void DemonEye(PlayerData& d) { d.criticalChanceLevel += 1; }
 void Blessing(PlayerData& d) { d.blessingBonus = 5; }
-// The cut never takes a boss below nothing, nor leaves it above its new full health.
-void TheDoor(PlayerData& d) { d.edwardHealth = std::clamp(d.edwardHealth - 1.25e8f, 0.0f, kEdwardHealthWithDoor); }
-void DeathAxe(PlayerData& d) { d.fateHealth = std::clamp(d.fateHealth - 2.5375e9f, 0.0f, kFateHealthWithAxe); }
+// A skill that halves a boss's full health cuts half of it off the health now: never below
+// nothing, nor above the new full health.
+void CutToHalf(PlayerData& d, const BossRow& boss) {
+    const float half = boss.fullHealth / 2;
+    d.*boss.health = std::clamp(d.*boss.health - half, 0.0f, half);
+}
+void TheDoor(PlayerData& d) { CutToHalf(d, Roster(Boss::Edward)); }
+void DeathAxe(PlayerData& d) { CutToHalf(d, Roster(Boss::Fate)); }
 
 using P = PlayerData;
 

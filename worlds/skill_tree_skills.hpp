@@ -26,7 +26,3 @@ extern const std::array<Skill, kSkillCount> kSkills;
 
 // The row of a key, -1 when no skill has it.
 int SkillIndex(std::string_view key);
-
-// Full health of the two bosses whose skills halve it.
-inline constexpr float kEdwardHealthWithDoor = 1.25e8f;
-inline constexpr float kFateHealthWithAxe = 2.5375e9f;
