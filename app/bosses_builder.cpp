@@ -25,6 +25,7 @@ void BuildBosses(SceneBuild& b) {
     IdleGame& game = *b.game;
     PlayerData& data = *b.data;
 
+    ScreenTable& screens = *b.screens;
     auto& bossScreen = Manager<BossScreenManager>(scene, "BossScreenManager");
     BossFightManager& bossFight = *(b.bossFight = &Manager<BossFightManager>(scene, "BossFightManager"));
     bossFight.game = &game;
@@ -39,7 +40,7 @@ void BuildBosses(SceneBuild& b) {
     bossFight.upgrade = b.upgrades;
     bossFight.header = game.header;
     bossFight.backHeader = game.backHeader;
-    bossFight.mainGroup = game.mainMenuGroup;
+    bossFight.mainGroup = screens.Canvas("main");
     bossFight.characterObj = game.sceneObjs;
     game.bossFight = &bossFight;
     FillBossLists(scene.Get<BossLists>());
@@ -47,7 +48,6 @@ void BuildBosses(SceneBuild& b) {
     income.tapBossBoosts = AddBossTapBoosts;
     income.secondBossBoosts = AddBossSecondBoosts;
 
-    ScreenTable& screens = *b.screens;
     engine::Node& bossRoom = BuildBossScreen(scene, *b.canvas, game, bossScreen);
     screens.Add({.id = "boss", .canvas = &bossRoom, .title = "bossRoom"});
     // The note tab until the Friend is beaten, the arena's entry after.
@@ -66,7 +66,7 @@ void BuildBosses(SceneBuild& b) {
     bossFight.bossScreenGroup = &bossRoom;
     // The bar towards the next boss lives on the main screen and runs while it is shown.
     auto& progressBar = *(b.bossProgressBar =
-                              &scene.CreateNode("BossProgressBar", game.mainMenuGroup).AddComponent<BossProgressBar>());
+                              &scene.CreateNode("BossProgressBar", bossFight.mainGroup).AddComponent<BossProgressBar>());
     progressBar.data = &data;
     progressBar.gameData = b.gameData;
     progressBar.node().rect.Stretch();

@@ -92,7 +92,7 @@ void BuildCompanion(SceneBuild& b) {
 
     auto& ads = Manager<AdsManager>(scene, "AdsManager", kBeforeDriverQuit);
     ads.data = b.data;
-    BuildTapBoostOffer(scene, *game.mainMenuGroup, *game.randSpawn.at(0)->parent(), ads);
+    BuildTapBoostOffer(scene, *screens.Canvas("main"), *game.randSpawn.at(0)->parent(), ads);
     ads.turns = b.offerTurns;
     b.offerTurns->popups.push_back(ads.adObj_NoAd);
     auto& clickPower = Manager<AdRewardMW>(scene, "AdRewardMW");

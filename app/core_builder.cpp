@@ -35,10 +35,10 @@ engine::Node& NewCanvas(engine::Scene& scene, const char* name, int sortingOrder
     return canvas;
 }
 
-void AddCoreScreens(SceneBuild& b) {
+void AddCoreScreens(SceneBuild& b, engine::Node& mainScreen) {
     IdleGame& game = *b.game;
     ScreenTable& screens = *b.screens;
-    screens.Add({.id = "main", .canvas = game.mainMenuGroup, .backKeyGoesHome = false});
+    screens.Add({.id = "main", .canvas = &mainScreen, .backKeyGoesHome = false});
     screens.OnOpen("main", [&game, &tweens = b.scene.tweens()] {
         SetShown(game.sceneObjs, true);
         SetShown(game.backHeaderUpgrade, false);
@@ -93,7 +93,7 @@ void BuildCore(SceneBuild& b) {
     // moves over every screen), then each subsystem's screens.
     b.canvas = &NewCanvas(scene, "MainCanvas", 0);
     ui::Panel(scene, b.canvas, "background", theme::kNight).rect.Stretch();
-    BuildMainScreen(scene, *b.canvas, game);
+    engine::Node& mainScreen = BuildMainScreen(scene, *b.canvas, game);
     BuildHeader(scene, *b.canvas, game);
     b.fightCanvas = &NewCanvas(scene, "FightCanvas", 5);
     b.overlay = &NewCanvas(scene, "OverlayCanvas", 10);
@@ -102,10 +102,10 @@ void BuildCore(SceneBuild& b) {
     offers.rect.Stretch();
     b.offerTurns = &Manager<OfferTurns>(scene, "OfferTurns");
     b.offerTurns->layer = &offers;
-    b.offerTurns->mainScreen = game.mainMenuGroup;
+    b.offerTurns->mainScreen = &mainScreen;
     b.popupQueue = &Manager<PopupQueue>(scene, "PopupQueue");
     b.offerTurns->queue = b.popupQueue;
-    AddCoreScreens(b);
+    AddCoreScreens(b, mainScreen);
 }
 
 void FinishCore(SceneBuild& b) {
@@ -124,7 +124,7 @@ void FinishCore(SceneBuild& b) {
     RateManager::Instance(scene).queue = b.popupQueue;
     b.startMenu->mainmenuTheme->output = b.music->audio_;
     FileNotice& notice = Manager<FileNotice>(scene, "FileNotice");
-    notice.mainScreen = game.mainMenuGroup;
+    notice.mainScreen = b.screens->Canvas("main");
     notice.coveringScreens = {b.startMenu->tutorialGroup, b.startMenu->startGroup};
     BuildFileNotice(scene, notice);
 }

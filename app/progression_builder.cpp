@@ -27,8 +27,8 @@ void AddScreens(SceneBuild& b, AwakeningManager& awakening, AutomatorManager& au
     ScreenTable& screens = *b.screens;
     auto& tweens = scene.tweens();
 
-    BuildUpgradeScreen(scene, *b.canvas, game, *b.upgrades);
-    screens.Add({.id = "upgrade", .canvas = game.upgradeGroup, .title = "upgrade", .header = kNoHeader});
+    screens.Add({.id = "upgrade", .canvas = &BuildUpgradeScreen(scene, *b.canvas, game, *b.upgrades), .title = "upgrade",
+                 .header = kNoHeader});
     // The shop opens at its first card, the Bat, wherever a lesson or the wheel last left it; a
     // lesson that shows another card scrolls there after this.
     screens.OnOpen("upgrade", [&shop = *b.upgrades] {
@@ -47,8 +47,8 @@ void AddScreens(SceneBuild& b, AwakeningManager& awakening, AutomatorManager& au
         tweens.Rewind("braveryUI");
     });
 
-    BuildAwakeningScreen(scene, *b.canvas, game, awakening);
-    screens.Add({.id = "awakening", .canvas = game.awakeningGroup, .title = "AwakeningText", .header = kHeaderWithoutBack});
+    screens.Add({.id = "awakening", .canvas = &BuildAwakeningScreen(scene, *b.canvas, game, awakening),
+                 .title = "AwakeningText", .header = kHeaderWithoutBack});
     screens.OnOpen("awakening", [&game] { SetShown(game.shadow, false); });
     screens.OnLeave("awakening", [&game] { SetShown(game.shadow, true); });
 
@@ -138,7 +138,7 @@ void BuildProgression(SceneBuild& b) {
     RegisterDriverWork(b, awakening, automators);
     ShowBraveryInHeader(game, bravery);
     // Every tap also counts towards the click-count payouts, whose amounts float up over the room.
-    upgrades.ghostTarget = game.mainMenuGroup;
+    upgrades.ghostTarget = b.screens->Canvas("main");
     engine::Node* tapArea = scene.Find("MainCanvas/mainMenuGroup/Click");
     if (auto* tap = tapArea ? tapArea->GetComponent<engine::Button>() : nullptr)
         for (int tier = 0; tier < UpgradeManager::kTiers; ++tier)

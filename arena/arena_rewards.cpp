@@ -11,6 +11,7 @@
 #include "core/idle_game.hpp"
 #include "core/player_data.hpp"
 #include "core/save_system.hpp"
+#include "core/screen_table.hpp"
 #include "core/music_manager.hpp"
 #include "core/sound_manager.hpp"
 #include "engine/localization.hpp"
@@ -104,7 +105,7 @@ void ArenaManager::ChangeTabs(const std::string& id) {
                                     {"levels", &ArenaManager::levelsScreen},   {"history", &ArenaManager::historyScreen},
                                     {"pit", &ArenaManager::pitScreen}};
     if (id == "under") {  // back to the hub
-        if (Shown(game->underworldGroup)) return;
+        if (Shown(scene().Get<ScreenTable>().Canvas("under"))) return;
         LeaveArena();
         game->ChangeTabs("under");
         return;
@@ -112,7 +113,7 @@ void ArenaManager::ChangeTabs(const std::string& id) {
     for (const Tab& tab : kTabs) {
         if (id != tab.id) continue;
         engine::Node* screen = this->*tab.screen;
-        if (id == "history" ? Shown(game->underworldGroup) : Shown(screen)) return;
+        if (id == "history" ? Shown(scene().Get<ScreenTable>().Canvas("under")) : Shown(screen)) return;
         PayPending();
         ChangeGroup();
         SetShown(header, true);

@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "app/game_session.hpp"
+#include "core/screen_table.hpp"
 #include "arena/arena_boss_fight.hpp"
 #include "arena/arena_boss_roster.hpp"
 #include "arena/arena_items_manager.hpp"
@@ -290,7 +291,7 @@ private:
 
     // --- Screens ------------------------------------------------------------------------------
 
-    bool OnMain() const { return Shown(game_.mainMenuGroup); }
+    bool OnMain() const { return Shown(game_.scene().Get<ScreenTable>().Canvas("main")); }
     // Back to the main screen by the way a screen offers: its own back button, the arena's and
     // the side worlds' way through the underworld, or the back key.
     void GoMain() {

@@ -259,7 +259,7 @@ void BossFightManager::ReturnButton(const std::string& bossKey) {
     game->DisableAll();
     SetShown(header, false);
     SetShown(backHeader, false);
-    SetShown(game->mainMenuGroup, false);
+    SetShown(mainGroup, false);
     if (bossScreen) bossScreen->CloseSplashArt();
     SetShown(bossFightsCanvas, true);
     SoundManager::PlaySound("worldTransition");

@@ -38,7 +38,7 @@ void BossFightManager::Payout(const BossRow& boss) {
         data->souls = data->souls + HugeNumber(boss.souls);
     }
     game->DisableAll();
-    SetShown(game->mainMenuGroup, true);
+    SetShown(mainGroup, true);
     SetShown(SceneOf(boss).group, false);
     data->*boss.alive = false;
     SetShown(characterObj, true);

@@ -6,6 +6,7 @@
 #include "core/idle_game.hpp"
 #include "core/player_data.hpp"
 #include "core/save_system.hpp"
+#include "core/screen_table.hpp"
 #include "core/sound_manager.hpp"
 #include "core/ui_kit.hpp"
 #include "engine/tween.hpp"
@@ -99,7 +100,7 @@ void BossScreenManager::OpenSplashArt(const std::string& boss) {
     SetShown(adTab_NoAds, false);
     // A new player who meets Longfingers without the first penetration is shown the upgrade first.
     if (boss == "longfingers" && data->achievLongFingers == 0 && data->coinsCollected >= HugeNumber(1e7) &&
-        data->monsterPenetration1Level == 0 && !Shown(game->upgradeGroup) && !data->isDev) {
+        data->monsterPenetration1Level == 0 && !Shown(scene().Get<ScreenTable>().Canvas("upgrade")) && !data->isDev) {
         game->ChangeTabs("upgrade");
         SetShown(game->backHeader, false);
         SetShown(game->header, false);

@@ -5,6 +5,7 @@
 #include "core/player_data.hpp"
 #include "core/sound_manager.hpp"
 #include "core/start_menu_manager.hpp"
+#include "core/screen_table.hpp"
 #include "engine/localization.hpp"
 #include "engine/tween.hpp"
 
@@ -38,7 +39,7 @@ void AchievManager::Update() {
         return;
     // The texts follow a change of language in the settings.
     if (scene().Get<engine::Localization>().LanguageName() != language_) TextData();
-    if (!Shown(game->underworldGroup)) Achievements();
+    if (!Shown(game->scene().Get<ScreenTable>().Canvas("under"))) Achievements();
     if (Shown(achievGroup)) Manager();
 }
 

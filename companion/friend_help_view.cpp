@@ -50,7 +50,7 @@ void BuildOpenButton(engine::Scene& scene, engine::Node& room, FriendHelp& help)
 }  // namespace
 
 void BuildFriendHelp(engine::Scene& scene, IdleGame& game, FriendHelp& help) {
-    engine::Node& main = *game.mainMenuGroup;
+    engine::Node& main = *game.scene().Get<ScreenTable>().Canvas("main");
     BuildOpenButton(scene, *game.sceneObjs, help);
 
     engine::Node& filter = ui::Panel(scene, &main, "darkFilter", {0.01f, 0.005f, 0.015f, 0.8f});

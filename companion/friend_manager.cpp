@@ -8,6 +8,7 @@
 #include "core/player_data.hpp"
 #include "core/sound_manager.hpp"
 #include "core/start_menu_manager.hpp"
+#include "core/screen_table.hpp"
 #include "engine/localization.hpp"
 #include "engine/random.hpp"
 #include "engine/tween.hpp"
@@ -69,7 +70,7 @@ void FriendManager::Update() {
     if (data->tutorial_upgradeCheck)
         for (engine::Node* n : {batUpgradeBlock, upgradeArrow, sceneBlock}) SetShown(n, false);
     // The upgrade list turned to its second or fourth page explains itself once.
-    const bool upgradesShown = Shown(game->upgradeGroup);
+    const bool upgradesShown = Shown(game->scene().Get<ScreenTable>().Canvas("upgrade"));
     const bool upgradesToldOf = data->tutorial_upgradeCheck;
     if (upgradesShown && upgradesToldOf && !data->tutorial_upgrade02Check && upgradePage.Page() == 1)
         ChangeTutorialProgress(tutorial::kUpgradePage1);

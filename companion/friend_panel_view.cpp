@@ -56,7 +56,7 @@ engine::Button& HighlightButton(engine::Scene& scene, Spotlight& spot, const std
 engine::Node* ButtonOf(engine::Label* caption) { return caption ? caption->node().parent() : nullptr; }
 
 engine::Button* NavButton(IdleGame& game, const std::string& id) {
-    engine::Node* n = game.mainMenuGroup->Find("screenButtons/ChangeTabs(" + id + ")");
+    engine::Node* n = game.scene().Get<ScreenTable>().Canvas("main")->Find("screenButtons/ChangeTabs(" + id + ")");
     return n ? n->GetComponent<engine::Button>() : nullptr;
 }
 
@@ -123,9 +123,9 @@ void BuildPanel(engine::Scene& scene, engine::Node& canvas, FriendManager& f) {
 // The main screen: the tap hint, the blockers of the room and of the screen buttons, the arrow
 // to the upgrades, and the boss tutorial's blocker around the boss button.
 void BuildMainScreenHints(engine::Scene& scene, IdleGame& game, FriendManager& f) {
-    engine::Node& main = *game.mainMenuGroup;
+    engine::Node& main = *game.scene().Get<ScreenTable>().Canvas("main");
     f.mainScreen = &main;
-    engine::Node* back = game.upgradeGroup->Find("ChangeTabs(main)");
+    engine::Node* back = game.scene().Get<ScreenTable>().Canvas("upgrade")->Find("ChangeTabs(main)");
     f.homeBtn = back ? back->GetComponent<engine::Button>() : nullptr;
     f.upgradesBtn = NavButton(game, "upgrade");
     f.diaryBtn = NavButton(game, "diary");
@@ -227,7 +227,7 @@ void BuildUpgradeHints(engine::Scene& scene, IdleGame& game, FriendManager& f, U
          shop.singleWidgets[Shop::kCritical].costText, [s] { s->BuyCrit(); }},
     };
     for (const Highlight& h : highlights) {
-        Spotlight& spot = Veil(scene, game.upgradeGroup, h.blockName, ButtonOf(h.cost));
+        Spotlight& spot = Veil(scene, game.scene().Get<ScreenTable>().Canvas("upgrade"), h.blockName, ButtonOf(h.cost));
         f.*h.block = &spot.node();
         f.*h.button = &HighlightButton(scene, spot, h.call, h.buy);
     }
@@ -251,7 +251,7 @@ void BuildWorldHints(engine::Scene& scene, ScreenTable& screens, IdleGame& game,
     ui::Caption(scene, &mode.node(), "caption", "friendSkip", theme::kSmallSize, theme::kCandle).node().rect.Stretch();
     f.diaryChangeModeButton = &mode;
 
-    engine::Node& hub = *game.underworldGroup;
+    engine::Node& hub = *game.scene().Get<ScreenTable>().Canvas("under");
     f.underContentOriginal = underworld.limbo;
     engine::Node& tutorialContent = ui::Panel(scene, &hub, "underContentTutorial", theme::kNight);
     tutorialContent.rect.Stretch(0, theme::kHeaderHeight, 0, 0);

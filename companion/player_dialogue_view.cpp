@@ -3,9 +3,10 @@
 #include "companion/screen_views.hpp"
 #include "core/idle_game.hpp"
 #include "core/ui_kit.hpp"
+#include "core/screen_table.hpp"
 
 PlayerDialogue& BuildBoyBubble(engine::Scene& scene, IdleGame& game) {
-    engine::Node& n = scene.CreateNode("PlayerDialogue", game.mainMenuGroup);
+    engine::Node& n = scene.CreateNode("PlayerDialogue", game.scene().Get<ScreenTable>().Canvas("main"));
     ui::At(n, {0.5f, 0.5f}, {560, 130}, {0, -420});
     auto& dialogue = n.AddComponent<PlayerDialogue>();
     engine::Node& bubble = ui::Panel(scene, &n, "bubble", {0.88f, 0.85f, 0.8f, 0.92f}, 40);

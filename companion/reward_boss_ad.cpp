@@ -4,6 +4,7 @@
 #include "bosses/boss_roster.hpp"
 #include "core/idle_game.hpp"
 #include "core/player_data.hpp"
+#include "core/screen_table.hpp"
 #include "engine/log.hpp"
 #include "engine/platform.hpp"
 #include "engine/settings.hpp"
@@ -87,12 +88,12 @@ void RewardBossAd::Resets() {
     game->DisableAll();
     if (boss) boss->DisableAllBoss();
     d.bossSkipTutorial = false;
-    SetShown(game->mainMenuGroup, true);
+    SetShown(game->scene().Get<ScreenTable>().Canvas("main"), true);
     SetShown(game->sceneObjs, true);  // the room closes with the main screen; it comes back with it
     if (boss) SetShown(boss->bossFightsCanvas, false);
     CountUp(d.achievsCount);
     d.nightCoins = HugeNumber(0);
-    if (engine::Node* menu = game->mainMenuGroup) {
+    if (engine::Node* menu = game->scene().Get<ScreenTable>().Canvas("main")) {
         auto& tweens = scene().tweens();
         tweens.KillTweensOn(*menu);
         tweens.ScaleTo(*menu, {1, 1, 1}, 0.2f, engine::Ease::OutCirc, 0.05f);

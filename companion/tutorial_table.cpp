@@ -14,6 +14,7 @@
 #include "core/player_data.hpp"
 #include "core/save_system.hpp"
 #include "core/sound_manager.hpp"
+#include "core/screen_table.hpp"
 #include "engine/settings.hpp"
 #include "engine/tween.hpp"
 #include "worlds/underworld_manager.hpp"
@@ -199,7 +200,7 @@ Condition FirstTapsDone() {
     return [](const F& f) { return f.data->coinsCollected >= HugeNumber(10) && f.data->tutorialProgress == kFirstTaps; };
 }
 Condition UnderworldHidden() {
-    return [](const F& f) { return !Shown(f.game->underworldGroup); };
+    return [](const F& f) { return !Shown(f.game->scene().Get<ScreenTable>().Canvas("under")); };
 }
 
 // Row shapes.

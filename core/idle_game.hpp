@@ -47,13 +47,6 @@ public:
     BossFightManager* bossFight = nullptr;
     UnderworldManager* underworld = nullptr;
 
-    // The screens the driver itself shows, hides or tests; every screen's canvas is also in its
-    // row of the screen table (core/screen_table.hpp).
-    engine::Node* mainMenuGroup = nullptr;
-    engine::Node* upgradeGroup = nullptr;
-    engine::Node* awakeningGroup = nullptr;
-    engine::Node* underworldGroup = nullptr;
-
     // Header texts written every frame.
     engine::Label* coinsText = nullptr;
     engine::Label* coinsPerSecText = nullptr;

@@ -49,7 +49,7 @@ void IdleGame::ButtonsTab() {
         SetShown(tabDebug, false);
         if (buttonsText) buttonsText->text = "+";
         DisableAll();
-        SetShown(mainMenuGroup, true);
+        SetShown(MainScreen(), true);
         SetShown(sceneObjs, true);
     } else {
         DisableAll();

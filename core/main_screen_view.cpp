@@ -84,12 +84,12 @@ void BuildScreenButtons(engine::Scene& scene, engine::Node& group, IdleGame& gam
 }
 }  // namespace
 
-void BuildMainScreen(engine::Scene& scene, engine::Node& canvas, IdleGame& game) {
+engine::Node& BuildMainScreen(engine::Scene& scene, engine::Node& canvas, IdleGame& game) {
     engine::Node& group = scene.CreateNode("mainMenuGroup", &canvas);
     group.rect.Stretch();
-    game.mainMenuGroup = &group;
     BuildRoom(scene, group, game);
     BuildTapArea(scene, group, game);
     BuildScreenButtons(scene, group, game);
     BuildTapEffects(scene, group, game);
+    return group;
 }

@@ -2,6 +2,7 @@
 
 #include "core/idle_game.hpp"
 #include "core/sound_manager.hpp"
+#include "core/screen_table.hpp"
 #include "engine/tween.hpp"
 
 void PageManager::Start() {
@@ -33,7 +34,7 @@ void PageManager::Next() { Step(+1); }
 void PageManager::Step(int by) {
     SoundManager::PlaySound("previous");  // both arrows turn the page with the same sound
     SetPage(m_Page + by);
-    if (!game || !Shown(game->upgradeGroup)) return;
+    if (!game || !Shown(game->scene().Get<ScreenTable>().Canvas("upgrade"))) return;
     SetShown(upgradeLevelTab, false);
     for (const char* id : {"upgradeLevel", "upgradeLevel_production", "upgradeLevel_clickCount", "upgradeLevel_dreadling",
                            "upgradeLevel_tap", "upgradeLevel_boost", "upgradeLevel_boss"})

@@ -8,7 +8,7 @@ class FileNotice;
 // The header over every screen: sanity and per second, or the bravery values.
 void BuildHeader(engine::Scene& scene, engine::Node& canvas, IdleGame& game);
 // The main tapping screen: the boy's room, the tap area, the per-tap text, the screen buttons.
-void BuildMainScreen(engine::Scene& scene, engine::Node& canvas, IdleGame& game);
+engine::Node& BuildMainScreen(engine::Scene& scene, engine::Node& canvas, IdleGame& game);
 // The transition page shown over a newly opened screen, with its tweens.
 void BuildTransition(engine::Scene& scene, IdleGame& game);
 // The vignette and shadow over the screens, and the panels that close with every screen change.

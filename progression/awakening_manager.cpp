@@ -3,6 +3,7 @@
 
 #include "core/idle_game.hpp"
 #include "core/player_data.hpp"
+#include "core/screen_table.hpp"
 #include "core/save_system.hpp"
 #include "core/sound_manager.hpp"
 #include "engine/localization.hpp"
@@ -37,7 +38,7 @@ HugeNumber AwakeningManager::shadowsToGet() const {
 HugeNumber AwakeningManager::shadowsBoost() const { return data->shadows * HugeNumber(0.015) + HugeNumber(1); }
 
 void AwakeningManager::Run() {
-    if (!Shown(game->awakeningGroup)) return;
+    if (!Shown(scene().Get<ScreenTable>().Canvas("awakening"))) return;
     if (shadowsText) shadowsText->text = Tr("ShadowsText") + " " + scene().Get<Notation>().Format(data->shadows, "F2");
     if (shadowsToGetText) {
         const std::string count = scene().Get<Notation>().Format(shadowsToGet(), "F0");

@@ -33,9 +33,8 @@ void BuildInfoTab(engine::Scene& scene, engine::Node& screen, AwakeningManager& 
 
 }  // namespace
 
-void BuildAwakeningScreen(engine::Scene& scene, engine::Node& canvas, IdleGame& game, AwakeningManager& awakening) {
+engine::Node& BuildAwakeningScreen(engine::Scene& scene, engine::Node& canvas, IdleGame& game, AwakeningManager& awakening) {
     engine::Node& screen = ui::ProgressionScreen(scene, canvas, "awakeningGroup", "AwakeningText");
-    game.awakeningGroup = &screen;
     awakening.game = &game;
 
     engine::Label& boy = ui::Text(scene, &screen, "BoyTapsCount", "\U0001F466", 220, theme::kDusk, engine::FontFace::Symbol);
@@ -61,4 +60,5 @@ void BuildAwakeningScreen(engine::Scene& scene, engine::Node& canvas, IdleGame& 
     awakening.errorGroup = popup.group;
     awakening.errorText = popup.text;
     awakening.awakeningPanel = &ui::MakeResetPanel(scene, &canvas, "awakeningPanel", "awakeningPanelText", "awakening");
+    return screen;
 }

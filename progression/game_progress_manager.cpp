@@ -8,6 +8,7 @@
 #include "companion/friend_help.hpp"
 #include "core/idle_game.hpp"
 #include "core/player_data.hpp"
+#include "core/screen_table.hpp"
 #include "core/save_system.hpp"
 #include "engine/localization.hpp"
 
@@ -21,7 +22,7 @@ void GameProgressManager::Start() {
 }
 
 void GameProgressManager::Update() {
-    if (!Shown(game->mainMenuGroup)) return;
+    if (!Shown(scene().Get<ScreenTable>().Canvas("main"))) return;
     if (friendHelp && Shown(friendHelp->friendHelpGroup)) return;
     ProgressControl();
     for (int c = 0; c < kChapterCount; ++c) {

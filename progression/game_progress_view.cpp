@@ -5,6 +5,7 @@
 #include <array>
 
 #include "core/idle_game.hpp"
+#include "core/screen_table.hpp"
 #include "core/ui_kit.hpp"
 #include "progression/game_progress_manager.hpp"
 #include "progression/screen_views.hpp"
@@ -58,7 +59,7 @@ void BuildBar(engine::Scene& scene, engine::Node& group, GameProgressManager& pr
 }  // namespace
 
 void BuildGameProgress(engine::Scene& scene, IdleGame& game, GameProgressManager& progress) {
-    BuildBar(scene, *game.mainMenuGroup, progress);
+    BuildBar(scene, *scene.Get<ScreenTable>().Canvas("main"), progress);
     engine::Node& room = *game.sceneObjs;
     for (int c = 0; c < kChapterCount; ++c) {
         auto& props = progress.chapterScenes[static_cast<size_t>(c)];

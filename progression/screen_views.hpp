@@ -10,11 +10,11 @@ class AutomatorManager;
 class GameProgressManager;
 class UpgradeManager;
 
-void BuildUpgradeScreen(engine::Scene& scene, engine::Node& canvas, IdleGame& game, UpgradeManager& shop);
+engine::Node& BuildUpgradeScreen(engine::Scene& scene, engine::Node& canvas, IdleGame& game, UpgradeManager& shop);
 void BuildBraveryScreen(engine::Scene& scene, engine::Node& canvas, IdleGame& game, BraveryManager& bravery);
 // The header's bravery side shows the manager's points and boost.
 void ShowBraveryInHeader(IdleGame& game, BraveryManager& bravery);
-void BuildAwakeningScreen(engine::Scene& scene, engine::Node& canvas, IdleGame& game, AwakeningManager& awakening);
+engine::Node& BuildAwakeningScreen(engine::Scene& scene, engine::Node& canvas, IdleGame& game, AwakeningManager& awakening);
 // The progress bar on the main screen, and the chapters' props and boss figures in its room.
 void BuildGameProgress(engine::Scene& scene, IdleGame& game, GameProgressManager& progress);
 // The bravery points offer's panel, over every screen.

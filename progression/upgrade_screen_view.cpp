@@ -292,10 +292,9 @@ engine::Label& SectionTitle(engine::Scene& scene, engine::Node& content, const s
 
 }  // namespace
 
-void BuildUpgradeScreen(engine::Scene& scene, engine::Node& canvas, IdleGame& game, UpgradeManager& shop) {
+engine::Node& BuildUpgradeScreen(engine::Scene& scene, engine::Node& canvas, IdleGame& game, UpgradeManager& shop) {
     engine::Node& screen = ui::Panel(scene, &canvas, "upgradeGroup", theme::kNight);
     screen.rect.Stretch();
-    game.upgradeGroup = &screen;
 
     // Under the popup band: the title, the two balances, the buy mode; then the list.
     TextAt(scene, &screen, "title", {0, theme::kPopupBand, engine::kCanvasWidth, 88}, theme::kTitleSize * 0.85f,
@@ -376,4 +375,5 @@ void BuildUpgradeScreen(engine::Scene& scene, engine::Node& canvas, IdleGame& ga
     shop.gradient.keys = {{0, {0.32f, 0.1f, 0.13f, 1}}, {0.5f, theme::kBloodRed}, {1, theme::kCandle}};
     ui::BackButton(scene, &screen, game);
     screen.SetActive(false);
+    return screen;
 }

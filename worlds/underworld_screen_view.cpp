@@ -90,7 +90,7 @@ void BuildUnderworldScreen(engine::Scene& scene, engine::Node& canvas, IdleGame&
     ui::BackButton(scene, &limbo, game);
 
     underworld.game = &game;
-    underworld.underworldGroup = game.underworldGroup = &hub;
+    underworld.underworldGroup = &hub;
     underworld.limbo = &limbo;
     hub.SetActive(false);
 }

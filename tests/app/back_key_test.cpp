@@ -73,11 +73,11 @@ TEST_F(BackKeyOverPopups, GoesOnInTheFriendsPanelOnceItsLockLetsGo) {
     f.skipButton->onClick.AddListener([&] { ++goOn; });
     Key(engine::Key::Escape);
     EXPECT_EQ(goOn, 0) << "locked for its first second";
-    EXPECT_TRUE(Shown(game().upgradeGroup)) << "and the screen under it stays";
+    EXPECT_TRUE(Shown(screenCanvas("upgrade"))) << "and the screen under it stays";
     ASSERT_TRUE(FramesUntil([&] { return f.skipButton->interactable; }, 5));
     Key(engine::Key::Escape);
     EXPECT_EQ(goOn, 1);
-    EXPECT_TRUE(Shown(game().upgradeGroup));
+    EXPECT_TRUE(Shown(screenCanvas("upgrade")));
 }
 
 }  // namespace

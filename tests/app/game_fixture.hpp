@@ -20,6 +20,7 @@
 #include "core/player_reward_manager.hpp"
 #include "core/random_upgrade.hpp"
 #include "core/save_system.hpp"
+#include "core/screen_table.hpp"
 #include "core/settings_manager.hpp"
 #include "core/start_menu_manager.hpp"
 #include "engine/audio.hpp"
@@ -85,6 +86,9 @@ protected:
 
     // Holds the achievements still, for tests that count the sounds and saves of something else:
     // a crafted record would earn some, and their popups play and save too.
+    // A screen's canvas, by its id in the screen table.
+    engine::Node* screenCanvas(const std::string& id) { return scene().Get<ScreenTable>().Canvas(id); }
+
     void QuietAchievements() { game().achievements->enabled = false; }
 
     // The developer switch as a developer sets it, in the settings file, so it lasts a relaunch.

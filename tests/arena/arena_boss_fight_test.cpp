@@ -95,7 +95,7 @@ TEST_F(ArenaBosses, TheWayOutLeavesTheFightAndTheMasterWaitsWhole) {
     EXPECT_EQ(session().Unreachable(node("Close()")), "") << "a finger reaches it, as --tap does";
     EXPECT_TRUE(SavesBoth([&] { Tap("Close()"); }));
     EXPECT_FALSE(Shown(fight().bossFightGroup));
-    EXPECT_TRUE(game().mainMenuGroup->activeInHierarchy());
+    EXPECT_TRUE(screenCanvas("main")->activeInHierarchy());
     EXPECT_FALSE(Shown(fight().defeatTab)) << "leaving is no defeat";
     EXPECT_TRUE(gameData().saciIsAlive);
     EXPECT_EQ(gameData().achievSaci, 0);
@@ -107,7 +107,7 @@ TEST_F(ArenaBosses, TheWayOutLeavesTheFightAndTheMasterWaitsWhole) {
     EXPECT_EQ(fight().health, fight().maxHealth);
     // The back key leaves it too, and the arena opens on its own page again, not on the fight.
     Key(engine::Key::Escape);
-    EXPECT_TRUE(game().mainMenuGroup->activeInHierarchy());
+    EXPECT_TRUE(screenCanvas("main")->activeInHierarchy());
     game().ChangeTabs("arena");
     Frames(1);
     EXPECT_FALSE(Shown(fight().bossFightGroup));
@@ -153,7 +153,7 @@ TEST_F(ArenaBosses, AKillInTheFrameTheTimeRunsOutIsAWin) {
     EXPECT_FALSE(Shown(fight().defeatTab)) << "no defeat over the win";
     EXPECT_FALSE(gameData().saciIsAlive);
     EXPECT_EQ(gameData().achievSaci, 1);
-    EXPECT_TRUE(game().mainMenuGroup->activeInHierarchy());
+    EXPECT_TRUE(screenCanvas("main")->activeInHierarchy());
 }
 
 }  // namespace

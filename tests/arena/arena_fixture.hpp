@@ -28,7 +28,7 @@ protected:
 
     // The arena shown inside the hub, as the hub's arena tab leaves it.
     void ShowArena() {
-        SetShown(game().underworldGroup, true);
+        SetShown(screenCanvas("under"), true);
         SetShown(Get<UnderworldManager>().arena, true);
     }
     void Language(const std::string& name) { scene().Get<engine::Localization>().SetLanguage(name); }

@@ -120,7 +120,7 @@ TEST_F(BossFight, LongfingersFromOpeningToHisDeath) {
     EXPECT_EQ(data().souls, souls + HugeNumber(2));
     EXPECT_EQ(data().tutorialProgress, 28);
     EXPECT_FALSE(shown("bossFightsCanvas"));
-    EXPECT_TRUE(game().mainMenuGroup->activeInHierarchy());
+    EXPECT_TRUE(screenCanvas("main")->activeInHierarchy());
     Seconds(1);
     EXPECT_EQ(data().souls, souls + HugeNumber(2));
 
@@ -276,7 +276,7 @@ TEST_F(BossFight, BackButtonLeavesForTheMainScreenAndTheFightResumes) {
     const float left = timeLeft(Boss::Dracula);
     Tap("BackButton(dracula)");
     EXPECT_FALSE(shown("bossFightsCanvas"));
-    EXPECT_TRUE(game().mainMenuGroup->activeInHierarchy());
+    EXPECT_TRUE(screenCanvas("main")->activeInHierarchy());
     Seconds(2);
     Open(Boss::Dracula);
     EXPECT_NEAR(timeLeft(Boss::Dracula), left - kDt, 0.05);

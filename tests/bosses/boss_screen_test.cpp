@@ -137,7 +137,7 @@ TEST_F(BossScreen, SplashArtLeadsIntoTheFightAndBackButtonHome) {
     EXPECT_FALSE(shown("bossScreenGroup"));
     Tap("BackButton(longfingers)");
     EXPECT_FALSE(shown("bossGroup"));
-    EXPECT_TRUE(game().mainMenuGroup->activeInHierarchy());
+    EXPECT_TRUE(screenCanvas("main")->activeInHierarchy());
     EXPECT_EQ(scene().time.timeScale, 1);
 }
 
@@ -148,7 +148,7 @@ TEST_F(BossScreen, GuardedSplashArtsSendToTheFriend) {
     screen().OpenSplashArt("longfingers");
     EXPECT_EQ(data().tutorialProgress, 82);
     EXPECT_FALSE(shown("lfSplashArt"));
-    EXPECT_TRUE(game().upgradeGroup->activeInHierarchy());
+    EXPECT_TRUE(screenCanvas("upgrade")->activeInHierarchy());
 
     Hush();
     OpenScreen();

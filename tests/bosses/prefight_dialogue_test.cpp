@@ -163,7 +163,7 @@ TEST_F(PrefightDialogue, OpensOnlyOnAFirstAttemptAndStartsOverAfterATimeOut) {
     // calls to talk from the start again.
     Tap("sc_awnser1_01");
     Tap("BackButton(scarecrow)");
-    EXPECT_TRUE(game().mainMenuGroup->activeInHierarchy());
+    EXPECT_TRUE(screenCanvas("main")->activeInHierarchy());
     EXPECT_TRUE(data().sc_fstTime);
     EnterFight(b);
     Tap("ScDialogue()");

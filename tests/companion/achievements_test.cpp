@@ -232,7 +232,7 @@ TEST_F(AchievementsTest, TheFinalFightEarnsWithoutAPopupNowOrLater) {
 TEST_F(AchievementsTest, NothingIsTestedInTheUnderworldUntilThePlayerLeavesIt) {
     game().ChangeTabs("under");
     Frames(1);
-    ASSERT_TRUE(Shown(game().underworldGroup));
+    ASSERT_TRUE(Shown(screenCanvas("under")));
     data().clicks = 5000;
     Seconds(1);
     EXPECT_EQ(data().achievClicks01, 0);

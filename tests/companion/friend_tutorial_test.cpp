@@ -66,7 +66,7 @@ TEST_F(FriendTutorial, ANewPlayerIsLedByTapsToTheEndAndTheRunIsKeptAfterwards) {
     Tap("BuyClickUpgrade(0)");
     EXPECT_EQ(data().clickUpgrade1Level, 1);
     ASSERT_EQ(state(), 7);
-    EXPECT_TRUE(game().mainMenuGroup->activeInHierarchy());
+    EXPECT_TRUE(screenCanvas("main")->activeInHierarchy());
 
     const HugeNumber before = data().coins;
     Skip();

@@ -86,7 +86,7 @@ TEST_F(UnderworldHub, WaysCountScreenChanges) {
             EXPECT_EQ(Shown(hub().*page), page == c.shown) << c.id;
         EXPECT_FALSE(Shown(hub().underworldGroup)) << c.id;
     }
-    EXPECT_TRUE(Shown(game().mainMenuGroup));  // Limbo is the main screen
+    EXPECT_TRUE(Shown(screenCanvas("main")));  // Limbo is the main screen
     // The Monster World hides the driver's header.
     OpenHub(1e17);
     Tap("ChangeTabs(monsterWorld)");
