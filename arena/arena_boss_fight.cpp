@@ -6,6 +6,7 @@
 #include "bosses/hit_effects.hpp"
 #include "core/idle_game.hpp"
 #include "core/music_manager.hpp"
+#include "core/notation.hpp"
 #include "core/player_data.hpp"
 #include "core/save_system.hpp"
 #include "core/smooth_bar.hpp"
@@ -28,7 +29,8 @@ void ArenaBossFight::Update() {
     if (timerText) timerText->text = arena::TimerText(currentTime);
     if (healthBar) healthBar->SetValue(health / maxHealth);
     if (timeBar) timeBar->SetValue(HugeNumber(currentTime / maxTime));
-    if (healthText) healthText->text = game->NotationMethod(health, "F0") + "/" + game->NotationMethod(maxHealth, "F0");
+    const Notation& notation = scene().Get<Notation>();
+    if (healthText) healthText->text = notation.Format(health, "F0") + "/" + notation.Format(maxHealth, "F0");
     arena::Warn(scene(), "noTime", currentTime <= maxTime * 0.25f);
     arena::Warn(scene(), "noHealth", health <= maxHealth * HugeNumber(0.25));
     if (health <= HugeNumber(0)) {
@@ -47,13 +49,14 @@ void ArenaBossFight::Update() {
 
 void ArenaBossFight::BossManager() {
     const auto& tr = scene().Get<engine::Localization>();
+    const Notation& notation = scene().Get<Notation>();
     for (int i = 0; i < kArenaBossCount; ++i) {
         const ArenaBossRow& boss = kArenaBosses[static_cast<size_t>(i)];
         if (PreviousAlive(*data, *gameData, i) || !(gameData->*boss.alive)) continue;
         const HugeNumber need(boss.sanityAtLeast);
         const HugeNumber have = data->coinsCollected;
         const bool sanity = have >= need, rank = gameData->rank >= boss.rankAtLeast;
-        const std::string missing = game->NotationMethod(need - have, "F0") + " " + tr.Text("underworldText");
+        const std::string missing = notation.Format(need - have, "F0") + " " + tr.Text("underworldText");
         const std::string rankLine = tr.Text("ArenaOfDreadlings") + ": " + tr.Text(std::string(boss.rankKey)) +
                                      std::string(boss.rankNumeral) + tr.Text("required");
         std::string text = sanity && rank ? tr.Text("readyToFight") : sanity ? rankLine : rank ? missing : missing + "\n\n" + rankLine;

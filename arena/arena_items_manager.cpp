@@ -1,6 +1,7 @@
 #include "arena/arena_items_manager.hpp"
 
 #include "core/idle_game.hpp"
+#include "core/notation.hpp"
 #include "core/player_data.hpp"
 #include "core/save_system.hpp"
 #include "core/sound_manager.hpp"
@@ -44,11 +45,12 @@ void ArenaItensManager::UIManager(int index) {
     }
     if (index < 0 || index >= kCount) return;
     const auto& tr = scene().Get<engine::Localization>();
+    const Notation& notation = scene().Get<Notation>();
     const auto k = static_cast<size_t>(index);
     if (costText[k])
-        costText[k]->text = tr.Text("costText") + " " + game->NotationMethod(itemCost[k], "F2") + " " + tr.Text("arenaPoints");
+        costText[k]->text = tr.Text("costText") + " " + notation.Format(itemCost[k], "F2") + " " + tr.Text("arenaPoints");
     if (itemValues[k])
-        itemValues[k]->text = game->NotationMethod(defautValue[k], "F2") + " > " + game->NotationMethod(newValue[k], "F2");
+        itemValues[k]->text = notation.Format(defautValue[k], "F2") + " > " + notation.Format(newValue[k], "F2");
 }
 
 void ArenaItensManager::OpenItemTab(int index) {

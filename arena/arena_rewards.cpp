@@ -9,6 +9,7 @@
 #include "arena/inventory_manager.hpp"
 #include "arena/rank_manager.hpp"
 #include "core/idle_game.hpp"
+#include "core/notation.hpp"
 #include "core/player_data.hpp"
 #include "core/save_system.hpp"
 #include "core/screen_table.hpp"
@@ -44,12 +45,13 @@ void ArenaManager::ShowReward() {
     SetShown(header, true);
     SetShown(rewardScreen, true);
     const auto& tr = scene().Get<engine::Localization>();
-    const std::string points = game->NotationMethod(reward * 2, "F2");
+    const Notation& notation = scene().Get<Notation>();
+    const std::string points = notation.Format(reward * 2, "F2");
     if (rewardText)
         rewardText->text = fmt::format("+{} {}\n{} {}", points, tr.Text("arenaPoints"), defeatedMonsters_,
                                        tr.Text(defeatedMonsters_ == 1 ? "monsterDefeated" : "monstersDefeated"));
     if (rewardArenaPointsText) rewardArenaPointsText->text = "+" + points;
-    if (rewardBloodPointsText) rewardBloodPointsText->text = "+" + game->NotationMethod(bloodReward, "F2");
+    if (rewardBloodPointsText) rewardBloodPointsText->text = "+" + notation.Format(bloodReward, "F2");
     isOpen = true;
     MusicManager::PlaySound("stop");
 }

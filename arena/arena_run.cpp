@@ -11,6 +11,7 @@
 #include "bosses/hit_effects.hpp"
 #include "core/idle_game.hpp"
 #include "core/music_manager.hpp"
+#include "core/notation.hpp"
 #include "core/save_system.hpp"
 #include "core/smooth_bar.hpp"
 #include "core/sound_manager.hpp"
@@ -124,7 +125,8 @@ void ArenaManager::Update() {
         if (healthBar) healthBar->SetValue(health / maxHealth);
         if (timeBar) timeBar->SetValue(HugeNumber(currentTime / maxTime));
         healthShown_.Write(healthText, {health, maxHealth, scene().Get<engine::Localization>().LanguageName()}, [&] {
-            return game->NotationMethod(health, "F0") + "/" + game->NotationMethod(maxHealth, "F0");
+            const Notation& notation = scene().Get<Notation>();
+            return notation.Format(health, "F0") + "/" + notation.Format(maxHealth, "F0");
         });
         arena::Warn(noTimeWarning_, currentTime <= 0.25f * maxTime);
         arena::Warn(noHealthWarning_, health <= maxHealth * HugeNumber(0.25));

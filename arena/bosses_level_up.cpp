@@ -2,6 +2,7 @@
 
 #include "arena/label_text.hpp"
 #include "core/idle_game.hpp"
+#include "core/notation.hpp"
 #include "core/player_data.hpp"
 #include "core/save_system.hpp"
 #include "core/sound_manager.hpp"
@@ -74,14 +75,15 @@ void BossesLevelUp::NonArrayManager() {
 
 void BossesLevelUp::WriteTexts() {
     const auto& tr = scene().Get<engine::Localization>();
+    const Notation& notation = scene().Get<Notation>();
     const std::string& points = tr.Text("arenaPoints");
     const std::string& lvl = tr.Text("lvl");
     const std::string health = tr.Text("health") + ": +";
     for (size_t i = 0; i < static_cast<size_t>(kCount); ++i) {
-        arena::SetText(costText[i], game->NotationMethod(cost[i], "F2") + " " + points);
-        arena::SetText(earningsText[i], game->NotationMethod(earnings[i], "F2") + " -> " + game->NotationMethod(newEarnings[i], "F2"));
+        arena::SetText(costText[i], notation.Format(cost[i], "F2") + " " + points);
+        arena::SetText(earningsText[i], notation.Format(earnings[i], "F2") + " -> " + notation.Format(newEarnings[i], "F2"));
         arena::SetText(levelText[i], lvl + ". " + std::to_string(level[i]));
-        arena::SetText(powerText[i], health + game->NotationMethod(powerValue[i], "F1") + "%");
+        arena::SetText(powerText[i], health + notation.Format(powerValue[i], "F1") + "%");
     }
 }
 

@@ -5,6 +5,7 @@
 #include "arena/arena_shop_manager.hpp"
 #include "bosses/boss_roster.hpp"
 #include "core/idle_game.hpp"
+#include "core/notation.hpp"
 #include "core/player_data.hpp"
 #include "core/save_system.hpp"
 #include "core/sound_manager.hpp"
@@ -45,8 +46,9 @@ void ArenaShopManager::Update() {
 
 void ArenaShopManager::TextManager() {
     const std::string points = scene().Get<engine::Localization>().Text("arenaPoints");
+    const Notation& notation = scene().Get<Notation>();
     for (int i = 0; i < arena::kItemCount; ++i) {
-        if (auto* l = costText[static_cast<size_t>(i)]) l->text = "-" + game->NotationMethod(GetCost(i), "F2") + " " + points;
+        if (auto* l = costText[static_cast<size_t>(i)]) l->text = "-" + notation.Format(GetCost(i), "F2") + " " + points;
         if (auto* l = powerText[static_cast<size_t>(i)]) l->text = PowerText(i);
     }
 }

@@ -4,6 +4,7 @@
 
 #include "arena/label_text.hpp"
 #include "core/idle_game.hpp"
+#include "core/notation.hpp"
 #include "core/save_system.hpp"
 #include "core/smooth_bar.hpp"
 #include "core/utilities.hpp"
@@ -59,8 +60,9 @@ void RankManager::Update() {
 void RankManager::ChangeRankPoints() { gameData->rank = arena::RankOf(gameData->bloodPoints); }
 
 void RankManager::ChangeRankUI() {
-    arena::SetText(arenaPointsText, Utilities::Monospace(game->NotationMethod(gameData->arenaPoints, "F2"), true));
-    arena::SetText(bloodPointsText, Utilities::Monospace(game->NotationMethod(gameData->bloodPoints, "F2"), true));
+    const Notation& notation = scene().Get<Notation>();
+    arena::SetText(arenaPointsText, Utilities::Monospace(notation.Format(gameData->arenaPoints, "F2"), true));
+    arena::SetText(bloodPointsText, Utilities::Monospace(notation.Format(gameData->bloodPoints, "F2"), true));
     RankBarManager();
     const int rank = std::clamp(gameData->rank, 0, arena::kTopRank);
     arena::SetText(rankText, RankTitle(rank));
@@ -73,8 +75,9 @@ void RankManager::RankBarManager() {
     const bool top = rank == arena::kTopRank;
     const HugeNumber low = t[static_cast<size_t>(rank)];
     const HugeNumber high = t[static_cast<size_t>(top ? rank : rank + 1)];
-    arena::SetText(barText, Utilities::Monospace(game->NotationMethod(gameData->bloodPoints, "F2"), true) + " / " +
-                                Utilities::Monospace(game->NotationMethod(high, "F2"), true));
+    const Notation& notation = scene().Get<Notation>();
+    arena::SetText(barText, Utilities::Monospace(notation.Format(gameData->bloodPoints, "F2"), true) + " / " +
+                                Utilities::Monospace(notation.Format(high, "F2"), true));
     if (rankBar) rankBar->SetValue(top ? HugeNumber(1) : (gameData->bloodPoints - low) / (high - low));
 }
 

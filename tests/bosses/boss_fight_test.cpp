@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "bosses/hit_effects.hpp"
+#include "core/notation.hpp"
 #include "core/popup_text_manager.hpp"
 #include "core/rate_manager.hpp"
 #include "engine/math.hpp"
@@ -314,7 +315,7 @@ TEST_F(BossFight, QuickTapsFloatTheirDamageUprightAndApart) {
     for (engine::Node* n : fight(Boss::Dracula).numberLayer->children())
         if (!n->destroyed() && n->GetComponent<PopupTextManager>()) numbers.push_back(n);
     ASSERT_EQ(numbers.size(), 5u);
-    EXPECT_NE(numbers[0]->GetComponent<engine::Label>()->text.find(">" + game().NotationMethod(fights().MonstersDamage(), "F0") + "<"),
+    EXPECT_NE(numbers[0]->GetComponent<engine::Label>()->text.find(">" + scene().Get<Notation>().Format(fights().MonstersDamage(), "F0") + "<"),
               std::string::npos);
     // The boss sways and flinches; the numbers do neither.
     for (const engine::Node* a = fight(Boss::Dracula).numberLayer; a; a = a->parent()) {

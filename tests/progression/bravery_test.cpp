@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/notation.hpp"
 #include "core/player_data.hpp"
 #include "tests/progression/progression_fixture.hpp"
 
@@ -53,7 +54,7 @@ TEST_F(Bravery, ResetThresholdsAndTheirMessages) {
     data().lastBravery = HugeNumber(1e149);
     data().coins = HugeNumber(1e150);
     bravery().Prestige();
-    EXPECT_EQ(bravery().errorText->text, "You need at least " + game().NotationMethod(HugeNumber(1.5e151), "F0") +
+    EXPECT_EQ(bravery().errorText->text, "You need at least " + scene().Get<Notation>().Format(HugeNumber(1.5e151), "F0") +
                                              " of sanity.");
     Seconds(3);  // the last reset's panel has gone
     Tap("CloseErrorPopup");
@@ -148,7 +149,7 @@ TEST_F(Bravery, RowsShowTheNextLevelAndBarsStayFiniteForAnyBalance) {
     data().clickLevel = 2;
     Frames(1);
     EXPECT_EQ(bravery().costText[0]->text, "Level 2\nSteady hands: every tap holds on 1.5 times harder\nCost: " +
-                                               game().NotationMethod(HugeNumber(30 * 6.5 * 6.5), "F0") + " Bravery");
+                                               scene().Get<Notation>().Format(HugeNumber(30 * 6.5 * 6.5), "F0") + " Bravery");
     struct Case {
         double points;
         float fill;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/notation.hpp"
 #include "core/player_data.hpp"
 #include "core/save_system.hpp"
 #include "progression/boss_chain.hpp"
@@ -72,7 +73,7 @@ TEST_F(GameProgress, LevelClimbsOneStepAFrameAsFarAsDeathsAndSanityAllow) {
         if (c.level > 1) {
             EXPECT_EQ(FigureShown(), c.level - 1) << c.beaten;
         }
-        const std::string goal = "/" + game().NotationMethod(HugeNumber(c.goal), "F0") + " Night";
+        const std::string goal = "/" + scene().Get<Notation>().Format(HugeNumber(c.goal), "F0") + " Night";
         EXPECT_NE(text("progressText").find(goal), std::string::npos) << text("progressText") << " " << goal;
         EXPECT_EQ(shown("longfingers"), c.beaten == 0);
     }
