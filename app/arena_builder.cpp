@@ -11,7 +11,6 @@
 #include "arena/rank_manager.hpp"
 #include "arena/screen_views.hpp"
 #include "companion/friend_manager.hpp"
-#include "core/idle_game.hpp"
 #include "core/income_terms.hpp"
 #include "core/music_manager.hpp"
 #include "core/screen_table.hpp"
@@ -22,7 +21,6 @@ void BuildArena(SceneBuild& b) {
     auto& arena = Manager<ArenaManager>(scene, "ArenaManager");
     auto& arenaShop = Manager<ArenaShopManager>(scene, "ArenaShopManager");
     arenaShop.data = b.data;
-    arenaShop.game = b.game;
     arenaShop.gameData = b.gameData;
     arenaShop.arenaManager = &arena;
     IncomeTerms& income = scene.Get<IncomeTerms>();
@@ -32,11 +30,9 @@ void BuildArena(SceneBuild& b) {
     income.robePower = [&arenaShop] { return arenaShop.robePower(); };
 
     auto& rank = Manager<RankManager>(scene, "RankManager");
-    rank.game = b.game;
     rank.gameData = b.gameData;
     rank.under = b.underworld;
     auto& levelUp = Manager<BossesLevelUp>(scene, "BossesLevelUp");
-    levelUp.game = b.game;
     levelUp.gameData = b.gameData;
     levelUp.data = b.data;
     auto& reward = Manager<BossesReward>(scene, "BossesReward");
@@ -51,7 +47,6 @@ void BuildArena(SceneBuild& b) {
     itemLevels.gameData = b.gameData;
     itemLevels.shop = &arenaShop;
     itemLevels.data = b.data;
-    itemLevels.game = b.game;
 
     arena.game = b.game;
     arena.data = b.data;

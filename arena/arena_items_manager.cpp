@@ -1,6 +1,5 @@
 #include "arena/arena_items_manager.hpp"
 
-#include "core/idle_game.hpp"
 #include "core/notation.hpp"
 #include "core/player_data.hpp"
 #include "core/save_system.hpp"

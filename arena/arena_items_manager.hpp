@@ -11,7 +11,6 @@
 #include "engine/widgets.hpp"
 
 class ArenaShopManager;
-class IdleGame;
 class PlayerData;
 class SaveSystem;
 
@@ -28,7 +27,6 @@ public:
     SaveSystem* gameData = nullptr;
     ArenaShopManager* shop = nullptr;
     PlayerData* data = nullptr;
-    IdleGame* game = nullptr;
     engine::Node* itemTab = nullptr;
     std::array<engine::Node*, kCount> itens{};
     std::array<engine::Label*, kCount> itemValues{};

@@ -9,7 +9,6 @@
 #include "arena/arena_shop_manager.hpp"
 #include "arena/rank_manager.hpp"
 #include "bosses/hit_effects.hpp"
-#include "core/idle_game.hpp"
 #include "core/music_manager.hpp"
 #include "core/notation.hpp"
 #include "core/save_system.hpp"

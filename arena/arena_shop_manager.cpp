@@ -1,6 +1,5 @@
 #include "arena/arena_shop_manager.hpp"
 
-#include "core/idle_game.hpp"
 #include "core/notation.hpp"
 #include "core/save_system.hpp"
 #include "engine/localization.hpp"

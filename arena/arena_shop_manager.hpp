@@ -11,7 +11,6 @@
 #include "engine/widgets.hpp"
 
 class ArenaManager;
-class IdleGame;
 class PlayerData;
 class SaveSystem;
 
@@ -27,7 +26,6 @@ class ArenaShopManager : public engine::Component {
 public:
     // Wired in the scene.
     PlayerData* data = nullptr;
-    IdleGame* game = nullptr;
     SaveSystem* gameData = nullptr;
     ArenaManager* arenaManager = nullptr;
 

@@ -1,7 +1,6 @@
 #include "arena/bosses_level_up.hpp"
 
 #include "arena/label_text.hpp"
-#include "core/idle_game.hpp"
 #include "core/notation.hpp"
 #include "core/player_data.hpp"
 #include "core/save_system.hpp"

@@ -10,7 +10,6 @@
 #include "engine/scene.hpp"
 #include "engine/widgets.hpp"
 
-class IdleGame;
 class PlayerData;
 class SaveSystem;
 
@@ -58,7 +57,6 @@ public:
     static constexpr int kCount = arena::kMonsterCount;
 
     // Wired in the scene.
-    IdleGame* game = nullptr;
     SaveSystem* gameData = nullptr;
     PlayerData* data = nullptr;
     engine::Node* levelUpGroup = nullptr;  // the level list; its texts are written while it shows

@@ -1,6 +1,5 @@
 #include "arena/bosses_reward.hpp"
 
-#include "core/idle_game.hpp"
 #include "core/player_data.hpp"
 #include "core/save_system.hpp"
 

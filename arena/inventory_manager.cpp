@@ -3,7 +3,6 @@
 #include "arena/arena_manager.hpp"
 #include "arena/arena_shop_manager.hpp"
 #include "arena/label_text.hpp"
-#include "core/idle_game.hpp"
 #include "core/save_system.hpp"
 #include "engine/localization.hpp"
 

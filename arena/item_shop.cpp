@@ -4,7 +4,6 @@
 
 #include "arena/arena_shop_manager.hpp"
 #include "bosses/boss_roster.hpp"
-#include "core/idle_game.hpp"
 #include "core/notation.hpp"
 #include "core/player_data.hpp"
 #include "core/save_system.hpp"

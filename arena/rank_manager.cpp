@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "arena/label_text.hpp"
-#include "core/idle_game.hpp"
 #include "core/notation.hpp"
 #include "core/save_system.hpp"
 #include "core/smooth_bar.hpp"

@@ -9,7 +9,6 @@
 #include "engine/scene.hpp"
 #include "engine/widgets.hpp"
 
-class IdleGame;
 class SaveSystem;
 class SmoothBar;
 class UnderworldManager;
@@ -29,7 +28,6 @@ int RankOf(const HugeNumber& bloodPoints);
 class RankManager : public engine::Component {
 public:
     // Wired in the scene.
-    IdleGame* game = nullptr;
     SaveSystem* gameData = nullptr;
     UnderworldManager* under = nullptr;  // its arena canvas tells whether the arena is shown
     engine::Image* rankImage = nullptr;

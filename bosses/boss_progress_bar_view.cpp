@@ -3,7 +3,6 @@
 // Friend's lesson on the Dreadlings.
 #include "bosses/boss_progress_bar.hpp"
 #include "bosses/screen_views.hpp"
-#include "core/idle_game.hpp"
 #include "core/ui_kit.hpp"
 
 namespace {

@@ -3,7 +3,6 @@
 
 #include <cmath>
 
-#include "core/idle_game.hpp"
 #include "core/player_data.hpp"
 #include "engine/datetime.hpp"
 #include "engine/random.hpp"

@@ -4,9 +4,9 @@
 #include <fstream>
 #include <sstream>
 
-#include "core/idle_game.hpp"
 #include "core/player_data.hpp"
 #include "core/ui_kit.hpp"
+#include "engine/huge_number.hpp"
 #include "engine/json.hpp"
 #include "engine/localization.hpp"
 #include "engine/log.hpp"
