@@ -10,6 +10,7 @@
 #include "bosses/screen_views.hpp"
 #include "core/player_data.hpp"
 #include "core/save_system.hpp"
+#include "core/screen_table.hpp"
 #include "engine/localization.hpp"
 
 using namespace arena::view;
@@ -110,6 +111,7 @@ engine::Node& BuildArenaBosses(engine::Scene& scene, engine::Node& arena, engine
     Line(scene, &close.node(), "label", {10, 10, 380, 100}, theme::kTextSize, theme::kPaleText, engine::TextAlign::Center,
          "arenaBossDefeatClose");
     defeat.SetActive(false);
+    scene.Get<ScreenTable>().AddPopup(defeat, close);
     f.defeatTab = &defeat;
     return page;
 }

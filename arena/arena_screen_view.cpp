@@ -8,6 +8,7 @@
 #include "arena/screen_views.hpp"
 #include "bosses/hit_effects.hpp"
 #include "bosses/screen_views.hpp"
+#include "core/screen_table.hpp"
 #include "core/smooth_bar.hpp"
 #include "engine/tween.hpp"
 
@@ -133,6 +134,7 @@ void BuildRewardScreen(engine::Scene& scene, engine::Node& canvas, ArenaManager&
         ButtonAt(scene, &panel, "CloseReward()", {200, 620, 500, 140}, [&arena] { arena.CloseReward(); }, theme::kBloodRed);
     Line(scene, &collect.node(), "label", {10, 10, 480, 120}, theme::kTextSize, theme::kPaleText,
          engine::TextAlign::Center, "arenaCollect");
+    scene.Get<ScreenTable>().AddPopup(veil, collect);  // taking the reward is its way out
     veil.SetActive(false);
 }
 

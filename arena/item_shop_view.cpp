@@ -7,6 +7,7 @@
 #include "arena/arena_shop_manager.hpp"
 #include "arena/arena_view_kit.hpp"
 #include "arena/screen_views.hpp"
+#include "core/screen_table.hpp"
 
 using namespace arena::view;
 
@@ -74,6 +75,7 @@ void ItemTab(engine::Scene& scene, engine::Node& screen, ArenaItensManager& leve
     engine::Button& close = ButtonAt(scene, &tab, "CloseItemTab()", {340, 1000, 400, 110}, [&levels] { levels.CloseItemTab(); });
     Line(scene, &close.node(), "label", {10, 10, 380, 90}, theme::kTextSize, theme::kPaleText, engine::TextAlign::Center,
          "closeItemTab");
+    scene.Get<ScreenTable>().AddPopup(tab, close);
     tab.SetActive(false);
 }
 

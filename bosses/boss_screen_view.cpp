@@ -5,6 +5,7 @@
 #include "bosses/boss_screen_manager.hpp"
 #include "bosses/screen_views.hpp"
 #include "core/idle_game.hpp"
+#include "core/screen_table.hpp"
 #include "core/ui_kit.hpp"
 
 namespace {
@@ -75,6 +76,7 @@ void BuildSplashArt(engine::Scene& scene, engine::Node& screen, BossScreenManage
     engine::Button& close = ui::MakeButton(scene, &art, "CloseSplashArt()", [&m] { m.CloseSplashArt(); });
     ui::At(close.node(), {0.5f, 0.9f}, {440, 100});
     ui::At(ui::Caption(scene, &close.node(), "label", "bossNotYet", theme::kSmallSize).node(), {0.5f, 0.5f}, {420, 90});
+    scene.Get<ScreenTable>().AddPopup(art, close);
     art.SetActive(false);
     m.splashArts[static_cast<size_t>(boss.index())] = &art;
 }

@@ -8,6 +8,7 @@
 #include "bosses/boss_fight_manager.hpp"
 #include "bosses/prefight_dialogue.hpp"
 #include "bosses/screen_views.hpp"
+#include "core/screen_table.hpp"
 #include "core/ui_kit.hpp"
 
 namespace {
@@ -91,6 +92,7 @@ void BuildPrefightDialogue(engine::Scene& scene, BossFightManager& fights, BossD
     ui::At(skip.node(), {0.5f, 0.935f}, {440, 90});
     ui::At(ui::Caption(scene, &skip.node(), "label", "dialogueSkip", theme::kSmallSize).node(), {0.5f, 0.5f}, {420, 80});
     talk.skipButton = &skip.node();
+    scene.Get<ScreenTable>().AddPopup(panel, skip);  // no way out until the last word is said
 
     talk.ResetDialogue();
     panel.SetActive(false);

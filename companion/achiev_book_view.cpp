@@ -7,6 +7,7 @@
 
 #include "companion/achiev_manager.hpp"
 #include "companion/achiev_views.hpp"
+#include "core/screen_table.hpp"
 #include "core/ui_kit.hpp"
 
 namespace {
@@ -143,6 +144,7 @@ void BuildDetailPage(engine::Scene& scene, engine::Node& side, AchievManager& a)
     ui::Caption(scene, &close.node(), "caption", "achievClosePage", theme::kSmallSize)
         .node()
         .rect.Stretch(12, 0, 12, 0);
+    scene.Get<ScreenTable>().AddPopup(detail, close);
     detail.SetActive(false);
 }
 

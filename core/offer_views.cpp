@@ -4,6 +4,7 @@
 #include "core/front_door_views.hpp"
 #include "core/player_reward_manager.hpp"
 #include "core/random_upgrade.hpp"
+#include "core/screen_table.hpp"
 #include "core/ui_kit.hpp"
 #include "engine/tween.hpp"
 
@@ -65,8 +66,10 @@ void BuildOfferPanels(engine::Scene& scene, engine::Node& layer, RandomUpgrade& 
     answers.rect.Place({0.5f, 1}, {780, 200}, {0, -30});
     OfferButton(scene, answers, "GetUpgrade", "randomBoostTake", [&boost] { boost.GetUpgrade(0); }, {0.5f, 0},
                 {520, 110}, theme::kBloodRed);
-    OfferButton(scene, answers, "CloseTab", "offerLeave", [&boost] { boost.CloseTab(); }, {0.5f, 1}, {360, 70},
-                theme::kButton, theme::kSmallSize);
+    engine::Button& leave = OfferButton(
+        scene, answers, "CloseTab", "offerLeave", [&boost] { boost.CloseTab(); }, {0.5f, 1}, {360, 70},
+        theme::kButton, theme::kSmallSize);
+    scene.Get<ScreenTable>().AddPopup(*boost.randomBoostTab, leave);  // there once the slot has stopped
     boost.okBtn = &answers;
     for (engine::Node* n : {&icon, &result.node(), boost.okBtn}) n->SetActive(false);
 

@@ -1,6 +1,7 @@
 // The rating prompt: a small card over the game with its three answers.
 #include "core/front_door_views.hpp"
 #include "core/rate_manager.hpp"
+#include "core/screen_table.hpp"
 #include "core/ui_kit.hpp"
 
 namespace {
@@ -36,6 +37,8 @@ RateBox& BuildRateBox(engine::Scene& scene, engine::Node& canvas) {
         engine::Button& b = ui::MakeButton(scene, &card, a.call, [&box, handler] { (box.*handler)(); }, a.color);
         fromTop(b.node(), top, {640, kAnswerHeight});
         ui::Caption(scene, &b.node(), std::string(a.call) + "Text", a.key, theme::kSmallSize).node().rect.Stretch();
+        if (a.handler == &RateBox::Later)
+            scene.Get<ScreenTable>().AddPopup(veil, b);  // asked again at the next victory
         top += kAnswerHeight + kAnswerGap;
     }
     veil.SetActive(false);

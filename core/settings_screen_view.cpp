@@ -4,6 +4,7 @@
 #include "core/idle_game.hpp"
 #include "core/music_manager.hpp"
 #include "core/player_data.hpp"
+#include "core/screen_table.hpp"
 #include "core/settings_manager.hpp"
 #include "core/slider_drag.hpp"
 #include "core/sound_manager.hpp"
@@ -153,7 +154,9 @@ engine::Node& BuildSettingsScreen(engine::Scene& scene, engine::Node& canvas, Id
     engine::Label& text = ui::Caption(scene, &policy, "policyText", "policyText", theme::kTextSize * 0.9f);
     text.alignment = engine::TextAlign::TopLeft;
     text.node().rect.Stretch(60, 220, 60, 220);
-    CaptionButton(scene, policy, "ClosePolityTab", "close", [&settings] { settings.ClosePolityTab(); }, {0.5f, 0.94f});
+    engine::Button& close = CaptionButton(scene, policy, "ClosePolityTab", "close",
+                                          [&settings] { settings.ClosePolityTab(); }, {0.5f, 0.94f});
+    scene.Get<ScreenTable>().AddPopup(policy, close);
     settings.polityTab = &policy;
     policy.SetActive(false);
 

@@ -2,6 +2,7 @@
 // player accepts first; the naming of the Friend; the credits.
 #include "core/front_door_views.hpp"
 #include "core/idle_game.hpp"
+#include "core/screen_table.hpp"
 #include "core/settings_manager.hpp"
 #include "core/start_menu_manager.hpp"
 #include "core/ui_kit.hpp"
@@ -68,8 +69,10 @@ void BuildTitle(engine::Scene& scene, engine::Node& canvas, StartMenuManager& st
                   {0.5f, 0.88f}, {620, 130}, theme::kBloodRed);
     // Over the Settings button too, which would otherwise show a sliver under its lower edge.
     settings.polityTabStart = &TextPanel(scene, &title, "polityTabStart", "policyTitle", "policyText", {960, 1360});
-    CaptionButton(scene, settings.polityTabStart, "ClosePolityTabStart", "close",
-                  [&settings] { settings.ClosePolityTabStart(); }, {0.5f, 0.93f}, {480, 110});
+    engine::Button& closePolicy =
+        CaptionButton(scene, settings.polityTabStart, "ClosePolityTabStart", "close",
+                      [&settings] { settings.ClosePolityTabStart(); }, {0.5f, 0.93f}, {480, 110});
+    scene.Get<ScreenTable>().AddPopup(*settings.polityTabStart, closePolicy);
     settings.polityTabStart->SetActive(false);
     // After both panels, so it stays on top of them: it opens and closes the policy.
     CaptionButton(scene, &title, "PolityTabStart", "privacy", [&settings] { settings.PolityTabStart(); },
@@ -90,8 +93,10 @@ void BuildTitle(engine::Scene& scene, engine::Node& canvas, StartMenuManager& st
     }
     CaptionButton(scene, &panel, "OpenCredits", "credits", [&settings] { settings.OpenCredits(); }, {0.5f, 0.72f},
                   {600, 110});
-    CaptionButton(scene, &panel, "CloseSettingsStartMenu", "close", [&settings] { settings.CloseSettingsStartMenu(); },
-                  {0.5f, 0.88f}, {600, 110});
+    engine::Button& close =
+        CaptionButton(scene, &panel, "CloseSettingsStartMenu", "close",
+                      [&settings] { settings.CloseSettingsStartMenu(); }, {0.5f, 0.88f}, {600, 110});
+    scene.Get<ScreenTable>().AddPopup(panel, close);
     scene.tweens().Add(ui::IdTween("openSettings", panel, engine::TweenKind::Scale, {0.85f, 0.85f, 1}, {1, 1, 1}, 0.3f,
                                    engine::Ease::OutBack));
     panel.SetActive(false);
@@ -152,8 +157,9 @@ void BuildCredits(engine::Scene& scene, IdleGame& game, SettingsManager& setting
     roll.node().rect.Place({0.5f, 0.45f}, {900, 1200});
     scene.tweens().Add(ui::IdTween("playCredits", roll.node(), engine::TweenKind::Move, {0, 300, 0}, {0, 0, 0}, 6.0f,
                                    engine::Ease::OutCubic));
-    CaptionButton(scene, &credits, "CloseCredits", "close", [&settings] { settings.CloseCredits(); }, {0.5f, 0.9f},
-                  {560, 120});
+    engine::Button& close = CaptionButton(scene, &credits, "CloseCredits", "close",
+                                          [&settings] { settings.CloseCredits(); }, {0.5f, 0.9f}, {560, 120});
+    scene.Get<ScreenTable>().AddPopup(credits, close);
     settings.creditsTab = &credits;
     credits.SetActive(false);
 }
