@@ -4,8 +4,10 @@
 
 #include <cmath>
 #include <cstdint>
+#include <string>
 #include <vector>
 
+#include "engine/cpu_paths.hpp"
 #include "engine/huge_number.hpp"
 
 namespace {
@@ -49,7 +51,8 @@ const Inputs& Data() {
 }
 
 // Each pass sums what the operation gives, as the JavaScript side does, so that no result can be
-// dropped and both sides pay for consuming it alike.
+// dropped and both sides pay for consuming it alike. The pass stands for a caller's loop over many
+// numbers: it runs on the chosen instruction-set path.
 double Consume(HugeNumber x) { return x.mantissa; }
 double Consume(double x) { return x; }
 int Consume(bool x) { return x ? 1 : 0; }
@@ -58,8 +61,11 @@ template <typename Op>
 void Run(benchmark::State& state, Op op) {
     const Inputs& in = Data();
     for (auto _ : state) {
-        decltype(Consume(op(in, 0))) sum = 0;
-        for (int i = 0; i < kCount; ++i) sum += Consume(op(in, i));
+        const auto sum = OnChosenCpuPath([&] {
+            decltype(Consume(op(in, 0))) sum = 0;
+            for (int i = 0; i < kCount; ++i) sum += Consume(op(in, i));
+            return sum;
+        });
         benchmark::DoNotOptimize(sum);
     }
     state.SetItemsProcessed(state.iterations() * kCount);
@@ -83,14 +89,19 @@ void MultiBuy(benchmark::State& s) {
 
 }  // namespace
 
-// Rates by the wall clock, as bench/compare/mix.js measures its side: on a shared machine CPU time
-// would leave out the time this thread waits for a core, and flatter this side alone.
-BENCHMARK(Add)->UseRealTime();
-BENCHMARK(Multiply)->UseRealTime();
-BENCHMARK(Divide)->UseRealTime();
-BENCHMARK(Compare)->UseRealTime();
-BENCHMARK(Pow)->UseRealTime();
-BENCHMARK(Log10)->UseRealTime();
-BENCHMARK(MultiBuy)->UseRealTime();
+// Rates by this thread's CPU time, as bench/compare/mix.js measures its side: on a shared machine
+// the wall clock counts the time either side waits for a core.
+BENCHMARK(Add);
+BENCHMARK(Multiply);
+BENCHMARK(Divide);
+BENCHMARK(Compare);
+BENCHMARK(Pow);
+BENCHMARK(Log10);
+BENCHMARK(MultiBuy);
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    benchmark::AddCustomContext("cpu_path", std::string(CpuPathName(ChosenCpuPath())));
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+}

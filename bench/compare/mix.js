@@ -1,5 +1,7 @@
 // The operation mix of bench/huge_number_bench.cpp on the comparison library, with the same
-// inputs. Prints one JSON object: operation name -> operations per second.
+// inputs. Prints one JSON object: operation name -> operations per second of this thread's CPU
+// time, as the other side measures: on a shared machine the wall clock counts the time a side
+// waits for a core, and the compiler's and collector's own threads work beside this one.
 'use strict';
 const Decimal = require('break_infinity.js');
 
@@ -49,20 +51,25 @@ const passes = {
   },
 };
 
+const fs = require('fs');
+// This thread's CPU time in nanoseconds: the first field of the kernel's schedstat.
+function threadCpuNanoseconds() {
+  return Number(fs.readFileSync('/proc/thread-self/schedstat', 'utf8').split(' ')[0]);
+}
+
 let sink = 0;
 function measure(pass) {
   const warmUpEnd = process.hrtime.bigint() + 200_000_000n;
   while (process.hrtime.bigint() < warmUpEnd) sink += pass();
+  // The wall clock only bounds the run: it is cheap to read, the CPU time is read at the ends.
   let done = 0;
-  const start = process.hrtime.bigint();
-  const end = start + BigInt(Math.round(kSecondsPerOperation * 1e9));
-  let now = start;
-  while (now < end) {
+  const cpuStart = threadCpuNanoseconds();
+  const end = process.hrtime.bigint() + BigInt(Math.round(kSecondsPerOperation * 1e9));
+  while (process.hrtime.bigint() < end) {
     for (let k = 0; k < 16; ++k) sink += pass();
     done += 16;
-    now = process.hrtime.bigint();
   }
-  return (done * kCount) / (Number(now - start) / 1e9);
+  return (done * kCount) / ((threadCpuNanoseconds() - cpuStart) / 1e9);
 }
 
 const result = {};

@@ -1,10 +1,13 @@
 #!/usr/bin/env bash
 # Runs the big-number operation mix on our HugeNumber (bench/huge_number_bench.cpp) and on a
 # general-purpose JavaScript big-number library (bench/compare/mix.js, same inputs), and prints
-# the operations per second of both and their ratio side by side.
+# the operations per second of both and their ratio side by side. Both sides count their own
+# thread's CPU time, so that the load of a shared machine does not tilt the ratios; ours names
+# the instruction-set path its loops ran on (engine/cpu_paths.hpp).
 #
-#   bash bench/compare/run.sh            # builds the release benchmark if needed
-#   ROUNDS=9 bash bench/compare/run.sh   # best of 9 rounds per operation on each side (default 5)
+#   bash bench/compare/run.sh                          # builds the release benchmark if needed
+#   ROUNDS=9 bash bench/compare/run.sh                 # best of 9 rounds per operation (default 5)
+#   HI_CPU_PATH=baseline bash bench/compare/run.sh     # our side on the portable path
 set -euo pipefail
 
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
@@ -32,6 +35,7 @@ const fs = require('fs');
 const [oursFile, theirsFile] = process.argv.slice(2);
 // Best of the rounds: the least disturbed run of each operation.
 const best = {};
+const paths = new Set();
 const keep = (side, name, rate) => {
   best[name] = best[name] || { ours: 0, theirs: 0 };
   best[name][side] = Math.max(best[name][side], rate);
@@ -39,14 +43,16 @@ const keep = (side, name, rate) => {
 // Google Benchmark writes one JSON document per run; split them at the top-level braces.
 const text = fs.readFileSync(oursFile, 'utf8');
 for (const doc of text.split(/\n(?=\{)/)) {
-  // Names carry the clock ("Add/real_time"); the operation is the part before it.
-  for (const b of JSON.parse(doc).benchmarks) keep('ours', b.name.split('/')[0], b.items_per_second);
+  const run = JSON.parse(doc);
+  paths.add(run.context.cpu_path);
+  for (const b of run.benchmarks) keep('ours', b.name, b.items_per_second);
 }
 for (const line of fs.readFileSync(theirsFile, 'utf8').trim().split('\n')) {
   for (const [name, rate] of Object.entries(JSON.parse(line))) keep('theirs', name, rate);
 }
 const mops = (x) => (x / 1e6).toFixed(1).padStart(10);
 const target = 10;
+console.log(`our path: ${[...paths].join(', ')}; rates by each side's thread CPU time`);
 console.log(`operation     ours Mop/s  theirs Mop/s   ratio  (target ${target}x)`);
 let worst = Infinity;
 for (const [name, { ours, theirs }] of Object.entries(best)) {

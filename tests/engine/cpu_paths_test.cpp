@@ -1,0 +1,130 @@
+#include "engine/cpu_paths.hpp"
+
+#include <bit>
+#include <cstdint>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "engine/huge_number.hpp"
+
+namespace {
+
+HugeNumber Parts(double m, std::int64_t e) { return HugeNumber::FromParts(m, e); }
+
+// Operands around every edge of the arithmetic: zeros, signs, whole numbers, the ends of the
+// double range, far-apart exponents and the saturation bounds.
+const std::vector<HugeNumber>& Operands() {
+    static const std::vector<HugeNumber> operands = {
+        0, 1, -1, 0.5, 2, 3, 7, 9.5, 10, 803, 1234, -1000, 1.07, 1.12, 1.465, 2.5, 1e16, 123456789,
+        Parts(1.2345678901234567, 40), Parts(5, 400), Parts(4, 390), Parts(-2, 400), Parts(5, -400),
+        Parts(-5, -400), Parts(9, 300), Parts(2, 300), Parts(5, 299), Parts(5, 150), Parts(1, 310),
+        Parts(1, -310), Parts(3.5, 5000), Parts(9.9, 4982), Parts(-9.5, 2), Parts(9.999999999999998, 22),
+        HugeNumber::MaxValue(), -HugeNumber::MaxValue()};
+    return operands;
+}
+
+constexpr int kPowers[] = {0, 1, 2, 3, 5, 7, 20, 33, 40, 150, 299, 996, 1000, 1023, 1024, -3, -10};
+
+// Every operation over the operands, run as a loop on the chosen path: each result's bits.
+std::vector<std::uint64_t> Results() {
+    const std::vector<HugeNumber>& x = Operands();
+    const std::size_t n = x.size(), powers = std::size(kPowers);
+    std::vector<HugeNumber> numbers(n * n * 4 + n * powers + n * 2);
+    std::vector<double> logs(n);
+    std::vector<char> less(n * n);
+    OnChosenCpuPath([&] {
+        std::size_t k = 0;
+        for (std::size_t i = 0; i < n; ++i)
+            for (std::size_t j = 0; j < n; ++j) {
+                numbers[k++] = x[i] + x[j];
+                numbers[k++] = x[i] * x[j];
+                numbers[k++] = x[i] / x[j];
+                // The price of levels from a level, as the shops ask it.
+                numbers[k++] = x[i] * HugeNumber::Pow(x[j], 7) * (HugeNumber::Pow(x[j], 12) - 1) / (x[j] - 1);
+                less[i * n + j] = x[i] < x[j];
+            }
+        for (std::size_t i = 0; i < n; ++i) {
+            for (int p : kPowers) numbers[k++] = HugeNumber::Pow(x[i], p);
+            numbers[k++] = HugeNumber::Sqrt(x[i]);
+            numbers[k++] = HugeNumber::Floor(x[i]);
+            logs[i] = HugeNumber::Log10(x[i]);
+        }
+    });
+    std::vector<std::uint64_t> bits;
+    for (const HugeNumber& r : numbers) {
+        bits.push_back(std::bit_cast<std::uint64_t>(r.mantissa));
+        bits.push_back(static_cast<std::uint64_t>(r.exponent));
+    }
+    for (double l : logs) bits.push_back(std::bit_cast<std::uint64_t>(l));
+    for (char l : less) bits.push_back(static_cast<std::uint64_t>(l));
+    return bits;
+}
+
+// Chooses a path for one test and puts the one before back.
+class OnPath {
+public:
+    explicit OnPath(CpuPath path) { ChooseCpuPath(path); }
+    ~OnPath() { ChooseCpuPath(before); }
+
+private:
+    CpuPath before = ChosenCpuPath();
+};
+
+}  // namespace
+
+TEST(CpuPaths, EveryPathGivesTheBaselinesBits) {
+    std::vector<std::uint64_t> baseline;
+    {
+        const OnPath path(CpuPath::Baseline);
+        ASSERT_EQ(ChosenCpuPath(), CpuPath::Baseline);
+        baseline = Results();
+    }
+    for (CpuPath p : {CpuPath::V2, CpuPath::V3}) {
+        if (p > FastestCpuPath()) continue;  // this processor cannot run it
+        const OnPath path(p);
+        ASSERT_EQ(ChosenCpuPath(), p);
+        const std::vector<std::uint64_t> got = Results();
+        ASSERT_EQ(got.size(), baseline.size());
+        int different = 0;
+        for (std::size_t i = 0; i < got.size(); ++i) different += got[i] != baseline[i];
+        EXPECT_EQ(different, 0) << CpuPathName(p);
+    }
+}
+
+TEST(CpuPaths, EveryPathKeepsTheExactCases) {
+    for (CpuPath p : {CpuPath::Baseline, CpuPath::V2, CpuPath::V3}) {
+        if (p > FastestCpuPath()) continue;
+        const OnPath path(p);
+        struct Case {
+            HugeNumber got, expected;
+        };
+        const std::vector<Case> cases = OnChosenCpuPath([] {
+            return std::vector<Case>{
+                {Parts(5, 400) * Parts(4, 390), Parts(2, 791)},
+                {Parts(5, 400) / Parts(4, 390), Parts(1.25, 10)},
+                {Parts(9, 300) + Parts(2, 300), Parts(1.1, 301)},
+                {Parts(6, 302) / Parts(2, 5), Parts(3, 297)},
+                {HugeNumber(1234) + 1, 1235},
+                {HugeNumber(70) / 10, 7},
+                {HugeNumber::Pow(HugeNumber(2), 40), 1099511627776.0},
+                {HugeNumber::Pow(HugeNumber(1.5), 7), 17.0859375},
+                {HugeNumber::Pow(HugeNumber(3), 33), 5559060566555523.0},
+                {HugeNumber::Pow(HugeNumber(10), 309), Parts(1, 309)},
+                {HugeNumber::Pow(HugeNumber(7), 5), HugeNumber(7) * 7 * 7 * 7 * 7},
+                {HugeNumber(10) * HugeNumber::Pow(HugeNumber(2), 0) * (HugeNumber::Pow(HugeNumber(2), 3) - 1) /
+                     (HugeNumber(2) - 1),
+                 70},
+            };
+        });
+        for (const Case& c : cases) EXPECT_EQ(c.got, c.expected) << CpuPathName(p) << ": " << c.got.ToString();
+    }
+}
+
+TEST(CpuPaths, NamesThePathsAndNeverChoosesOneTheProcessorLacks) {
+    EXPECT_EQ(CpuPathName(CpuPath::Baseline), "baseline");
+    EXPECT_EQ(CpuPathName(CpuPath::V2), "x86-64-v2");
+    EXPECT_EQ(CpuPathName(CpuPath::V3), "x86-64-v3");
+    const OnPath path(CpuPath::V3);
+    EXPECT_LE(ChosenCpuPath(), FastestCpuPath());
+}
