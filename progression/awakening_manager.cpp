@@ -1,7 +1,6 @@
 #include "progression/awakening_manager.hpp"
 #include "core/notation.hpp"
 
-#include "core/idle_game.hpp"
 #include "core/player_data.hpp"
 #include "core/screen_table.hpp"
 #include "core/save_system.hpp"

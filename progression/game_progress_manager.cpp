@@ -6,7 +6,6 @@
 #include <optional>
 
 #include "companion/friend_help.hpp"
-#include "core/idle_game.hpp"
 #include "core/player_data.hpp"
 #include "core/screen_table.hpp"
 #include "core/save_system.hpp"
