@@ -16,9 +16,6 @@
 
 namespace {
 
-constexpr int kSilenceSkillHits = 50;  // taps that end Silence's time skill
-constexpr float kSilenceTimeScale = 2;
-
 // The main shop's seconds per time-boost level of the first three bosses.
 constexpr float UpgradeManager::*kTimeBoostPowers[] = {&UpgradeManager::lfTimeBoostPower,
                                                        &UpgradeManager::scTimeBoostPower,
@@ -63,8 +60,8 @@ void BossFightManager::Status(const BossRow& boss) {
         bar->maxValue = FullHealth(boss, *data);
         bar->SetValue(smoothed);
     }
-    // Dracula shows his second face from half his health on.
-    if (boss.id == Boss::Dracula && health <= boss.fullHealth / 2 && s.anim) s.anim->SetBool("Idle2", true);
+    if (!boss.quirks.halfHealthFlag.empty() && health <= boss.fullHealth / 2 && s.anim)
+        s.anim->SetBool(std::string(boss.quirks.halfHealthFlag), true);
     DeathStep(boss);
 }
 
@@ -80,14 +77,15 @@ void BossFightManager::Cooldown(const BossRow& boss) {
         SetShown(s.cooldownPanel, false);
         return;
     }
-    if (boss.id != Boss::Friend) data->*boss.firstTime = true;
+    if (!boss.quirks.finalFight) data->*boss.firstTime = true;
     if (boss.transFlag) data->*boss.transFlag = false;
     scene().time.timeScale = 1;
     gameData->isDreadlingDamageAd = false;
 
-    if (boss.id == Boss::Reflex) {
-        scene().tweens().Restart("finalFight");
-        scene().tweens().Play("finalFight");
+    if (!boss.quirks.timeoutTween.empty()) {
+        const std::string tween(boss.quirks.timeoutTween);
+        scene().tweens().Restart(tween);
+        scene().tweens().Play(tween);
     }
     data->nightCoins = HugeNumber(0.0);
     if (boss.hits) data->*boss.hits = 0;
@@ -107,9 +105,10 @@ void BossFightManager::Cooldown(const BossRow& boss) {
 // --- Control: attacks, countdown and what the fight shows ----------------------------------
 
 void BossFightManager::GroupControl(const BossRow& boss) {
-    // The Friend's fight runs from the final dialogue on, whether its canvas is open or not.
-    if (boss.id == Boss::Friend) {
-        if (data->reflexIsAlive || !data->dialogueFinished) return;
+    // The final fight runs once the boss before it has fallen and the final dialogue is over,
+    // whether its canvas is open or not.
+    if (boss.quirks.finalFight) {
+        if (data->*kBosses[static_cast<size_t>(boss.index() - 1)].alive || !data->dialogueFinished) return;
     } else if (!Shown(SceneOf(boss).group)) {
         return;
     }
@@ -130,7 +129,7 @@ void BossFightManager::GroupControl(const BossRow& boss) {
             Visibility(boss);
             AttackTimer(boss);
             Countdown(boss);
-            if (boss.id == Boss::Silence) SilenceSkill();
+            if (BossMechanic* own = MechanicOf(boss)) own->AfterCountdown();
             Clamp(boss);
             break;
     }
@@ -167,8 +166,7 @@ void BossFightManager::AttackTimer(const BossRow& boss) {
     attackCd += scene().time.deltaTime;
     if (attackCd < boss.attackInterval) return;
     if (!MayAttack(boss)) {
-        // Dracula never attacks late: a weak Dracula lets the moment pass.
-        if (boss.id == Boss::Dracula) attackCd = 0;
+        if (boss.quirks.dropsLateAttack) attackCd = 0;
         return;
     }
     BossFightScene& s = SceneOf(boss);
@@ -182,7 +180,7 @@ void BossFightManager::AttackTimer(const BossRow& boss) {
         StartSequence(Overlay(boss));
     } else {
         StartSequence(Overlay(boss));
-        if (boss.id == Boss::Silence) data->silenceIsAttacking = true;
+        if (BossMechanic* own = MechanicOf(boss)) own->AttackStarted();
         trigger();
     }
     if (boss.regenNeedsItemZero < 0 || data->*boss.items[static_cast<size_t>(boss.regenNeedsItemZero)] == 0)
@@ -208,20 +206,6 @@ bool BossFightManager::Covered(const BossRow& boss) const {
     for (const engine::Node* hit = engine::HitTest(scene(), button->Center()); hit; hit = hit->parent())
         if (hit == button) return false;
     return true;
-}
-
-void BossFightManager::SilenceSkill() {
-    if (data->silenceIsAttacking) {
-        if (engine::Animator* anim = SceneOf(Roster(Boss::Silence)).anim) anim->SetTrigger("isAttacking");
-        SetShown(silenceTimeSkillObj, true);
-        scene().time.timeScale = kSilenceTimeScale;
-    }
-    if (data->silenceHits >= kSilenceSkillHits) {
-        SetShown(silenceTimeSkillObj, false);
-        data->silenceIsAttacking = false;
-        scene().time.timeScale = 1;
-        data->silenceHits = 1;
-    }
 }
 
 void BossFightManager::Clamp(const BossRow& boss) {
@@ -269,9 +253,7 @@ void BossFightManager::ReturnButton(const std::string& bossKey) {
             StartSequence(AudioFadeScript::FadeIn(*music, 1));
         SetShown(SceneOf(*openBoss).group, true);
         SetShown(header, false);
-        if (openBoss->id == Boss::Silence)
-            scene().time.timeScale =
-                data->silenceIsAttacking && data->silenceHits < kSilenceSkillHits ? kSilenceTimeScale : 1;
+        if (BossMechanic* own = MechanicOf(*openBoss)) own->FightOpened();
     }
     if (bossUpgrades) bossUpgrades->BossGroupsControl();
     SetShown(bossHeader, true);

@@ -41,6 +41,16 @@ struct BossFightScene {
     engine::Node* modeText = nullptr;   // the attack mode's text; nullptr: no mode
 };
 
+// What one boss alone does in its fight, beyond its roster row (bosses/silence_skill.hpp): its
+// file registers it in `mechanics` at its row, and the fight calls it at these points.
+class BossMechanic {
+public:
+    virtual ~BossMechanic() = default;
+    virtual void AttackStarted() {}   // its attack's overlay has started, before the animator's trigger
+    virtual void AfterCountdown() {}  // each control step, after the countdown and before the clamp
+    virtual void FightOpened() {}     // its fight has just opened
+};
+
 // The seconds the main shop's time boost adds to an attempt; 0 for a boss without one or
 // without the shop.
 float TimeBoostSeconds(const BossRow& boss, const PlayerData& data, const UpgradeManager* upgrade);
@@ -64,12 +74,12 @@ public:
     engine::Node* bossHeader = nullptr;  // the fight header
     engine::Node* mainGroup = nullptr;   // the main screen
     engine::Node* characterObj = nullptr;
-    engine::Node* silenceTimeSkillObj = nullptr;
     engine::Node* lfPopupSpawn = nullptr;  // where every regeneration popup appears
     engine::Prefab healthPopup;            // the regeneration popup (a HealthRegenPopup)
     std::array<engine::AudioSource*, kBossCount> fightMusic{};  // a fight's own music; nullptr: none
     std::array<AttackVFX*, 4> attackVFX{};
     std::array<BossFightScene, kBossCount> fights{};
+    std::array<BossMechanic*, kBossCount> mechanics{};  // nullptr: the row says it all
 
     // Transient fight state.
     float attackCd = 0;  // the one attack timer of every boss; it carries over between fights
@@ -130,11 +140,11 @@ public:
 
 private:
     BossFightScene& SceneOf(const BossRow& boss) { return fights[static_cast<size_t>(boss.index())]; }
+    BossMechanic* MechanicOf(const BossRow& boss) const { return mechanics[static_cast<size_t>(boss.index())]; }
     void Visibility(const BossRow& boss);
     void AttackTimer(const BossRow& boss);
     void Countdown(const BossRow& boss);
     bool Covered(const BossRow& boss) const;
-    void SilenceSkill();
     void Clamp(const BossRow& boss);
     bool MayAttack(const BossRow& boss) const;
     void DeathStep(const BossRow& boss);

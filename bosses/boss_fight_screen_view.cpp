@@ -1,12 +1,14 @@
 // The fight canvas: the fight header, the regeneration popups' spawn point and, for each of
 // the thirteen bosses, its fight: the boss drawn large over its own gloom, its health and time
-// bars, the timer, its attack mode's text, the cooldown panel, the attack flash and the way back.
+// bars, the timer, its attack mode's text, the cooldown panel, the attack flash and the way back;
+// Silence's time skill adds its caption to hers (bosses/silence_skill.hpp).
 #include <fmt/format.h>
 
 #include "bosses/boss_figure.hpp"
 #include "bosses/boss_fight_manager.hpp"
 #include "bosses/hit_effects.hpp"
 #include "bosses/screen_views.hpp"
+#include "bosses/silence_skill.hpp"
 #include "core/ui_kit.hpp"
 #include "engine/particles.hpp"
 #include "engine/tween.hpp"
@@ -165,13 +167,6 @@ void BuildFight(engine::Scene& scene, engine::Node& canvas, BossFightManager& fi
         mode.node().SetActive(false);
         s.modeText = &mode.node();
     }
-    if (boss.id == Boss::Silence) {
-        engine::Label& skill = ui::Caption(scene, &group, "silenceTimeSkillObj", "silenceTimeSkill", theme::kTextSize,
-                                           theme::kCandle, engine::FontFace::Display);
-        ui::At(skill.node(), {0.5f, 0.258f}, {960, 80});
-        skill.node().SetActive(false);
-        fights.silenceTimeSkillObj = &skill.node();
-    }
     if (!names.cooldownPanel.empty()) {
         engine::Node& panel = ui::Panel(scene, &group, std::string(names.cooldownPanel), theme::kPanel, theme::kCorner);
         panel.rect.Place(kBossAt, {800, 300});
@@ -248,6 +243,7 @@ void BuildBossFightScreen(engine::Scene& scene, engine::Node& canvas, BossFightM
     screen.rect.Stretch();
     fights.bossFightsCanvas = &screen;
     for (const BossRow& boss : kBosses) BuildFight(scene, screen, fights, boss);
+    BuildSilenceSkill(scene, fights);
 
     engine::Node& header = ui::Panel(scene, &screen, "bossHeader", theme::kPanel);
     ui::DockBar(header.rect, true, 150);

@@ -39,6 +39,14 @@ struct FightNodes {
         target;
 };
 
+// What a fight does that few bosses do; most rows leave it empty.
+struct FightQuirks {
+    std::string_view halfHealthFlag = {};  // the animator flag set from half its health on (a second face)
+    bool dropsLateAttack = false;          // an attack its gate refuses is dropped: the timer starts again
+    std::string_view timeoutTween = {};    // the tween restarted and played at its time-out
+    bool finalFight = false;  // runs from the final dialogue on, open or not; its time-out asks for no talk again
+};
+
 // How the souls of a death reach the player.
 enum class Payout {
     Popup,        // the souls popup, before the companion's line
@@ -119,6 +127,7 @@ struct BossRow {
     std::string_view tabSet;      // its set of tabs under the fight,
     std::string_view modeNode;    // the text of its attack mode; empty: no mode
     FightNodes fightNodes;        // and its fight's pieces
+    FightQuirks quirks = {};
 
     constexpr int index() const { return static_cast<int>(id); }
     constexpr int itemCount() const { return items[2] ? kBossItems : 2; }
@@ -193,7 +202,8 @@ inline constexpr std::array<BossRow, kBossCount> kTable = {{
      1e13, 38, "draculaTheme", &P::achievDracula,
      "", "dracSplashArt", "draculaTab", "",
      {"draculaGroup", "draculaObj", "draculaAttackButton", "draculaSlider", "draculaTimeSlider",
-      "draculaTimerText", "draculaCooldownPanel", "draculaCooldownTimer", "draculaAnim", "draculaTarget"}},
+      "draculaTimerText", "draculaCooldownPanel", "draculaCooldownTimer", "draculaAnim", "draculaTarget"},
+     {.halfHealthFlag = "Idle2", .dropsLateAttack = true}},
     {Boss::Edward, "edward", "edward", "edward",
      &P::edwardWoodsIsAlive, &P::edwardHealth, &P::edwardMaxTime, &P::edwardTimeLeft, &P::edwardInCooldown,
      &P::edwardCooldown, &P::edward_fstTime, &P::edward_recoveredHealth, &P::edward_damage,
@@ -319,7 +329,8 @@ inline constexpr std::array<BossRow, kBossCount> kTable = {{
      1e82, 0, "reflexTheme", &P::achievReflex,
      "", "reflexSplashArt", "reflexTab", "",
      {"reflexGroup", "reflexObj", "reflexAttackButton", "reflexSlider", "reflexTimeSlider",
-      "reflexTimerText", "reflexCooldownPanel", "reflexCooldownTimer", "reflexAnim", "reflexTarget"}},
+      "reflexTimerText", "reflexCooldownPanel", "reflexCooldownTimer", "reflexAnim", "reflexTarget"},
+     {.timeoutTween = "finalFight"}},
     {Boss::Friend, "friend", "friend", "friend",
      &P::friendIsAlive, &P::friendHealth, &P::friendMaxTime, &P::friendTimeLeft, &P::friendInCooldown,
      &P::friendCooldown, &P::friend_fstTime, nullptr, nullptr,
@@ -333,7 +344,8 @@ inline constexpr std::array<BossRow, kBossCount> kTable = {{
      0, 0, "", nullptr,
      "", "friendSplashArt", "friendTab", "",
      {"friendFightGroup", "friendObj", "friendAttackButton", "friendSlider", "friendTimeSlider",
-      "friendTimerText", "", "", "friendAnim", "friendTarget"}},
+      "friendTimerText", "", "", "friendAnim", "friendTarget"},
+     {.finalFight = true}},
 }};
 // clang-format on
 }  // namespace boss_roster

@@ -27,6 +27,9 @@ BOSSES = {
     "reflex": r"(?i:reflex)",
     "friend": r'^"friend"$|^friendIsAlive$|^achievFriend$|^Boss::Friend$',
 }
+# Names with a boss's prefix that stand for one thing every boss shares: the single spawn point of
+# every fight's regeneration popups.
+SHARED_NAMES = {"lfPopupSpawn"}
 # The per-boss tables, where each boss has its rows: the rosters, the record fields, the
 # per-boss shop catalogue, the achievement, story, tutorial and trophy tables and the recipes.
 BOSS_TABLES = {
@@ -134,13 +137,20 @@ def no_circle_spans_two_folders(files):
 
 def bosses_named(code):
     tokens = set(re.findall(r'"[^"\n]*"|Boss::\w+|[A-Za-z_]\w*', code))
+    tokens = {token for token in tokens if token.strip('"') not in SHARED_NAMES}
     return {boss for boss, pattern in BOSSES.items() if any(re.search(pattern, token) for token in tokens)}
+
+
+def own_file_of_one_boss(path, text):
+    """A boss's own file (bosses/silence_skill.hpp): its name names the one boss it names."""
+    named = bosses_named(code_of(text))
+    return len(named) == 1 and named == bosses_named(Path(path).stem)
 
 
 def no_boss_is_listed_in_code(files):
     declared = []
     for path, text in files.items():
-        if not path.endswith(".hpp") or path in BOSS_TABLES:
+        if not path.endswith(".hpp") or path in BOSS_TABLES or own_file_of_one_boss(path, text):
             continue
         code = re.sub(r'"(?:\\.|[^"\\])*"', '""', code_of(text))
         for name in re.findall(r"(?<![:.>\w])([A-Za-z_]\w*)\s*(?:\(|;|=|\{)", code):
