@@ -3,6 +3,7 @@
 #include <unordered_map>
 
 #include "core/player_data_store.hpp"
+#include "core/player_data_vaultizer.hpp"
 #include "engine/datetime.hpp"
 #include "engine/log.hpp"
 
@@ -16,6 +17,8 @@ template <class T>
 void StoreNewGame(T&, NotResetTag) {}
 
 }  // namespace
+
+PlayerData::PlayerData() { RegisterPlayerDataRecord(); }
 
 void PlayerData::Reset() {
 #define HI_RESET_FIELD(type, name, newGame) StoreNewGame(name, newGame);

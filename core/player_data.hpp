@@ -14,6 +14,9 @@
 
 class PlayerData : public persistence::PersistentBehaviour {
 public:
+    // Registers the record with the persistence package, so any scene that holds one can save it.
+    PlayerData();
+
     // Every field starts at its zero value (0, false, the HugeNumber 0, no array, no text) until
     // Reset, a load or the scene sets it.
 #define HI_DECLARE_FIELD(type, name, newGame) type name{};

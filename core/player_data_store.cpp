@@ -1,8 +1,8 @@
 #include "core/player_data_store.hpp"
 
 #include "core/player_data.hpp"
+#include "core/player_data_vaultizer.hpp"
 #include "engine/log.hpp"
-#include "persistence/player_data_vaultizer.hpp"
 #include "persistence/vaultize.hpp"
 
 namespace {
@@ -11,8 +11,8 @@ namespace {
 persistence::Vaultize* Package(PlayerData& record) {
     auto* vault = record.scene().TryGet<persistence::Vaultize>();
     if (!vault) engine::LogWarning("PlayerData: no persistence package is provided, the record is not saved or loaded");
-    if (record.VUID().empty()) record.SetVUID(persistence::kPlayerDataVUID);
-    if (record.GOVUID().empty()) record.SetGOVUID(persistence::kPlayerDataNodeVUID);
+    if (record.VUID().empty()) record.SetVUID(kPlayerDataVUID);
+    if (record.GOVUID().empty()) record.SetGOVUID(kPlayerDataNodeVUID);
     return vault;
 }
 

@@ -8,7 +8,6 @@
 #include "engine/log.hpp"
 #include "persistence/node_record.hpp"
 #include "persistence/persistent_behaviour.hpp"
-#include "persistence/player_data_vaultizer.hpp"
 #include "persistence/save_files.hpp"
 
 namespace persistence {
@@ -97,7 +96,6 @@ Vaultize::Vaultize(engine::Scene& scene, VaultizerSettings settings, std::shared
       }),
       worker_(std::make_unique<Worker>()),
       files_(std::move(files)) {
-    RegisterPlayerDataRecord();
     PersistentSceneNodeVaultizer::Type();
     PersistentSceneNodeType();
     TypeCatalog::TextType();

@@ -4,14 +4,15 @@
 #include <exception>
 
 #include "core/player_data.hpp"
+#include "core/player_data_vaultizer.hpp"
 #include "engine/log.hpp"
-#include "persistence/player_data_vaultizer.hpp"
 #include "persistence/vaultize.hpp"
 #include "tests/fuzz/fuzz_target.hpp"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     engine::LogCapture quiet;  // the loaders log every refusal
     static engine::Scene scene;
+    RegisterPlayerDataRecord();  // no PlayerData is made here, yet its lines are read
     static persistence::Vaultize vault(scene, persistence::VaultizerSettings{},
                                        std::make_shared<engine::DataFolder>(fuzz::Folder() / "lines"));
     const std::string text(reinterpret_cast<const char*>(data), size);

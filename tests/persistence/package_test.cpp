@@ -2,9 +2,9 @@
 // type discovery of the persistence package.
 #include <gtest/gtest.h>
 
+#include "core/player_data_vaultizer.hpp"
 #include "engine/log.hpp"
 #include "engine/widgets.hpp"
-#include "persistence/player_data_vaultizer.hpp"
 #include "persistence/collections.hpp"
 #include "persistence/global_data.hpp"
 #include "persistence/node_record.hpp"

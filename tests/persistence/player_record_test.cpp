@@ -6,9 +6,9 @@
 #include <thread>
 
 #include "core/player_data.hpp"
+#include "core/player_data_vaultizer.hpp"
 #include "engine/datetime.hpp"
 #include "engine/log.hpp"
-#include "persistence/player_data_vaultizer.hpp"
 #include "persistence/vaultize.hpp"
 #include "tests/engine/temp_dir.hpp"
 #include "tests/persistence/launch.hpp"

@@ -4,9 +4,9 @@
 
 #include <random>
 
+#include "core/player_data_vaultizer.hpp"
 #include "engine/log.hpp"
 #include "engine/process.hpp"
-#include "persistence/player_data_vaultizer.hpp"
 #include "tests/engine/temp_dir.hpp"
 #include "tests/persistence/launch.hpp"
 #include "tests/persistence/test_record.hpp"
