@@ -53,12 +53,13 @@ void BuildCompanion(SceneBuild& b) {
     achievements.fight = b.bossFight;
     auto& story = Manager<StoryManager>(scene, "StoryManager");
     story.data = b.data;
-    auto& help = *(b.progress->friendHelp = &Manager<FriendHelp>(scene, "FriendHelp"));
+    auto& help = Manager<FriendHelp>(scene, "FriendHelp");
     help.data = b.data;
     help.progress = b.progress;
     help.gameData = b.gameData;
     BuildBoyBubble(scene, game).data = b.data;  // under the book of tips
     BuildFriendHelp(scene, game, help);
+    b.progress->friendHelpGroup = help.friendHelpGroup;
 
     ScreenTable& screens = *b.screens;
     screens.Add({.id = "achievement",

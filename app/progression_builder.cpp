@@ -122,7 +122,6 @@ void BuildProgression(SceneBuild& b) {
     game.upgrades = &upgrades;
     GameProgressManager& progress = *(b.progress = &Manager<GameProgressManager>(scene, "GameProgressManager"));
     progress.data = &data;
-    progress.game = &game;
     progress.gameData = b.gameData;
     game.progress = awakening.progress = &progress;
     auto& braveryAds = Manager<BraveryAdsManager>(scene, "BraveryAdsManager");

@@ -1,14 +1,13 @@
 #include "progression/game_progress_manager.hpp"
-#include "core/notation.hpp"
 
 #include <fmt/format.h>
 
 #include <optional>
 
-#include "companion/friend_help.hpp"
+#include "core/notation.hpp"
 #include "core/player_data.hpp"
-#include "core/screen_table.hpp"
 #include "core/save_system.hpp"
+#include "core/screen_table.hpp"
 #include "engine/localization.hpp"
 
 namespace {
@@ -22,7 +21,7 @@ void GameProgressManager::Start() {
 
 void GameProgressManager::Update() {
     if (!Shown(scene().Get<ScreenTable>().Canvas("main"))) return;
-    if (friendHelp && Shown(friendHelp->friendHelpGroup)) return;
+    if (Shown(friendHelpGroup)) return;
     ProgressControl();
     for (int c = 0; c < kChapterCount; ++c) {
         const Chapter& chapter = kChapters[static_cast<size_t>(c)];

@@ -16,16 +16,13 @@
 
 class PlayerData;
 class SaveSystem;
-class IdleGame;
-class FriendHelp;
 
 class GameProgressManager : public engine::Component {
 public:
     // Wired in the scene.
     PlayerData* data = nullptr;
-    IdleGame* game = nullptr;
     SaveSystem* gameData = nullptr;
-    FriendHelp* friendHelp = nullptr;
+    engine::Node* friendHelpGroup = nullptr;  // the Friend's book of tips: the progress pauses while it is shown
     engine::Gradient gradient;  // colours the bar and its text by the bar's fill
     engine::Image* progressBar = nullptr;
     engine::Label* progressText = nullptr;

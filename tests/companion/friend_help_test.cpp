@@ -66,6 +66,25 @@ TEST_F(FriendHelpTest, ClosingShowsTheCurrentOpponentsFigure) {
     EXPECT_TRUE(FiguresShown().empty());
 }
 
+// The story's progress waits while the book is open: the first chapter's props it cleared stay
+// away, and they come back once the book is closed.
+TEST_F(FriendHelpTest, TheRoomStaysEmptyWhileTheBookIsOpen) {
+    data().coinsCollected = HugeNumber(3e6);
+    const auto propsShown = [this] {
+        int n = 0;
+        for (engine::Node* prop : progress().chapterScenes[0]) n += prop->activeSelf();
+        return n;
+    };
+    Frames(1);
+    ASSERT_GT(propsShown(), 0);
+    Tap("MoveFriend");
+    Frames(3);
+    EXPECT_EQ(propsShown(), 0);
+    help().CloseFriend();
+    Frames(1);
+    EXPECT_GT(propsShown(), 0);
+}
+
 TEST_F(FriendHelpTest, ATipClosesBackToTheListAndTheListClosesTheBook) {
     Tap("MoveFriend");
     Seconds(1);  // the book slides in
