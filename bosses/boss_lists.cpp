@@ -1,5 +1,7 @@
 #include "bosses/boss_lists.hpp"
 
+#include <algorithm>
+
 #include "bosses/boss_roster.hpp"
 #include "core/boss_lists.hpp"
 
@@ -30,6 +32,9 @@ void FillBossLists(BossLists& lists) {
     for (const BossRow& boss : kBosses) {
         lists.alive.push_back(boss.alive);
         lists.story.push_back(boss.story);
+        for (std::string_view track : {boss.theme, boss.fightMusic})
+            if (!track.empty() && std::ranges::find(lists.tracks, track) == lists.tracks.end())
+                lists.tracks.push_back(track);
         if (!boss.boostTexts.empty())
             lists.boostChapters.push_back({boss.alive, boss.boostTexts, boss.boosts, BraveryPoints(boss.id)});
     }

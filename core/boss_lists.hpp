@@ -22,6 +22,8 @@ struct BossLists {
         bool PlayerData::*deadBefore;
     };
     std::vector<Theme> musicRotation;
+    // Every boss's music (its theme, its fight's own), once each: the music plays them by name.
+    std::vector<std::string_view> tracks;
 
     // The random boost's chapters: the first boss of the list still alive gives its five boosts.
     static constexpr int kBoosts = 5;

@@ -5,7 +5,7 @@
 #include "engine/random.hpp"
 
 engine::AudioSource* MusicManager::audioSource = nullptr;
-const engine::AudioClip* MusicManager::clips_[std::size(kTracks)] = {};
+std::vector<std::pair<std::string_view, const engine::AudioClip*>> MusicManager::clips_;
 
 namespace {
 constexpr int kGameScreen = 2;
@@ -15,19 +15,22 @@ void MusicManager::Start() {
     audioSource = node().GetComponent<engine::AudioSource>();
     if (!audioSource) audioSource = &node().AddComponent<engine::AudioSource>();
     ownSource_ = audioSource;
-    for (size_t i = 0; i < std::size(kTracks); ++i) clips_[i] = scene().audio().Load(std::string(kTracks[i]));
+    clips_.clear();
+    auto load = [this](std::string_view track) { clips_.emplace_back(track, scene().audio().Load(std::string(track))); };
+    for (std::string_view track : kTracks) load(track);
+    for (std::string_view track : scene().Get<BossLists>().tracks) load(track);
 }
 
 MusicManager::~MusicManager() {
     if (ownSource_ && audioSource == ownSource_) {
         audioSource = nullptr;
-        for (auto& c : clips_) c = nullptr;
+        clips_.clear();
     }
 }
 
 const engine::AudioClip* MusicManager::Clip(std::string_view track) {
-    for (size_t i = 0; i < std::size(kTracks); ++i)
-        if (kTracks[i] == track) return clips_[i];
+    for (const auto& [name, clip] : clips_)
+        if (name == track) return clip;
     return nullptr;
 }
 

@@ -3,6 +3,8 @@
 // (the rotation of core/boss_lists.hpp) and the open world; other code starts or stops tracks by
 // name through PlaySound.
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "engine/audio.hpp"
 #include "engine/widgets.hpp"
@@ -11,12 +13,10 @@ class PlayerData;
 
 class MusicManager : public engine::Component {
 public:
+    // The tracks that are no boss's; the bosses' own come from BossLists::tracks.
     static constexpr std::string_view kTracks[] = {
-        "mainmenuTheme", "tutorialTheme",   "mainTheme01",    "longfingersAmbience", "mainTheme02",
-        "darkworldTheme", "monsterworldTheme", "longfingersTheme", "mainTheme03",     "scarecrowTheme",
-        "morganaTheme",  "draculaTheme",    "edwardTheme",    "fateTheme",           "sabrinaTheme",
-        "meowTheme",     "hydraTheme",      "hellknightTheme", "reflexTheme",        "arena1",
-        "arena2",        "arenamenu",       "arenaBossTheme",
+        "mainmenuTheme", "tutorialTheme", "mainTheme01", "mainTheme02", "darkworldTheme", "monsterworldTheme",
+        "mainTheme03",   "arena1",        "arena2",      "arenamenu",   "arenaBossTheme",
     };
 
     PlayerData* data = nullptr;
@@ -51,5 +51,5 @@ private:
     void WorldTheme(std::string_view track);
     bool CurrentClipIs(std::string_view track) const;
     engine::AudioSource* ownSource_ = nullptr;
-    static const engine::AudioClip* clips_[std::size(kTracks)];
+    static std::vector<std::pair<std::string_view, const engine::AudioClip*>> clips_;  // by track name
 };
