@@ -1,5 +1,6 @@
 #pragma once
-// One-line handlers that buttons and animations call to play a wired audio source.
+// One-line handlers that buttons and animations call to play a wired audio source; a boss's own
+// sound has its handler in that boss's file (bosses/longfingers_audio.hpp).
 #include "engine/audio.hpp"
 
 class AudioManager : public engine::Component {
@@ -12,7 +13,6 @@ public:
     engine::AudioSource* backSfx = nullptr;
     engine::AudioSource* pageTurnSfx = nullptr;
     engine::AudioSource* crowSfx = nullptr;
-    engine::AudioSource* longFingersSfx = nullptr;
     engine::AudioSource* paperSfx = nullptr;
     engine::AudioSource* batWingsSfx = nullptr;
 
@@ -26,7 +26,6 @@ public:
     void CrowSound() {
         if (crowSfx) crowSfx->PlayDelayed(0.3f);
     }
-    void LongfingersSound() { Play(longFingersSfx); }
     void BatWingsSound() { Play(batWingsSfx); }
     void PaperSound() { Play(paperSfx); }
 
