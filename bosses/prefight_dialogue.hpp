@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "bosses/boss_roster.hpp"
+#include "bosses/prefight_dialogues.hpp"
 #include "engine/animator.hpp"
 #include "engine/scene.hpp"
 
@@ -52,21 +53,6 @@ inline constexpr std::array<DialogueStep, 6> kDialogueSteps = {{
     {kAnswer2_01, kAnswer2_02, {kQuestion05, kNoLine, kNoLine}, true},
     {kAnswer2_04, kAnswer2_03, {kQuestion06, kNoLine, kNoLine}, true},
     {kAnswer2_03, kAnswer2_04, {kQuestion07, kNoLine, kNoLine}, true},
-}};
-
-// The three trees: the boss, the prefix of its nodes and texts, and whether the player's figure
-// is scared while it talks (the Scarecrow and the Witch).
-struct DialogueRow {
-    Boss boss;
-    std::string_view prefix;    // lf: lfPanel, lfIcon, lf_question01 ...
-    std::string_view component;  // the component's name in the scene
-    std::string_view call;       // the fight's button that opens it is named after this call
-    bool scaresPlayer;
-};
-inline constexpr std::array<DialogueRow, 3> kDialogues = {{
-    {Boss::Longfingers, "lf", "BossDialogueLf", "LfDialogue()", false},
-    {Boss::Scarecrow, "sc", "BossDialogueSc", "ScDialogue()", true},
-    {Boss::Witch, "witch", "BossDialogueWitch", "WitchDialogue()", true},
 }};
 
 class BossDialogue : public engine::Component {

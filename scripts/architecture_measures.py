@@ -31,11 +31,12 @@ BOSSES = {
 # every fight's regeneration popups.
 SHARED_NAMES = {"lfPopupSpawn"}
 # The per-boss tables, where each boss has its rows: the rosters, the record fields, the
-# per-boss shop catalogue, the achievement, story, tutorial and trophy tables and the recipes.
+# per-boss shop catalogue, the achievement, story, tutorial and trophy tables, the recipes and the
+# bosses' talks before their first fight.
 BOSS_TABLES = {
     "bosses/boss_roster.hpp", "arena/arena_boss_roster.hpp",
     "core/player_data_fields.hpp", "core/updates_data_fields.hpp",
-    "bosses/dreadlings_upgrades.cpp",
+    "bosses/dreadlings_upgrades.cpp", "bosses/prefight_dialogues.hpp",
     "companion/achiev_table.cpp", "companion/achiev_table.hpp", "companion/story_manager.cpp",
     "companion/tutorial_table.cpp", "companion/tutorial_steps.hpp", "arena/boss_trophies.cpp",
     "bosses/recipes.cpp", "arena/recipes.cpp", "companion/recipes.cpp", "companion/achiev_recipes.cpp",
