@@ -47,6 +47,13 @@ struct FightQuirks {
     bool finalFight = false;  // runs from the final dialogue on, open or not; its time-out asks for no talk again
 };
 
+// What each level of a boss's random boosts adds to a tap's and to a second's income: the level
+// times the boost's factor, in the roster's and the boosts' order.
+struct BoostIncome {
+    std::array<double, kBossBoosts> tap = {}, second = {};
+    bool int32 = false;  // the products are formed in 32-bit integers
+};
+
 // How the souls of a death reach the player.
 enum class Payout {
     Popup,        // the souls popup, before the companion's line
@@ -128,6 +135,7 @@ struct BossRow {
     std::string_view modeNode;    // the text of its attack mode; empty: no mode
     FightNodes fightNodes;        // and its fight's pieces
     FightQuirks quirks = {};
+    BoostIncome boostIncome = {};
 
     constexpr int index() const { return static_cast<int>(id); }
     constexpr int itemCount() const { return items[2] ? kBossItems : 2; }
@@ -152,7 +160,8 @@ inline constexpr std::array<BossRow, kBossCount> kTable = {{
      1e7, 30, "longfingersAmbience", &P::achievLongFingers,
      "longfingersTheme", "lfSplashArt", "lfTab", "furyModeText",
      {"bossGroup", "longFingersObj", "attackButton", "lfSlider", "lfTimeSlider",
-      "lfTimerText", "cooldownPanel", "lfCooldownTimer", "longFingers", "canvasObj"}},
+      "lfTimerText", "cooldownPanel", "lfCooldownTimer", "longFingers", "canvasObj"},
+     {}, {.tap = {100, 50, 0, 0, 100}, .second = {0, 0, 100, 50, 100}, .int32 = true}},
     {Boss::Scarecrow, "scarecrow", "sc", "scarecrow",
      &P::scarecrowAlive, &P::scarecrowHealth, &P::scMaxTime, &P::scTimeLeft, &P::scInCooldown, &P::scCooldown,
      &P::sc_fstTime, &P::sc_recoveredHealth, &P::sc_damage,
@@ -168,7 +177,8 @@ inline constexpr std::array<BossRow, kBossCount> kTable = {{
      1e9, 31, "scarecrowTheme", &P::achievScarecrow,
      "", "scSplashArt", "scTab", "sickModeText",
      {"scarecrowGroup", "scarecrowObj", "attackButton_sc", "scSlider", "scTimeSlider",
-      "scTimerText", "scCooldownPanel", "scCooldownTimer", "scarecrow", "scarecrowTarget"}},
+      "scTimerText", "scCooldownPanel", "scCooldownTimer", "scarecrow", "scarecrowTarget"},
+     {}, {.tap = {750, 500, 0, 0, 750}, .second = {0, 0, 750, 500, 750}, .int32 = true}},
     {Boss::Witch, "witch", "witch", "morgana",
      &P::witchIsAlive, &P::witchHealth, &P::witchMaxTime, &P::witchTimeLeft, &P::witchInCooldown, &P::witchCooldown,
      &P::witch_fstTime, &P::morgana_recoveredHealth, &P::morgana_damage,
@@ -185,7 +195,8 @@ inline constexpr std::array<BossRow, kBossCount> kTable = {{
      1e11, 35, "morganaTheme", &P::achievMorgana,
      "morganaTheme", "witchSplashArt", "morganaTab", "curseModeText",
      {"witchGroup", "witchObj", "attackButton_witch", "witchSlider", "witchTimeSlider",
-      "witchTimerText", "witchCooldownPanel", "witchCooldownTimer", "witchAnim", "witchTarget"}},
+      "witchTimerText", "witchCooldownPanel", "witchCooldownTimer", "witchAnim", "witchTarget"},
+     {}, {.tap = {1e4, 7e3, 0, 0, 1e4}, .second = {0, 0, 1e4, 7e3, 1e4}, .int32 = true}},
     {Boss::Dracula, "dracula", "dracula", "dracula",
      &P::draculaIsAlive, &P::draculaHealth, &P::draculaMaxTime, &P::draculaTimeLeft, &P::draculaInCooldown,
      &P::draculaCooldown, &P::dracula_fstTime, &P::dracula_recoveredHealth, &P::dracula_damage,
@@ -203,7 +214,8 @@ inline constexpr std::array<BossRow, kBossCount> kTable = {{
      "", "dracSplashArt", "draculaTab", "",
      {"draculaGroup", "draculaObj", "draculaAttackButton", "draculaSlider", "draculaTimeSlider",
       "draculaTimerText", "draculaCooldownPanel", "draculaCooldownTimer", "draculaAnim", "draculaTarget"},
-     {.halfHealthFlag = "Idle2", .dropsLateAttack = true}},
+     {.halfHealthFlag = "Idle2", .dropsLateAttack = true},
+     {.tap = {1e8, 1e6, 0, 0, 1e8}, .second = {0, 0, 1e8, 1e6, 1e8}}},
     {Boss::Edward, "edward", "edward", "edward",
      &P::edwardWoodsIsAlive, &P::edwardHealth, &P::edwardMaxTime, &P::edwardTimeLeft, &P::edwardInCooldown,
      &P::edwardCooldown, &P::edward_fstTime, &P::edward_recoveredHealth, &P::edward_damage,
@@ -220,7 +232,8 @@ inline constexpr std::array<BossRow, kBossCount> kTable = {{
      1e15, 41, "edwardTheme", &P::achievEdward,
      "", "edwardSplashArt", "edwardTab", "defenseModeText",
      {"edwardGroup", "edwardObj", "edwardAttackButton", "edwardSlider", "edwardTimeSlider",
-      "edwardTimerText", "edwardCooldownPanel", "edwardCooldownTimer", "edwardAnim", "edwardTarget"}},
+      "edwardTimerText", "edwardCooldownPanel", "edwardCooldownTimer", "edwardAnim", "edwardTarget"},
+     {}, {.tap = {0, 0, 3e10, 0, 0}, .second = {0, 0, 0, 5e10, 5e10}}},
     {Boss::Fate, "fate", "fate", "fate",
      &P::fateIsAlive, &P::fateHealth, &P::fateMaxTime, &P::fateTimeLeft, &P::fateInCooldown, &P::fateCooldown,
      &P::fate_fstTime, &P::fate_recoveredHealth, &P::fate_damage,
@@ -237,7 +250,8 @@ inline constexpr std::array<BossRow, kBossCount> kTable = {{
      1e18, 44, "fateTheme", &P::achievFate,
      "", "fateSplashArt", "fateTab", "",
      {"fateGroup", "fateObj", "fateAttackButton", "fateSlider", "fateTimeSlider",
-      "fateTimerText", "fateCooldownPanel", "fateCooldownTimer", "fateAnim", "fateTarget"}},
+      "fateTimerText", "fateCooldownPanel", "fateCooldownTimer", "fateAnim", "fateTarget"},
+     {}, {.tap = {0, 0, 1e12, 0, 0}, .second = {0, 0, 0, 1e12, 1e12}}},
     {Boss::Sabrina, "sabrina", "sabrina", "sabrina",
      &P::sabrinaIsAlive, &P::sabrinaHealth, &P::sabrinaMaxTime, &P::sabrinaTimeLeft, &P::sabrinaInCooldown,
      &P::sabrinaCooldown, &P::sabrina_fstTime, &P::sabrina_recoveredHealth, &P::sabrina_damage,

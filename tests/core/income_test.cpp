@@ -131,6 +131,41 @@ TEST_F(Income, PerTap) {
     }
 }
 
+// Each random boss boost at level 2 alone: the flat it adds to a tap, (1 + flat) · 10, and to a
+// second, flat · 7500.
+TEST_F(Income, EachBossBoostAddsItsOwnFlats) {
+    struct BoostCase {
+        int PlayerData::*level;
+        double tap, second;
+    };
+    using P = PlayerData;
+    const BoostCase cases[] = {
+        {&P::longfingersBoostLevel_01, 100, 0},   {&P::longfingersBoostLevel_02, 50, 0},
+        {&P::longfingersBoostLevel_03, 0, 100},   {&P::longfingersBoostLevel_04, 0, 50},
+        {&P::longfingersBoostLevel_05, 100, 100}, {&P::scarecrowBoostLevel_01, 750, 0},
+        {&P::scarecrowBoostLevel_02, 500, 0},     {&P::scarecrowBoostLevel_03, 0, 750},
+        {&P::scarecrowBoostLevel_04, 0, 500},     {&P::scarecrowBoostLevel_05, 750, 750},
+        {&P::morganaBoostLevel_01, 1e4, 0},       {&P::morganaBoostLevel_02, 7e3, 0},
+        {&P::morganaBoostLevel_03, 0, 1e4},       {&P::morganaBoostLevel_04, 0, 7e3},
+        {&P::morganaBoostLevel_05, 1e4, 1e4},     {&P::draculaBoostLevel_01, 1e8, 0},
+        {&P::draculaBoostLevel_02, 1e6, 0},       {&P::draculaBoostLevel_03, 0, 1e8},
+        {&P::draculaBoostLevel_04, 0, 1e6},       {&P::draculaBoostLevel_05, 1e8, 1e8},
+        {&P::edwardBoostLevel_01, 0, 0},          {&P::edwardBoostLevel_02, 0, 0},
+        {&P::edwardBoostLevel_03, 3e10, 0},       {&P::edwardBoostLevel_04, 0, 5e10},
+        {&P::edwardBoostLevel_05, 0, 5e10},       {&P::fateBoostLevel_01, 0, 0},
+        {&P::fateBoostLevel_02, 0, 0},            {&P::fateBoostLevel_03, 1e12, 0},
+        {&P::fateBoostLevel_04, 0, 1e12},         {&P::fateBoostLevel_05, 0, 1e12},
+    };
+    for (const BoostCase& c : cases) {
+        data().Reset();
+        gameData().Clear();
+        data().*c.level = 2;
+        const std::string name = std::to_string(&c - cases);
+        EXPECT_NEAR(game().TotalClickValue().ToDouble(), (1 + 2 * c.tap) * 10, (1 + 2 * c.tap) * 1e-12) << name;
+        EXPECT_NEAR(game().TotalCoinsPerSecond().ToDouble(), 2 * c.second * 7500, c.second * 1e-8) << name;
+    }
+}
+
 TEST_F(Income, PerSecond) {
     const IncomeCase cases[] = {
         {"new game", [](PlayerData&, SaveSystem&) {}, 0},
