@@ -27,7 +27,7 @@ void GameProgressManager::Update() {
         const Chapter& chapter = kChapters[static_cast<size_t>(c)];
         if (!chapter.afterBoss || !(data->*chapter.afterBoss)) ChapterControl(c);
     }
-    SetShown(longfingers, data->longFingerisAlive);
+    SetShown(firstBossFigure, Alive(0));
 }
 
 bool GameProgressManager::Alive(int chainIndex) const {

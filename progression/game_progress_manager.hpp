@@ -29,7 +29,7 @@ public:
     engine::Slider* gameProgressBar = nullptr;
     std::array<std::vector<engine::Node*>, kChapterCount> chapterScenes{};  // ten props each
     std::vector<engine::Node*> bosses;  // the 22 figures: entry L - 1 stands for level L
-    engine::Node* longfingers = nullptr;  // the first boss, shown while he lives
+    engine::Node* firstBossFigure = nullptr;  // the chain's first boss, shown while it lives
 
     int gameLevel = 1;
 

@@ -79,8 +79,8 @@ void BuildGameProgress(engine::Scene& scene, IdleGame& game, GameProgressManager
         figure.node().SetActive(false);
         progress.bosses.push_back(&figure.node());
     }
-    engine::Label& longfingers =
+    engine::Label& first =
         ui::Text(scene, &room, "longfingers", kChainGlyphs[0], 150, {0.58f, 0.5f, 0.46f, 0.7f}, engine::FontFace::Symbol);
-    longfingers.node().rect.Place({0.84f, 0.52f}, {200, 260});
-    progress.longfingers = &longfingers.node();
+    first.node().rect.Place({0.84f, 0.52f}, {200, 260});
+    progress.firstBossFigure = &first.node();
 }
