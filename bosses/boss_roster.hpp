@@ -61,6 +61,17 @@ enum class Payout {
     DirectFinal,  // the same, and the end of the game rewinds (the Friend)
 };
 
+// The main shop's time boost against a boss: seconds of its fights sold for sanity while it
+// lives, five levels of the row's timeBoostLevel.
+struct TimeBoostItem {
+    float power;         // seconds a level adds to an attempt
+    double baseCost;     // the first level's price; each level doubles it
+    double multiGrowth;  // the multi-buy's growth of the price per level
+    double gate;         // lifetime sanity from which the shop sells it
+    std::string_view title, name;  // text keys of the shop row's title and of the boss in its description
+    std::string_view icon;         // the shop row's sprite
+};
+
 struct BossRow {
     Boss id;
     std::string_view key;        // "longfingers": what the boss screen passes and the fight switches on
@@ -128,6 +139,13 @@ struct BossRow {
     std::string_view theme; // its music while it is the boss to beat; empty: none
     int PlayerData::*achievement;  // its achievement flag, 1 once it has fallen; nullptr: none (the Friend)
 
+    // The prestiges, the bravery offer and the main shop.
+    bool PlayerData::*active;   // a flag never read in play that the awakening sets again; nullptr: none
+    bool braveryClearsBoosts;   // the bravery reset clears its random boosts' levels (Fate's stay)
+    bool awakeningRevives;      // the awakening brings it back to life (not the Friend)
+    double braveryOffer;        // bravery points of the free offer while it is the furthest boss fallen
+    TimeBoostItem timeBoost;    // with timeBoostLevel; all zero and empty when it has none
+
     // The scene.
     std::string_view fightMusic;  // the fight's own music while it is open; empty: none
     std::string_view splashArt;   // node names: its splash art on the boss screen,
@@ -158,6 +176,7 @@ inline constexpr std::array<BossRow, kBossCount> kTable = {{
      false, nullptr, 120,
      3, 2, Payout::Popup, true, 28, false,
      1e7, 30, "longfingersAmbience", &P::achievLongFingers,
+     &P::activeLongFingers, true, true, 20, {4, 1e5, 1.12f, 1e7, "timeLongfingers", "timeLongfingers", "hand"},
      "longfingersTheme", "lfSplashArt", "lfTab", "furyModeText",
      {"bossGroup", "longFingersObj", "attackButton", "lfSlider", "lfTimeSlider",
       "lfTimerText", "cooldownPanel", "lfCooldownTimer", "longFingers", "canvasObj"},
@@ -175,6 +194,7 @@ inline constexpr std::array<BossRow, kBossCount> kTable = {{
      false, nullptr, 120,
      2, 4, Payout::Popup, false, 32, false,
      1e9, 31, "scarecrowTheme", &P::achievScarecrow,
+     &P::activeScarecrow, true, true, 75, {6, 1e7, 2, 1e10, "timeScarecrow", "scarecrow", "sheaf"},
      "", "scSplashArt", "scTab", "sickModeText",
      {"scarecrowGroup", "scarecrowObj", "attackButton_sc", "scSlider", "scTimeSlider",
       "scTimerText", "scCooldownPanel", "scCooldownTimer", "scarecrow", "scarecrowTarget"},
@@ -193,6 +213,7 @@ inline constexpr std::array<BossRow, kBossCount> kTable = {{
      false, &P::witchIsTrans, 120,
      2, 5, Payout::Popup, true, 36, false,
      1e11, 35, "morganaTheme", &P::achievMorgana,
+     &P::activeWitch, true, true, 550, {6, 1e9, 2, 1000000000001.0, "timeMorgana", "timeMorgana", "witch"},
      "morganaTheme", "witchSplashArt", "morganaTab", "curseModeText",
      {"witchGroup", "witchObj", "attackButton_witch", "witchSlider", "witchTimeSlider",
       "witchTimerText", "witchCooldownPanel", "witchCooldownTimer", "witchAnim", "witchTarget"},
@@ -211,6 +232,7 @@ inline constexpr std::array<BossRow, kBossCount> kTable = {{
      false, &P::draculaIsTrans, 120,
      2, 5, Payout::Popup, false, 39, false,
      1e13, 38, "draculaTheme", &P::achievDracula,
+     &P::activeDracula, true, true, 2000, {},
      "", "dracSplashArt", "draculaTab", "",
      {"draculaGroup", "draculaObj", "draculaAttackButton", "draculaSlider", "draculaTimeSlider",
       "draculaTimerText", "draculaCooldownPanel", "draculaCooldownTimer", "draculaAnim", "draculaTarget"},
@@ -230,6 +252,7 @@ inline constexpr std::array<BossRow, kBossCount> kTable = {{
      false, nullptr, 120,
      2, 6, Payout::Popup, true, 42, false,
      1e15, 41, "edwardTheme", &P::achievEdward,
+     nullptr, true, true, 250000, {},
      "", "edwardSplashArt", "edwardTab", "defenseModeText",
      {"edwardGroup", "edwardObj", "edwardAttackButton", "edwardSlider", "edwardTimeSlider",
       "edwardTimerText", "edwardCooldownPanel", "edwardCooldownTimer", "edwardAnim", "edwardTarget"},
@@ -248,6 +271,7 @@ inline constexpr std::array<BossRow, kBossCount> kTable = {{
      false, nullptr, 120,
      2, 8, Payout::Popup, false, 45, false,
      1e18, 44, "fateTheme", &P::achievFate,
+     nullptr, false, true, 1.2e6, {},
      "", "fateSplashArt", "fateTab", "",
      {"fateGroup", "fateObj", "fateAttackButton", "fateSlider", "fateTimeSlider",
       "fateTimerText", "fateCooldownPanel", "fateCooldownTimer", "fateAnim", "fateTarget"},
@@ -264,6 +288,7 @@ inline constexpr std::array<BossRow, kBossCount> kTable = {{
      false, nullptr, 120,
      2, 8, Payout::Popup, true, 48, false,
      1e21, 47, "sabrinaTheme", &P::achievSabrina,
+     nullptr, false, true, 5e8, {},
      "", "sabrinaSplashArt", "sabrinaTab", "sabrinaDefenseModeText",
      {"sabrinaGroup", "sabrinaObj", "sabrinaAttackButton", "sabrinaSlider", "sabrinaTimeSlider",
       "sabrinaTimerText", "sabrinaCooldownPanel", "sabrinaCooldownTimer", "sabrinaAnim", "sabrinaTarget"}},
@@ -279,6 +304,7 @@ inline constexpr std::array<BossRow, kBossCount> kTable = {{
      false, nullptr, 120,
      2, 9, Payout::Popup, false, 51, true,
      1e28, 50, "meowTheme", &P::achievMeow,
+     nullptr, false, true, 1e12, {},
      "", "meowSplashArt", "meowTab", "meowDefenseModeText",
      {"meowGroup", "meowObj", "meowAttackButton", "meowSlider", "meowTimeSlider",
       "meowTimerText", "meowCooldownPanel", "meowCooldownTimer", "meowAnim", "meowTarget"}},
@@ -294,6 +320,7 @@ inline constexpr std::array<BossRow, kBossCount> kTable = {{
      false, nullptr, 120,
      2, 11, Payout::Popup, true, 54, false,
      1e39, 53, "hydraTheme", &P::achievHydra,
+     nullptr, false, true, 1e15, {},
      "", "hydraSplashArt", "hydraTab", "",
      {"hydraGroup", "hydraObj", "hydraAttackButton", "hydraSlider", "hydraTimeSlider",
       "hydraTimerText", "hydraCooldownPanel", "hydraCooldownTimer", "hydraAnim", "hydraTarget"}},
@@ -310,6 +337,7 @@ inline constexpr std::array<BossRow, kBossCount> kTable = {{
      false, nullptr, 120,
      2, 13, Payout::Popup, false, 57, false,
      1e48, 56, "hellknightTheme", &P::achievHellknight,
+     nullptr, false, true, 1e18, {},
      "", "hellknightSplashArt", "hellknightTab", "",
      {"hellknightGroup", "hellknightObj", "hellknightAttackButton", "hellknightSlider", "hellknightTimeSlider",
       "hellknightTimerText", "hellknightCooldownPanel", "hellknightCooldownTimer", "hellknightAnim",
@@ -326,6 +354,7 @@ inline constexpr std::array<BossRow, kBossCount> kTable = {{
      false, nullptr, 150,
      2, 15, Payout::Popup, false, 62, false,
      1e62, 0, "", &P::achievSilence,
+     nullptr, false, true, 1e22, {},
      "", "silenceSplashArt", "silenceTab", "",
      {"silenceGroup", "silenceObj", "silenceAttackButton", "silenceSlider", "silenceTimeSlider",
       "silenceTimerText", "silenceCooldownPanel", "silenceCooldownTimer", "silenceAnim", "silenceTarget"}},
@@ -341,6 +370,7 @@ inline constexpr std::array<BossRow, kBossCount> kTable = {{
      true, nullptr, 150,
      2, 16, Payout::Direct, false, 64, false,
      1e82, 0, "reflexTheme", &P::achievReflex,
+     nullptr, false, true, 1e42, {},
      "", "reflexSplashArt", "reflexTab", "",
      {"reflexGroup", "reflexObj", "reflexAttackButton", "reflexSlider", "reflexTimeSlider",
       "reflexTimerText", "reflexCooldownPanel", "reflexCooldownTimer", "reflexAnim", "reflexTarget"},
@@ -356,6 +386,7 @@ inline constexpr std::array<BossRow, kBossCount> kTable = {{
      false, nullptr, 0,
      2, 100, Payout::DirectFinal, false, 74, false,
      0, 0, "", nullptr,
+     nullptr, false, false, 0, {},
      "", "friendSplashArt", "friendTab", "",
      {"friendFightGroup", "friendObj", "friendAttackButton", "friendSlider", "friendTimeSlider",
       "friendTimerText", "", "", "friendAnim", "friendTarget"},

@@ -1,6 +1,9 @@
 #include "progression/bravery_ads_manager.hpp"
 #include "core/notation.hpp"
 
+#include <vector>
+
+#include "bosses/boss_roster.hpp"
 #include "core/offer_turns.hpp"
 #include "core/player_data.hpp"
 #include "core/save_system.hpp"
@@ -18,33 +21,24 @@ struct Trophy {
     int SaveSystem::*arena;
     int In(const PlayerData& d, const SaveSystem& g) const { return main ? d.*main : g.*arena; }
 };
-constexpr Trophy Main(int PlayerData::*f) { return {f, nullptr}; }
-constexpr Trophy Arena(int SaveSystem::*f) { return {nullptr, f}; }
 
-// The furthest boss defeated sets the amount; the first row whose boss flag has the value and
-// whose next boss is not yet beaten gives it.
-struct OfferRow {
-    Trophy boss;
-    int bossFlag;
-    Trophy next;
+// A boss in the order they fall, with the offer's points while it is the furthest fallen.
+struct Fallen {
+    Trophy trophy;
     double points;
 };
-constexpr OfferRow kOffer[] = {
-    {Main(&PlayerData::achievLongFingers), 0, Main(&PlayerData::achievScarecrow), 3},
-    {Main(&PlayerData::achievLongFingers), 1, Main(&PlayerData::achievScarecrow), 20},
-    {Main(&PlayerData::achievScarecrow), 1, Main(&PlayerData::achievMorgana), 75},
-    {Main(&PlayerData::achievMorgana), 1, Main(&PlayerData::achievDracula), 550},
-    {Main(&PlayerData::achievDracula), 1, Main(&PlayerData::achievEdward), 2000},
-    {Main(&PlayerData::achievEdward), 1, Main(&PlayerData::achievFate), 250000},
-    {Main(&PlayerData::achievFate), 1, Main(&PlayerData::achievSabrina), 1.2e6},
-    {Main(&PlayerData::achievSabrina), 1, Main(&PlayerData::achievMeow), 5e8},
-    {Main(&PlayerData::achievMeow), 1, Main(&PlayerData::achievHydra), 1e12},
-    {Main(&PlayerData::achievHydra), 1, Main(&PlayerData::achievHellknight), 1e15},
-    {Main(&PlayerData::achievHellknight), 1, Main(&PlayerData::achievSilence), 1e18},
-    {Main(&PlayerData::achievSilence), 1, Main(&PlayerData::achievReflex), 1e22},
-    {Main(&PlayerData::achievReflex), 1, Arena(&SaveSystem::achievSaci), 1e42},
-    {Arena(&SaveSystem::achievSaci), 1, Arena(&SaveSystem::achievBagHead), 3e43},
-};
+
+// The Dreadlings of the roster, then the arena's first two (the second only closes the first's span).
+std::vector<Fallen> FallOrder() {
+    std::vector<Fallen> order;
+    for (const BossRow& boss : kBosses)
+        if (boss.achievement) order.push_back({{boss.achievement, nullptr}, boss.braveryOffer});
+    order.push_back({{nullptr, &SaveSystem::achievSaci}, 3e43});
+    order.push_back({{nullptr, &SaveSystem::achievBagHead}, 0});
+    return order;
+}
+
+constexpr double kNoneFallen = 3;  // the points before the first boss falls
 constexpr double kLateGameShare = 5;  // past Saci: a fifth of the next bravery reset
 
 }  // namespace
@@ -67,10 +61,14 @@ void BraveryAdsManager::Update() {
     }
 }
 
+// The furthest boss fallen sets the amount: the first in fall order whose flag is 1 while the
+// next one's is 0 gives its points.
 HugeNumber BraveryAdsManager::OfferAmount() const {
-    for (const OfferRow& row : kOffer)
-        if (row.boss.In(*data, *gameData) == row.bossFlag && row.next.In(*data, *gameData) == 0)
-            return HugeNumber(row.points);
+    static const std::vector<Fallen> order = FallOrder();
+    auto flag = [&](size_t i) { return order[i].trophy.In(*data, *gameData); };
+    if (flag(0) == 0 && flag(1) == 0) return HugeNumber(kNoneFallen);
+    for (size_t i = 0; i + 1 < order.size(); ++i)
+        if (flag(i) == 1 && flag(i + 1) == 0) return HugeNumber(order[i].points);
     return data->gemsToGet / HugeNumber(kLateGameShare);
 }
 

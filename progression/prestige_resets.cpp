@@ -6,21 +6,22 @@
 
 namespace {
 
-// Names of one field of every boss that has it, in boss order.
+// Names of one field of every boss that has it (and the flag only, if one is given), in boss order.
 template <class T>
-std::vector<std::string> EachBoss(T PlayerData::*BossRow::*field, int count = kBossCount) {
+std::vector<std::string> EachBoss(T PlayerData::*BossRow::*field, bool BossRow::*only = nullptr) {
     std::vector<std::string> names;
-    for (int i = 0; i < count; ++i)
-        if (const auto member = kBosses[static_cast<size_t>(i)].*field) names.emplace_back(PlayerData::NameOf(member));
+    for (const BossRow& boss : kBosses)
+        if (const auto member = boss.*field; member && (!only || boss.*only))
+            names.emplace_back(PlayerData::NameOf(member));
     return names;
 }
 
-// The 25 levels of the random boosts of Longfingers to Edward (Fate's are kept).
+// The levels of the random boosts that the bravery reset clears.
 std::vector<std::string> BossBoostLevels() {
     std::vector<std::string> names;
-    for (int i = 0; i <= static_cast<int>(Boss::Edward); ++i)
-        for (int PlayerData::*level : kBosses[static_cast<size_t>(i)].boosts)
-            names.emplace_back(PlayerData::NameOf(level));
+    for (const BossRow& boss : kBosses)
+        if (boss.braveryClearsBoosts)
+            for (int PlayerData::*level : boss.boosts) names.emplace_back(PlayerData::NameOf(level));
     return names;
 }
 
@@ -129,9 +130,8 @@ const RecordRewrite& AwakeningResetFields() {
         {EachBoss(&BossRow::timeLeft), FightTimes()},
         {EachBoss(&BossRow::cooldown), {0.0}},
         {EachBoss(&BossRow::inCooldown), {false}},
-        {{"offlineProgressCheck", "activeLongFingers", "activeScarecrow", "activeWitch", "activeDracula"}, {true}},
-        // Every boss lives again but the Friend.
-        {EachBoss(&BossRow::alive, static_cast<int>(Boss::Friend)), {true}},
+        {Joined({{"offlineProgressCheck"}, EachBoss(&BossRow::active)}), {true}},
+        {EachBoss(&BossRow::alive, &BossRow::awakeningRevives), {true}},
         {EachBoss(&BossRow::transFlag), {false}},
         {Numbered("clickCountBoost", 1, 5, "", 2), {0.0}},
         kClickUpgradeCosts,
@@ -142,8 +142,7 @@ const RecordRewrite& AwakeningResetFields() {
         kBloodPotionCosts,
         kClickBoostCosts,
         {ShopLevels(), {0.0}},
-        {{"criticalChanceLevel", "boostChanceLevel", "lfTimeBoostLevel", "scTimeBoostLevel", "witchTimeBoostLevel"},
-         {0.0}},
+        {Joined({{"criticalChanceLevel", "boostChanceLevel"}, EachBoss(&BossRow::timeBoostLevel)}), {0.0}},
         {{"clickLevel", "productionLevel", "braveryLevel", "criticalLevel"}, {0.0}},
         {{"achLevel1", "achLevel2"}, {0.0}},
         kShopPowers,

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "bosses/boss_roster.hpp"
 #include "core/player_data.hpp"
 #include "core/save_system.hpp"
 #include "tests/progression/progression_fixture.hpp"
@@ -51,18 +52,14 @@ TEST_F(BraveryOffer, ComesUpAfterAWholeRandomWaitAndStaysUntilAnswered) {
 
 TEST_F(BraveryOffer, AmountGrowsWithTheFurthestBossDefeated) {
     struct Case {
-        int beaten;  // achievement flags set, in chain order
+        int beaten;  // achievement flags set, in roster order
         double points;
     };
-    int PlayerData::*const dreadlings[] = {
-        &PlayerData::achievLongFingers, &PlayerData::achievScarecrow, &PlayerData::achievMorgana,
-        &PlayerData::achievDracula,     &PlayerData::achievEdward,    &PlayerData::achievFate,
-        &PlayerData::achievSabrina,     &PlayerData::achievMeow,      &PlayerData::achievHydra,
-        &PlayerData::achievHellknight,  &PlayerData::achievSilence,   &PlayerData::achievReflex};
     const Case cases[] = {{0, 3},     {1, 20},   {2, 75},    {3, 550},   {4, 2000},  {5, 250000}, {6, 1.2e6},
                           {7, 5e8},   {8, 1e12}, {9, 1e15},  {10, 1e18}, {11, 1e22}, {12, 1e42},  {13, 3e43}};
     for (const Case& c : cases) {
-        for (int i = 0; i < 12; ++i) data().*dreadlings[i] = i < c.beaten ? 1 : 0;
+        for (const BossRow& boss : kBosses)
+            if (boss.achievement) data().*boss.achievement = boss.index() < c.beaten ? 1 : 0;
         gameData().achievSaci = c.beaten > 12;
         gameData().achievBagHead = 0;
         EXPECT_EQ(offer().OfferAmount(), HugeNumber(c.points)) << c.beaten;
