@@ -33,7 +33,6 @@ void BuildBosses(SceneBuild& b) {
     bossFight.bossScreen = &bossScreen;
     bossScreen.data = &data;
     bossScreen.gameData = b.gameData;
-    bossScreen.game = &game;
     bossScreen.bossFight = &bossFight;
     bossFight.data = &data;
     bossFight.gameData = b.gameData;

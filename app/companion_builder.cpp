@@ -45,7 +45,6 @@ void BuildCompanion(SceneBuild& b) {
     friendManager.fight = b.bossFight;
     game.friend_ = &friendManager;
     b.bossFight->friendManager = &friendManager;
-    b.bossFight->bossScreen->friendManager = &friendManager;
     b.startMenu->beginTutorial = BeginTutorial(*b.data, friendManager);
     AchievManager& achievements = *(game.achievements = &Manager<AchievManager>(scene, "AchievManager"));
     achievements.game = &game;
@@ -80,6 +79,7 @@ void BuildCompanion(SceneBuild& b) {
         for (engine::Node* gift : story.friendGift) SetShown(gift, false);
     });
     RegisterScreenTutorialHooks(screens, friendManager, *b.data);
+    RegisterBossScreenTutorialHooks(*b.bossFight->bossScreen, game, friendManager, achievements);
     RegisterDriverTutorialHooks(scene.Get<DriverHooks>(),
                                 {game, friendManager, achievements, *b.bossFight, *b.popupQueue, screens});
     BuildFriend(scene, screens, game, friendManager, *b.upgrades, *b.bravery, *b.underworld);

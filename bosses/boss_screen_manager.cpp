@@ -1,12 +1,7 @@
 #include "bosses/boss_screen_manager.hpp"
 
-#include "companion/achiev_manager.hpp"
-#include "companion/friend_manager.hpp"
-#include "companion/tutorial_steps.hpp"
-#include "core/idle_game.hpp"
 #include "core/player_data.hpp"
 #include "core/save_system.hpp"
-#include "core/screen_table.hpp"
 #include "core/sound_manager.hpp"
 #include "core/ui_kit.hpp"
 #include "engine/tween.hpp"
@@ -60,10 +55,7 @@ void BossScreenManager::BossManager() {
         const bool reached = sanity >= HugeNumber(Threshold(boss));
         const bool previousAlive = i > 0 && Alive(i - 1);
         if (reached && Alive(i) && !previousAlive) {
-            // The Friend marks the boss introduced when it shows the step, so this runs once. It
-            // waits for the Friend to finish a line: the boss lesson goes on over this screen.
-            if (boss.introduced && !(data->*boss.introduced) && friendManager && !friendManager->Speaking())
-                friendManager->ChangeTutorialProgress(boss.introductionStep);
+            if (whileEntryOpen) whileEntryOpen(boss);
             SetShown(entries[k], true);
             SetPressable(entries[k], true);
         } else if (previousAlive || !reached) {
@@ -98,22 +90,8 @@ void BossScreenManager::OpenSplashArt(const std::string& boss) {
     SoundManager::PlaySound("next");
     SetShown(percentTab, false);
     SetShown(adTab_NoAds, false);
-    // A new player who meets Longfingers without the first penetration is shown the upgrade first.
-    if (boss == "longfingers" && data->achievLongFingers == 0 && data->coinsCollected >= HugeNumber(1e7) &&
-        data->monsterPenetration1Level == 0 && !Shown(scene().Get<ScreenTable>().Canvas("upgrade")) && !data->isDev) {
-        game->ChangeTabs("upgrade");
-        SetShown(game->backHeader, false);
-        SetShown(game->header, false);
-        if (game->achievements) game->achievements->ClosePopup();
-        if (friendManager) friendManager->ChangeTutorialProgress(tutorial::kPenetrationHint);
-        return;
-    }
-    // Fate waits until the Friend has told of the Monster World.
-    if (boss == "fate" && data->minigameCoins == 0) {
-        if (friendManager) friendManager->ChangeTutorialProgress(tutorial::kMonsterWorldIntro);
-        return;
-    }
     if (const BossRow* row = FindBoss(boss)) {
+        if (lessonBeforeSplashArt && lessonBeforeSplashArt(*row)) return;
         if (engine::Node* art = splashArts[static_cast<size_t>(row->index())]) {
             SetShown(art, true);
             art->SetAsLastSibling();  // over whatever the screen's other builders added

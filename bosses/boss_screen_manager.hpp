@@ -4,6 +4,7 @@
 // just before it is dead. An entry opens the boss's splash art, whose fight button enters the
 // fight. The first time a boss wakes, the Friend introduces it. The boost tab is free.
 #include <array>
+#include <functional>
 #include <string>
 
 #include "bosses/boss_roster.hpp"
@@ -11,15 +12,11 @@
 
 class BossFightManager;
 class SaveSystem;
-class FriendManager;
-class IdleGame;
 
 class BossScreenManager : public engine::Component {
 public:
     PlayerData* data = nullptr;
     SaveSystem* gameData = nullptr;
-    FriendManager* friendManager = nullptr;
-    IdleGame* game = nullptr;
     BossFightManager* bossFight = nullptr;  // the splash arts' fight buttons enter through ReturnButton
     engine::Node* bossScreen = nullptr;  // the screen; its entries follow the record while it is shown
     std::array<engine::Node*, kBossCount> entries{};     // in roster order; each carries a button
@@ -32,6 +29,11 @@ public:
     engine::Node* postItTab = nullptr;    // the note tab
     engine::Node* arenaTab = nullptr;     // the arena entry, once the Friend is dead
     std::string hexValue = "#1F1F1F";     // the open splash art's header colour
+    // The Friend's lessons here, registered by the companion's builder: each frame a boss's
+    // entry is open to be pressed, and as a boss's splash art is asked for (true: a lesson that
+    // must come first was given instead, and the art stays shut).
+    std::function<void(const BossRow& boss)> whileEntryOpen;
+    std::function<bool(const BossRow& boss)> lessonBeforeSplashArt;
 
     // The lifetime sanity that unlocks a boss's entry: the marks from the Witch to Meow were
     // always compared as 32-bit floats, so the Witch wakes at 99,999,997,952, not 1e11.

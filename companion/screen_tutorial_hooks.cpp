@@ -1,7 +1,10 @@
 #include "companion/screen_tutorial_hooks.hpp"
 
+#include "bosses/boss_screen_manager.hpp"
+#include "companion/achiev_manager.hpp"
 #include "companion/friend_manager.hpp"
 #include "companion/tutorial_steps.hpp"
+#include "core/idle_game.hpp"
 #include "core/player_data.hpp"
 #include "core/screen_table.hpp"
 
@@ -42,4 +45,33 @@ void RegisterScreenTutorialHooks(ScreenTable& screens, FriendManager& friendMana
     screens.OnOpen("prime", [&f, &d] {
         if (!d.tutorial_skillTreeCheck) f.ChangeTutorialProgress(kSkillTree);
     });
+}
+
+void RegisterBossScreenTutorialHooks(BossScreenManager& bossScreen, IdleGame& game, FriendManager& friendManager,
+                                     AchievManager& achievements) {
+    FriendManager& f = friendManager;
+    PlayerData& d = *game.data;
+    // The Friend marks the boss introduced when it shows the step, so this runs once. It waits
+    // for the Friend to finish a line: the boss lesson goes on over this screen.
+    bossScreen.whileEntryOpen = [&f, &d](const BossRow& boss) {
+        if (boss.introduced && !(d.*boss.introduced) && !f.Speaking()) f.ChangeTutorialProgress(boss.introductionStep);
+    };
+    bossScreen.lessonBeforeSplashArt = [&game, &f, &achievements, &d](const BossRow& boss) {
+        // A new player who meets Longfingers without the first penetration is shown the upgrade first.
+        if (boss.id == Boss::Longfingers && d.achievLongFingers == 0 && d.coinsCollected >= HugeNumber(1e7) &&
+            d.monsterPenetration1Level == 0 && !Shown(game.scene().Get<ScreenTable>().Canvas("upgrade")) && !d.isDev) {
+            game.ChangeTabs("upgrade");
+            SetShown(game.backHeader, false);
+            SetShown(game.header, false);
+            achievements.ClosePopup();
+            f.ChangeTutorialProgress(kPenetrationHint);
+            return true;
+        }
+        // Fate waits until the Friend has told of the Monster World.
+        if (boss.id == Boss::Fate && d.minigameCoins == 0) {
+            f.ChangeTutorialProgress(kMonsterWorldIntro);
+            return true;
+        }
+        return false;
+    };
 }
