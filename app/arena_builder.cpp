@@ -53,9 +53,6 @@ void BuildArena(SceneBuild& b) {
     arena.gameData = b.gameData;
     arena.rankManager = &rank;
     arena.shop = &arenaShop;
-    arena.inventory = &inventory;
-    arena.bossesReward = &reward;
-    arena.levelUp = &levelUp;
 
     auto& bossFight = Manager<ArenaBossFight>(scene, "ArenaBossFight");
     bossFight.data = b.data;
@@ -71,12 +68,21 @@ void BuildArena(SceneBuild& b) {
     engine::Node& canvas = *b.underworld->arena;
     BuildArenaScreen(scene, canvas, arena);
     BuildRankHeader(scene, canvas, rank);
-    arena.inventoryScreen = &BuildInventoryTab(scene, canvas, inventory);
-    arena.historyScreen = &BuildTrophyList(scene, canvas, reward);
-    arena.levelsScreen = &BuildMonsterLevels(scene, canvas, levelUp);
-    arena.shopScreen = &BuildItemShop(scene, canvas, arenaShop, itemLevels);
-    arena.bossesScreen = &BuildArenaBosses(scene, canvas, *b.canvas, bossFight);
-    arena.pitScreen = &BuildMonstersPit(scene, canvas, *b.gameData);
+    // The arena's pages beside its main one, each opened by the arena tab of its id.
+    ScreenTable& pages = arena.pages;
+    pages.Add({.id = "inventory",
+               .canvas = &BuildInventoryTab(scene, canvas, inventory),
+               .onOpen = {[&inventory] {
+                   inventory.ArrayManager();
+                   inventory.ItemManager();
+               }}});
+    pages.Add({.id = "history",
+               .canvas = &BuildTrophyList(scene, canvas, reward),
+               .onOpen = {[&reward] { reward.ClaimText(); }}});
+    pages.Add({.id = "levels", .canvas = &BuildMonsterLevels(scene, canvas, levelUp)});
+    pages.Add({.id = "shop", .canvas = &BuildItemShop(scene, canvas, arenaShop, itemLevels)});
+    pages.Add({.id = "boss", .canvas = &BuildArenaBosses(scene, canvas, *b.canvas, bossFight)});
+    pages.Add({.id = "pit", .canvas = &BuildMonstersPit(scene, canvas, *b.gameData)});
     BuildArenaRun(scene, canvas, arena);
     b.music->arenaFight = arena.fightScreen;
     b.music->arenaBossFight = bossFight.bossFightGroup;

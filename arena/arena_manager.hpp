@@ -9,6 +9,7 @@
 
 #include "core/cached_text.hpp"
 #include "core/floating_numbers.hpp"
+#include "core/screen_table.hpp"
 #include "engine/huge_number.hpp"
 #include "engine/scene.hpp"
 #include "engine/tween.hpp"
@@ -19,9 +20,6 @@ class PlayerData;
 class SaveSystem;
 class RankManager;
 class ArenaShopManager;
-class InventoryManager;
-class BossesReward;
-class BossesLevelUp;
 class SmoothBar;
 class AttackVFX;
 
@@ -63,19 +61,14 @@ public:
     SaveSystem* gameData = nullptr;
     RankManager* rankManager = nullptr;
     ArenaShopManager* shop = nullptr;
-    InventoryManager* inventory = nullptr;
-    BossesReward* bossesReward = nullptr;
-    BossesLevelUp* levelUp = nullptr;
 
-    engine::Node* mainScreen = nullptr;
+    // The arena's pages, one row per arena tab id: a table of the arena's own, since a change in
+    // the scene's table closes every screen, the arena with it, and counts a screen change. A
+    // page's row gives its canvas and what runs as it opens; every page shows the tabs and pops
+    // in. The run and its reward are no pages, opened by the run alone: they close with them.
+    ScreenTable pages;
     engine::Node* fightScreen = nullptr;  // shown while an arena run is under way
     engine::Node* rewardScreen = nullptr;
-    engine::Node* shopScreen = nullptr;   // the item shop
-    engine::Node* inventoryScreen = nullptr;
-    engine::Node* historyScreen = nullptr;  // the trophies
-    engine::Node* bossesScreen = nullptr;
-    engine::Node* levelsScreen = nullptr;   // the monster levels
-    engine::Node* pitScreen = nullptr;      // the twins' pit
     engine::Node* header = nullptr;         // the rank band and the tabs
     std::array<engine::Node*, arena::kRunMonsters> bosses{};
     std::array<engine::Node*, 10> backgrounds{};
@@ -143,6 +136,7 @@ public:
     void Reward() { reward = rewardAmount * 10; }
     void BloodReward() { bloodReward = rewardAmount; }
     void RewardManager();
+    // Closes every page, the run and the reward.
     void ChangeGroup();
     void DisableBosses(int index);
     // The ended run's reward screen over the main page.
@@ -152,6 +146,8 @@ public:
     void LeaveArena();
 
 private:
+    // The main page without its pop-in, as the end of a run and the way out leave it.
+    void BackToMainPage();
     void HealthManager();
     void AutoAttack();
     void PayPending();

@@ -5,8 +5,6 @@
 #include "arena/arena_item_catalogue.hpp"
 #include "arena/arena_manager.hpp"
 #include "arena/bosses_level_up.hpp"
-#include "arena/bosses_reward.hpp"
-#include "arena/inventory_manager.hpp"
 #include "arena/rank_manager.hpp"
 #include "core/idle_game.hpp"
 #include "core/notation.hpp"
@@ -40,9 +38,7 @@ void ArenaManager::RewardManager() {
 
 void ArenaManager::ShowReward() {
     currentTime = 0;
-    ChangeGroup();
-    SetShown(mainScreen, true);
-    SetShown(header, true);
+    BackToMainPage();
     SetShown(rewardScreen, true);
     const auto& tr = scene().Get<engine::Localization>();
     const Notation& notation = scene().Get<Notation>();
@@ -67,17 +63,13 @@ void ArenaManager::CloseReward() {
     SoundManager::PlaySound("clickUI");
     if (!isOpen) return;
     PayPending();
-    ChangeGroup();
-    SetShown(header, true);
-    SetShown(mainScreen, true);
+    BackToMainPage();
 }
 
 void ArenaManager::LeaveArena() {
     if (Shown(fightScreen)) ReturnButton();
     PayPending();
-    ChangeGroup();
-    SetShown(mainScreen, true);
-    SetShown(header, true);
+    BackToMainPage();
 }
 
 // Pays an ended run's reward once, whichever way its screen is left.
@@ -93,39 +85,32 @@ void ArenaManager::PayPending() {
     gameData->SaveGameValues();
 }
 
-void ArenaManager::ChangeGroup() {
-    for (engine::Node* n : {mainScreen, fightScreen, rewardScreen, shopScreen, inventoryScreen, historyScreen,
-                            bossesScreen, levelsScreen, pitScreen})
-        SetShown(n, false);
+void ArenaManager::ChangeGroup() { pages.CloseAll(); }
+
+void ArenaManager::BackToMainPage() {
+    ChangeGroup();
+    SetShown(header, true);
+    SetShown(pages.Canvas("main"), true);
 }
 
 void ArenaManager::ChangeTabs(const std::string& id) {
     SoundManager::PlaySound("clickUI");
-    struct Tab { const char* id; engine::Node* ArenaManager::*screen; };
-    static constexpr Tab kTabs[] = {{"main", &ArenaManager::mainScreen},       {"shop", &ArenaManager::shopScreen},
-                                    {"boss", &ArenaManager::bossesScreen},     {"inventory", &ArenaManager::inventoryScreen},
-                                    {"levels", &ArenaManager::levelsScreen},   {"history", &ArenaManager::historyScreen},
-                                    {"pit", &ArenaManager::pitScreen}};
+    const bool overHub = Shown(scene().Get<ScreenTable>().Canvas("under"));
     if (id == "under") {  // back to the hub
-        if (Shown(scene().Get<ScreenTable>().Canvas("under"))) return;
+        if (overHub) return;
         LeaveArena();
         game->ChangeTabs("under");
         return;
     }
-    for (const Tab& tab : kTabs) {
-        if (id != tab.id) continue;
-        engine::Node* screen = this->*tab.screen;
-        if (id == "history" ? Shown(scene().Get<ScreenTable>().Canvas("under")) : Shown(screen)) return;
-        PayPending();
-        ChangeGroup();
-        SetShown(header, true);
-        SetShown(screen, true);
-        if (screen) scene().tweens().ScaleFromTo(*screen, {1.5f, 1.5f, 1}, {1, 1, 1}, 0.3f, engine::Ease::OutQuad);
-        if (id == "inventory" && inventory) {
-            inventory->ArrayManager();
-            inventory->ItemManager();
-        }
-        if (id == "history" && bossesReward) bossesReward->ClaimText();
-        return;
-    }
+    const ScreenRow* page = pages.Find(id);
+    if (!page) return;
+    // The trophies open again over themselves, replaying the pop-in and refreshing the claim marks.
+    if (id == "history" ? overHub : Shown(page->canvas)) return;
+    PayPending();
+    ChangeGroup();
+    SetShown(header, true);
+    SetShown(page->canvas, true);
+    if (page->canvas)
+        scene().tweens().ScaleFromTo(*page->canvas, {1.5f, 1.5f, 1}, {1, 1, 1}, 0.3f, engine::Ease::OutQuad);
+    for (const auto& hook : page->onOpen) hook();
 }

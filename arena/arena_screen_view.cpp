@@ -47,6 +47,7 @@ void BuildFightScreen(engine::Scene& scene, engine::Node& canvas, ArenaManager& 
     engine::Node& fight = Box(scene, &canvas, "fightScreen", {0, arena::kRankTop, engine::kCanvasWidth,
                                                               engine::kCanvasHeight - arena::kRankTop}, kGlooms[0], 0);
     arena.fightScreen = &fight;
+    arena.pages.CloseWithScreens(&fight);
     for (size_t b = 0; b < arena.backgrounds.size(); ++b) {
         engine::Node& gloom = Box(scene, &fight, fmt::format("background{}", b), {0, 0, engine::kCanvasWidth, 1680},
                                   kGlooms[b], 0);
@@ -115,6 +116,7 @@ void BuildRewardScreen(engine::Scene& scene, engine::Node& canvas, ArenaManager&
                              {0, 0, 0, 0.75f}, 0);
     veil.GetComponent<engine::Image>()->raycastTarget = true;  // the arena waits for the reward to be taken
     arena.rewardScreen = &veil;
+    arena.pages.CloseWithScreens(&veil);
     // Opaque: the main page's words must not show through the reward.
     engine::Node& panel = Box(scene, &veil, "rewardPanel", {90, 560, 900, 820}, {0.08f, 0.05f, 0.08f, 1});
     Line(scene, &panel, "title", {30, 30, 840, 110}, theme::kTitleSize * 0.8f, theme::kBloodRed, engine::TextAlign::Center,
@@ -195,7 +197,7 @@ void BuildArenaScreen(engine::Scene& scene, engine::Node& canvas, ArenaManager& 
     Line(scene, &pit.node(), "label", {10, 10, 480, 100}, theme::kTextSize, theme::kPaleText, engine::TextAlign::Center,
          "pitEnter");
     main.SetActive(true);
-    arena.mainScreen = &main;
+    arena.pages.Add({.id = "main", .canvas = &main});
 
     // The tabs under the pages, named apart from the game's own screen buttons.
     engine::Node& header = Empty(scene, &canvas, "arenaTabs", {0, kTabsTop, engine::kCanvasWidth, 180});

@@ -7,7 +7,7 @@
 #include "engine/localization.hpp"
 
 void InventoryManager::Update() {
-    if (!Shown(inventoryGroup) && !(arenaManager && Shown(arenaManager->shopScreen))) return;
+    if (!Shown(inventoryGroup) && !(arenaManager && arenaManager->pages.IsOpen("shop"))) return;
     ArrayManager();
     ItemManager();
 }

@@ -31,11 +31,7 @@ void IdleGame::OpenScreen(const ScreenRow& row) {
 
 void IdleGame::DisableAll() {
     CountUp(data->screenChangeAmount);
-    ScreenTable& screens = scene().Get<ScreenTable>();
-    for (const ScreenRow& row : screens.rows())
-        for (const auto& hook : row.onLeave) hook();
-    for (const ScreenRow& row : screens.rows()) SetShown(row.canvas, false);
-    for (engine::Node* n : screens.closedWithScreens()) SetShown(n, false);
+    scene().Get<ScreenTable>().CloseAll();
     SetShown(tabDebug, false);
     if (buttonsText) buttonsText->text = "+";
     SetShown(transitionBG, false);

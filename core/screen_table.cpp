@@ -22,6 +22,13 @@ ScreenRow& ScreenTable::Row(std::string_view id) {
 void ScreenTable::OnOpen(std::string_view id, std::function<void()> hook) { Row(id).onOpen.push_back(std::move(hook)); }
 void ScreenTable::OnLeave(std::string_view id, std::function<void()> hook) { Row(id).onLeave.push_back(std::move(hook)); }
 
+void ScreenTable::CloseAll() {
+    for (const ScreenRow& row : rows_)
+        for (const auto& hook : row.onLeave) hook();
+    for (const ScreenRow& row : rows_) SetShown(row.canvas, false);
+    for (engine::Node* n : closedWithScreens_) SetShown(n, false);
+}
+
 bool ScreenTable::IsOpen(std::string_view id) const {
     const engine::Node* canvas = Canvas(id);
     return canvas && canvas->activeInHierarchy();

@@ -1,7 +1,8 @@
 #pragma once
 // The game's screens, one row per screen id. Each subsystem's builder adds the rows of its own
 // screens and may hook any screen's opening or leaving; ChangeTabs, DisableAll and the back key
-// walk the rows. The scene provides the table: scene().Get<ScreenTable>().
+// walk the rows. The scene provides the table: scene().Get<ScreenTable>(). A screen with pages
+// of its own that change under it keeps them in a table of its own (the arena's pages).
 #include <deque>
 #include <functional>
 #include <optional>
@@ -52,6 +53,8 @@ public:
     void OnLeave(std::string_view id, std::function<void()> hook);
     // Nodes that are no screen but close with every screen change.
     void CloseWithScreens(engine::Node* node) { closedWithScreens_.push_back(node); }
+    // Every leave hook runs, then every screen and every node closed with them hides.
+    void CloseAll();
     void AddPopup(engine::Node& popup, engine::Button& close) { popups_.push_back({&popup, &close}); }
     // The popup drawn over every other that shows; none when no popup shows.
     const PopupRow* TopmostPopup(const engine::Scene& scene) const;
@@ -59,7 +62,6 @@ public:
     bool IsOpen(std::string_view id) const;
     engine::Node* Canvas(std::string_view id) const;
     std::deque<ScreenRow>& rows() { return rows_; }
-    const std::vector<engine::Node*>& closedWithScreens() const { return closedWithScreens_; }
 
 private:
     ScreenRow& Row(std::string_view id);

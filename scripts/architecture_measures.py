@@ -179,6 +179,8 @@ def arena_screens_are_rows(files):
         found.append("arena/arena_rewards.cpp: a table of the arena's screens")
     if re.search(r"for\s*\(\s*engine::Node\*\s*\w+\s*:\s*\{", rewards):
         found.append("arena/arena_rewards.cpp: a loop over a list of the arena's screens")
+    if not re.search(r"\bScreenTable\s+\w+\s*;", code_of(files["arena/arena_manager.hpp"])):
+        found.append("arena/arena_manager.hpp: no table of the arena's pages")
     for field in re.findall(r"engine::Node\*\s+(\w+Group)\s*=", code_of(files["core/idle_game.hpp"])):
         found.append(f"core/idle_game.hpp: canvas field {field}")
     report(f"the arena's screens are rows of ScreenTable and the driver holds no canvas fields "
