@@ -1,6 +1,7 @@
 // The progression's part of the scene: bravery and awakening, the upgrade shop and its tap
 // payouts, the game level and chapters, the bravery offer and the automators, with their screens.
 #include "app/subsystem_builders.hpp"
+#include "core/cached_text.hpp"
 #include "core/driver_hooks.hpp"
 #include "core/idle_game.hpp"
 #include "core/income_terms.hpp"
@@ -9,6 +10,7 @@
 #include "core/player_data.hpp"
 #include "core/popup_text_manager.hpp"
 #include "core/screen_table.hpp"
+#include "engine/localization.hpp"
 #include "engine/tween.hpp"
 #include "progression/automator_manager.hpp"
 #include "progression/awakening_manager.hpp"
@@ -66,6 +68,7 @@ void RegisterDriverWork(SceneBuild& b, AwakeningManager& awakening, AutomatorMan
     GameProgressManager& progress = *b.progress;
     engine::Node* shop = b.screens->Canvas("upgrade");
     const Notation& notation = b.scene.Get<Notation>();
+    const engine::Localization& localization = b.scene.Get<engine::Localization>();
     DriverHooks& hooks = b.scene.Get<DriverHooks>();
     hooks.afterMainScreenShown.push_back([shop, &bravery] {
         SetShown(shop, false);
@@ -79,13 +82,19 @@ void RegisterDriverWork(SceneBuild& b, AwakeningManager& awakening, AutomatorMan
         bravery.Run();
         awakening.Run();
     });
-    hooks.afterTapTimers.push_back([&, shop] {
+    // The shop's header texts are made again only when their number or the language changes.
+    hooks.afterTapTimers.push_back([&, shop, coinsShown = NumberText{}, perSecondShown = NumberText{}]() mutable {
         upgrades.RunUpgrades();
         if (Shown(shop)) {
             upgrades.RunUpgradesUI();
-            if (game.sanityUpgradeText) game.sanityUpgradeText->text = notation.Format(data.coins, "F0");
-            if (game.sanitySecUpgradeText)
-                game.sanitySecUpgradeText->text = notation.Format(game.TotalCoinsPerSecond(), "F0") + "/s";
+            const std::string& language = localization.LanguageName();
+            if (game.sanityUpgradeText)
+                coinsShown.Write(game.sanityUpgradeText, {data.coins, language}, [&] { return notation.Format(data.coins, "F0"); });
+            if (game.sanitySecUpgradeText) {
+                const HugeNumber perSecond = game.TotalCoinsPerSecond();
+                perSecondShown.Write(game.sanitySecUpgradeText, {perSecond, language},
+                                     [&] { return notation.Format(perSecond, "F0") + "/s"; });
+            }
         }
         automators.Run();
         bravery.CountPointsToGet();

@@ -64,16 +64,17 @@ void BM_LoadRecord(benchmark::State& state) {
 }
 BENCHMARK(BM_LoadRecord)->UseRealTime()->Arg(0)->Arg(1)->ArgName("encrypted")->Unit(benchmark::kMicrosecond);
 
-// Both records saved as the autosave saves them, the disk work included: the main thread's
-// serialising and the writer's write, flush and rename of every file that changed.
+// Both records saved by the autosave, the disk work included: the frame that autosaves, with
+// the main thread's serialising, until the writer has written, flushed and renamed every file
+// that changed. (The main record's save runs at the frame's end, so a frame is needed.)
 void BM_SaveBothRecords(benchmark::State& state) {
     bench::LateGame late;
     auto& writer = late.session.scene().Get<engine::BackgroundWriter>();
     for (auto _ : state) {
         late.data().clicks += 1;
         late.gameData().rank = late.gameData().rank == 24 ? 25 : 24;
-        late.data().Save();
-        late.gameData().SaveGameValues();
+        late.game().saveTime = 5;
+        late.session.Frames(1);
         writer.WaitIdle();
     }
     bench::Target(state, 2000);

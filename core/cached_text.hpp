@@ -3,7 +3,9 @@
 // language where it writes numbers or words), and written only when it differs from the label's.
 #include <optional>
 #include <string>
+#include <tuple>
 
+#include "engine/huge_number.hpp"
 #include "engine/widgets.hpp"
 
 template <class Key>
@@ -23,3 +25,6 @@ private:
     std::optional<Key> key_;
     std::string text_;
 };
+
+// A number's text in the language shown (the key's string: the language's name).
+using NumberText = CachedText<std::tuple<HugeNumber, std::string>>;

@@ -38,6 +38,7 @@ std::string IdleGame::NotationMethod(float x, std::string_view format) const {
 void IdleGame::Start() {
     auto& time = scene().time;
     time.targetFrameRate = kTargetFrameRate;
+    catIcon_ = scene().tweens().Find("catIcon");
     RandomBoostClick::canGenerate = true;
     data->startScreen = 0;
     time.timeScale = 1;
@@ -105,23 +106,33 @@ void IdleGame::AgeTapTimers(float dt) {
     }
 }
 
+// Each text is made again only when its number or the language changes.
 void IdleGame::WriteHeaderTexts() {
-    if (coinsText) coinsText->text = NotationMethod(data->coins, "F0");
-    if (coinsPerSecText) coinsPerSecText->text = NotationMethod(TotalCoinsPerSecond(), "F0") + "/s";
-    auto& tweens = scene().tweens();
+    const std::string& language = scene().Get<engine::Localization>().LanguageName();
+    if (coinsText) coinsShown_.Write(coinsText, {data->coins, language}, [&] { return NotationMethod(data->coins, "F0"); });
+    if (coinsPerSecText) {
+        const HugeNumber perSecond = TotalCoinsPerSecond();
+        perSecondShown_.Write(coinsPerSecText, {perSecond, language}, [&] { return NotationMethod(perSecond, "F0") + "/s"; });
+    }
     if (!Shown(MainScreen())) {
-        tweens.Rewind("catIcon");
+        catIcon_.Rewind();
         return;
     }
-    if (clickValueText) clickValueText->text = NotationMethod(TotalClickValue(), "F0") + " " + Tr("perTapText");
-    tweens.Play("catIcon");
+    if (clickValueText) {
+        const HugeNumber perTap = TotalClickValue();
+        perTapShown_.Write(clickValueText, {perTap, language},
+                           [&] { return NotationMethod(perTap, "F0") + " " + Tr("perTapText"); });
+    }
+    catIcon_.Play();
 }
 
-// Each sum reads the income afresh: a threshold crossed by coinsCollected counts at once.
+// Sanity is no term of the income, so the first sum serves the first two; coinsCollected is (a
+// threshold it crosses counts at once), so the third sum reads the income afresh.
 void IdleGame::AddIncome(float dt) {
     const HugeNumber frame(static_cast<double>(dt));
-    data->coins = data->coins + TotalCoinsPerSecond() * frame;
-    data->coinsCollected = data->coinsCollected + TotalCoinsPerSecond() * frame;
+    const HugeNumber perSecond = TotalCoinsPerSecond();
+    data->coins = data->coins + perSecond * frame;
+    data->coinsCollected = data->coinsCollected + perSecond * frame;
     data->sanityPerSecond = data->sanityPerSecond + TotalCoinsPerSecond() * frame;
 }
 

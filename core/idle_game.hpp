@@ -7,9 +7,11 @@
 #include <string_view>
 #include <vector>
 
+#include "core/cached_text.hpp"
 #include "core/floating_numbers.hpp"
 #include "engine/huge_number.hpp"
 #include "engine/scene.hpp"
+#include "engine/tween.hpp"
 #include "engine/widgets.hpp"
 
 class PlayerData;
@@ -47,7 +49,7 @@ public:
     BossFightManager* bossFight = nullptr;
     UnderworldManager* underworld = nullptr;
 
-    // Header texts written every frame.
+    // Header texts, kept up to date every frame.
     engine::Label* coinsText = nullptr;
     engine::Label* coinsPerSecText = nullptr;
     engine::Label* clickValueText = nullptr;
@@ -154,6 +156,8 @@ public:
 
 private:
     FloatingNumbers tapNumbers_;
+    NumberText coinsShown_, perSecondShown_, perTapShown_;
+    engine::Tweens::Group catIcon_;
     void ResetKey();
     void AgeTapTimers(float dt);
     void WriteHeaderTexts();

@@ -14,9 +14,10 @@ namespace {
 // Card `card` (0 to 13) of monster-shop level `level` (1 to 5) is bought. A missing or short
 // array (a record that was never reset) counts as nothing bought.
 bool Card(const PlayerData& d, int level, int card) {
-    const BoolArray* const levels[] = {&d.monsterUpgrades, &d.monsterUpgrades02, &d.monsterUpgrades03,
-                                       &d.monsterUpgrades04, &d.monsterUpgrades05};
-    const BoolArray& bought = *levels[level - 1];
+    static constexpr BoolArray PlayerData::*kLevels[] = {&PlayerData::monsterUpgrades, &PlayerData::monsterUpgrades02,
+                                                         &PlayerData::monsterUpgrades03, &PlayerData::monsterUpgrades04,
+                                                         &PlayerData::monsterUpgrades05};
+    const BoolArray& bought = d.*kLevels[level - 1];
     return static_cast<std::size_t>(card) < bought.size() && bought[static_cast<std::size_t>(card)];
 }
 

@@ -295,6 +295,11 @@ void Scene::Impl::Unpark(const Node& n) {
 
 Scene::Scene() : impl_(std::make_unique<Impl>()) {}
 
+std::size_t Scene::NextServiceSlot() {
+    static std::atomic<std::size_t> next = 0;
+    return next++;
+}
+
 Scene::~Scene() {
     // Coroutine frames may hold references into nodes: end them first.
     impl_->sequences.clear();

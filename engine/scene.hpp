@@ -5,14 +5,12 @@
 //
 // Coordinates: reference-canvas pixels (1080 x 1920), origin top-left, y grows downwards.
 // World positions and canvas positions are the same space.
-#include <any>
 #include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 #include <typeindex>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/input.hpp"
@@ -295,7 +293,9 @@ public:
     // Services the composition root provides (settings store, localisation, random, clock ...).
     template <class T>
     void Provide(std::shared_ptr<T> service) {
-        services_[std::type_index(typeid(T))] = std::move(service);
+        const std::size_t slot = ServiceSlot<T>();
+        if (services_.size() <= slot) services_.resize(slot + 1);
+        services_[slot] = std::move(service);
     }
     template <class T>
     T& Get() const {
@@ -305,15 +305,15 @@ public:
     }
     template <class T>
     T* TryGet() const {
-        auto it = services_.find(std::type_index(typeid(T)));
-        return it == services_.end() ? nullptr : std::any_cast<const std::shared_ptr<T>&>(it->second).get();
+        const std::size_t slot = ServiceSlot<T>();
+        return slot < services_.size() ? static_cast<T*>(services_[slot].get()) : nullptr;
     }
     // A share in a service, for work that may outlive the scene's own hold on it (a write on a
     // worker thread); null when it is not provided.
     template <class T>
     std::shared_ptr<T> Share() const {
-        auto it = services_.find(std::type_index(typeid(T)));
-        return it == services_.end() ? nullptr : std::any_cast<std::shared_ptr<T>>(it->second);
+        const std::size_t slot = ServiceSlot<T>();
+        return slot < services_.size() ? std::static_pointer_cast<T>(services_[slot]) : nullptr;
     }
 
 private:
@@ -325,7 +325,15 @@ private:
     std::unique_ptr<Impl> impl_;
     std::vector<std::unique_ptr<Node>> ownedRoots_;
     std::vector<Node*> roots_;
-    std::unordered_map<std::type_index, std::any> services_;
+    // Each service type's place in services_, the same in every scene: a frame asks for services
+    // hundreds of times, and hashing a type's name each time cost microseconds a frame.
+    template <class T>
+    static std::size_t ServiceSlot() {
+        static const std::size_t slot = NextServiceSlot();
+        return slot;
+    }
+    static std::size_t NextServiceSlot();
+    std::vector<std::shared_ptr<void>> services_;
     bool quitRequested_ = false;
 };
 

@@ -82,12 +82,17 @@ void BraveryManager::Run() {
     braveSkill = data->braveHeartIsBought ? data->gemsToGet * kBraveHeartShare : HugeNumber(0);
     bonusBravery = data->gemsToGet * kBonusShare;
 
-    const std::string toGet =
-        "+" + scene().Get<Notation>().Format(data->gemsToGet + braveSkill + bonusBravery, "F0") + " " + Tr("braveryText");
+    // The header's texts are made again only when their number or the language changes.
+    const Notation& notation = scene().Get<Notation>();
+    const std::string& language = scene().Get<engine::Localization>().LanguageName();
+    const HugeNumber toGet = data->gemsToGet + braveSkill + bonusBravery;
     for (engine::Label* label : {braveryToGetText, braveryToGetOutline, braveryToGetTutorial, braveryToGetOutlineTutorial})
-        if (label) label->text = toGet;
-    if (gemsText) gemsText->text = scene().Get<Notation>().Format(data->gems, "F0");
-    if (gemBoostText) gemBoostText->text = scene().Get<Notation>().Format(TotalBraveryBoost(), "F2") + "x";
+        toGetShown_.Write(label, {toGet, language}, [&] { return "+" + notation.Format(toGet, "F0") + " " + Tr("braveryText"); });
+    gemsShown_.Write(gemsText, {data->gems, language}, [&] { return notation.Format(data->gems, "F0"); });
+    if (gemBoostText) {
+        const HugeNumber boost = TotalBraveryBoost();
+        boostShown_.Write(gemBoostText, {boost, language}, [&] { return notation.Format(boost, "F2") + "x"; });
+    }
 }
 
 // B is a single-precision product.

@@ -8,6 +8,7 @@
 #include <array>
 #include <string>
 
+#include "core/cached_text.hpp"
 #include "engine/huge_number.hpp"
 #include "engine/scene.hpp"
 #include "engine/sequence.hpp"
@@ -74,4 +75,5 @@ private:
     std::string Tr(const char* key) const;
     void DescribeUpgrades();
     std::string descriptionLanguage_;
+    NumberText toGetShown_, gemsShown_, boostShown_;
 };
