@@ -14,18 +14,9 @@
 #include "engine/tween.hpp"
 #include "progression/upgrade_manager.hpp"
 
-namespace {
-
-// The main shop's seconds per time-boost level of the first three bosses.
-constexpr float UpgradeManager::*kTimeBoostPowers[] = {&UpgradeManager::lfTimeBoostPower,
-                                                       &UpgradeManager::scTimeBoostPower,
-                                                       &UpgradeManager::witchTimeBoostPower};
-
-}  // namespace
-
 float TimeBoostSeconds(const BossRow& boss, const PlayerData& data, const UpgradeManager* upgrade) {
     if (!boss.timeBoostLevel || !upgrade) return 0;
-    return upgrade->*kTimeBoostPowers[boss.index()] * static_cast<float>(data.*boss.timeBoostLevel);
+    return upgrade->TimeBoostOf(boss.id).Power * static_cast<float>(data.*boss.timeBoostLevel);
 }
 
 void BossFightManager::Update() {

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <stdexcept>
+#include <string>
 
 #include "bosses/boss_roster.hpp"
 #include "core/idle_game.hpp"
@@ -81,21 +83,36 @@ struct SingleTable {
     UpgradeManager::Hint hint;
 };
 
-// A boss's time boost: five levels, each lengthening its fights, sold while it lives.
-constexpr SingleTable TimeBoost(Boss boss, double gate) {
-    const BossRow& row = Roster(boss);
-    return {row.timeBoostLevel, 5, gate, row.alive, row.timeLeft, UpgradeManager::kHintBoss};
-}
+// The roster's rows that have a time boost, in its order.
+constexpr std::array<const BossRow*, UpgradeManager::kTimeBoosts> kTimeBoostBosses = [] {
+    std::array<const BossRow*, UpgradeManager::kTimeBoosts> rows{};
+    size_t n = 0;
+    for (const BossRow& row : kBosses)
+        if (row.timeBoostLevel) {
+            if (n == rows.size()) throw "more time boosts in the roster than UpgradeManager::kTimeBoosts";
+            rows[n++] = &row;
+        }
+    if (n != rows.size()) throw "fewer time boosts in the roster than UpgradeManager::kTimeBoosts";
+    return rows;
+}();
 
-// In the order of UpgradeManager::Single.
-const SingleTable kSingleTables[] = {
-    {&PlayerData::criticalChanceLevel, 1000, 1e9, nullptr, nullptr, UpgradeManager::kHintCritical},
-    {&PlayerData::boostChanceLevel, 1000, 1e16, nullptr, nullptr, UpgradeManager::kHintRandom},
-    TimeBoost(Boss::Longfingers, 1e7),
-    TimeBoost(Boss::Scarecrow, 1e10),
-    TimeBoost(Boss::Witch, 1000000000001.0),
-};
-static_assert(std::size(kSingleTables) == UpgradeManager::kSingles);
+// The price of a charm's first level: critical, random boost.
+constexpr double kCharmBases[] = {1000, 1e6};
+
+// In the order of UpgradeManager::Single: the charms, then a time boost per boss, five levels
+// each lengthening its fights, sold while it lives.
+const std::array<SingleTable, UpgradeManager::kSingles> kSingleTables = [] {
+    std::array<SingleTable, UpgradeManager::kSingles> tables{{
+        {&PlayerData::criticalChanceLevel, 1000, 1e9, nullptr, nullptr, UpgradeManager::kHintCritical},
+        {&PlayerData::boostChanceLevel, 1000, 1e16, nullptr, nullptr, UpgradeManager::kHintRandom},
+    }};
+    for (int i = 0; i < UpgradeManager::kTimeBoosts; ++i) {
+        const BossRow& row = *kTimeBoostBosses[static_cast<size_t>(i)];
+        tables[UpgradeManager::TimeBoostAt(i)] = {row.timeBoostLevel, 5, row.timeBoost.gate, row.alive, row.timeLeft,
+                                                  UpgradeManager::kHintBoss};
+    }
+    return tables;
+}();
 
 constexpr const char* kHintTweens[] = {
     "upgradeLevel",          "upgradeLevel_production", "upgradeLevel_clickCount",
@@ -124,13 +141,10 @@ void UpgradeManager::Start() {
     }
     clickCountCooldown = kClickCountCooldown;
     clickCooldown = {};
-    lfTimeBoostPower = 4;
-    scTimeBoostPower = 6;
-    witchTimeBoostPower = 6;
-    lfTimeBoostBaseCosts = 1e5;
-    scTimeBoostBaseCosts = 1e7;
-    witchTimeBoostBaseCosts = 1e9;
-    lfTimeBoostBaseScaling = F(1.12f);
+    for (size_t i = 0; i < timeBoosts.size(); ++i) {
+        const TimeBoostItem& item = kTimeBoostBosses[i]->timeBoost;
+        timeBoosts[i] = {item.power, item.baseCost, item.multiGrowth};
+    }
     thiefDiscount = {};
     ChangeBuyMode();
 }
@@ -187,27 +201,41 @@ void UpgradeManager::RunUpgrades() {
 
 int& UpgradeManager::SingleLevel(Single single) const { return data->*kSingleTables[single].level; }
 
-double UpgradeManager::SingleBase(Single single) const {
-    const double bases[] = {1000, 1e6, lfTimeBoostBaseCosts, scTimeBoostBaseCosts, witchTimeBoostBaseCosts};
-    return bases[single];
+const BossRow& UpgradeManager::TimeBoostBoss(int index) { return *kTimeBoostBosses.at(static_cast<size_t>(index)); }
+
+UpgradeManager::Single UpgradeManager::TimeBoostSingle(Boss boss) {
+    for (int i = 0; i < kTimeBoosts; ++i)
+        if (TimeBoostBoss(i).id == boss) return TimeBoostAt(i);
+    throw std::out_of_range("no time boost against " + std::string(Roster(boss).key));
 }
 
-// The multi-buy of Longfingers' time boost grows by its own factor; every other price doubles.
-double UpgradeManager::SingleMultiGrowth(Single single) const { return single == kLfTime ? lfTimeBoostBaseScaling : 2; }
+UpgradeManager::TimeBoost& UpgradeManager::TimeBoostOf(Boss boss) {
+    return timeBoosts[static_cast<size_t>(TimeBoostSingle(boss) - kFirstTimeBoost)];
+}
+
+const UpgradeManager::TimeBoost& UpgradeManager::TimeBoostOf(Boss boss) const {
+    return timeBoosts[static_cast<size_t>(TimeBoostSingle(boss) - kFirstTimeBoost)];
+}
+
+double UpgradeManager::SingleBase(Single single) const {
+    return single < kFirstTimeBoost ? kCharmBases[single] : timeBoosts[static_cast<size_t>(single - kFirstTimeBoost)].BaseCosts;
+}
+
+// A time boost's multi-buy grows by its own factor; the charms' prices double.
+double UpgradeManager::SingleMultiGrowth(Single single) const {
+    return single < kFirstTimeBoost ? 2 : timeBoosts[static_cast<size_t>(single - kFirstTimeBoost)].BaseScaling;
+}
 
 float UpgradeManager::SinglePower(Single single) const {
-    const float powers[] = {0, 0, lfTimeBoostPower, scTimeBoostPower, witchTimeBoostPower};
-    return powers[single];
+    return single < kFirstTimeBoost ? 0 : timeBoosts[static_cast<size_t>(single - kFirstTimeBoost)].Power;
 }
 
 HugeNumber UpgradeManager::SinglePrice(Single single) const { return Doubling(SingleBase(single), SingleLevel(single)); }
 
 HugeNumber UpgradeManager::critCost() const { return SinglePrice(kCritical); }
 HugeNumber UpgradeManager::boostCost() const { return SinglePrice(kRandomBoost); }
-double UpgradeManager::lfTimeBoostCost() const { return std::ldexp(lfTimeBoostBaseCosts, data->lfTimeBoostLevel); }
-double UpgradeManager::scTimeBoostCost() const { return std::ldexp(scTimeBoostBaseCosts, data->scTimeBoostLevel); }
-double UpgradeManager::witchTimeBoostCost() const {
-    return std::ldexp(witchTimeBoostBaseCosts, data->witchTimeBoostLevel);
+double UpgradeManager::TimeBoostCost(Boss boss) const {
+    return std::ldexp(TimeBoostOf(boss).BaseCosts, data->*Roster(boss).timeBoostLevel);
 }
 
 // --- Small handlers ------------------------------------------------------------------------------
@@ -415,8 +443,7 @@ Methods::AffordableSpan UpgradeManager::SingleCountSpan(Single single) const {
     return span;
 }
 
-// Several levels of the critical chance, the random boost chance or Longfingers' time boost,
-// with the same gate, boss and cap as the one-level buy.
+// Several levels of the critical chance, the random boost chance or a time boost, with the same gate, boss and cap as the one-level buy.
 void UpgradeManager::BuySingleMax(Single single) {
     const SingleTable& table = kSingleTables[single];
     const int n = SingleCount(single);

@@ -1,7 +1,7 @@
 #pragma once
-// The sanity upgrade shop: six tiered families (five tiers each) and five single upgrades, their
-// prices, the one-level and multi-level buys, the click-count payouts and the shop screen's
-// per-frame refresh.
+// The sanity upgrade shop: six tiered families (five tiers each) and the single upgrades (two
+// charms and a time boost per boss the roster gives one), their prices, the one-level and
+// multi-level buys, the click-count payouts and the shop screen's per-frame refresh.
 //
 // Lifetime: the tables are built when the shop starts and last as long as the scene. The levels
 // live in the player record (the only upgrade state that is saved); the shop mirrors them into
@@ -21,13 +21,18 @@ class IdleGame;
 class PlayerData;
 class BraveryManager;
 class PageManager;
+struct BossRow;
+enum class Boss;
 
 class UpgradeManager : public engine::Component {
 public:
     static constexpr int kTiers = 5;
     // The families, in the order the record and the buys visit them.
     enum Family : int { kClick, kProduction, kClickCount, kMonsterPenetration, kBloodPotion, kClickBoost, kFamilies };
-    enum Single : int { kCritical, kRandomBoost, kLfTime, kScTime, kWitchTime, kSingles };
+    // The single upgrades: the two charms, then the time boosts in roster order.
+    enum Single : int { kCritical, kRandomBoost, kFirstTimeBoost };
+    static constexpr int kTimeBoosts = 3;  // the bosses whose roster row has a time boost
+    static constexpr int kSingles = kFirstTimeBoost + kTimeBoosts;
     // The hint tabs that explain why a locked upgrade cannot be bought yet.
     enum Hint : int { kHintClick, kHintProduction, kHintClickCount, kHintDreadling, kHintBoost, kHintTap,
                       kHintCritical, kHintRandom, kHintBoss, kHints };
@@ -54,16 +59,26 @@ public:
     std::array<int, kTiers> clickCooldown{};       // taps since each tier's last payout
     std::array<HugeNumber, kTiers> thiefDiscount{};
 
-    float lfTimeBoostPower = 0, scTimeBoostPower = 0, witchTimeBoostPower = 0;  // fight seconds per level
-    double lfTimeBoostBaseCosts = 0, scTimeBoostBaseCosts = 0, witchTimeBoostBaseCosts = 0;
-    double lfTimeBoostBaseScaling = 0;  // read only by the multi-buy of Longfingers' time boost
+    // Per time boost, set from the roster when the shop starts (zero before).
+    struct TimeBoost {
+        float Power = 0;         // fight seconds per level
+        double BaseCosts = 0;    // price of the first level; the one-level buy doubles it per level
+        double BaseScaling = 0;  // growth of the price per level in the multi-buy
+    };
+    std::array<TimeBoost, kTimeBoosts> timeBoosts{};
+
+    // The boss of time boost index, and a boss's time boost as a single upgrade and its numbers
+    // (a boss without one throws std::out_of_range).
+    static const BossRow& TimeBoostBoss(int index);
+    static Single TimeBoostSingle(Boss boss);
+    static constexpr Single TimeBoostAt(int index) { return static_cast<Single>(kFirstTimeBoost + index); }
+    TimeBoost& TimeBoostOf(Boss boss);
+    const TimeBoost& TimeBoostOf(Boss boss) const;
 
     // Prices of the single upgrades' next level, computed on every read.
     HugeNumber critCost() const;
     HugeNumber boostCost() const;
-    double lfTimeBoostCost() const;
-    double scTimeBoostCost() const;
-    double witchTimeBoostCost() const;
+    double TimeBoostCost(Boss boss) const;
 
     // Scene pieces: the hints, the burst effect and its two anchors, the floating number of the
     // click-count payouts.
@@ -135,9 +150,7 @@ public:
     // One level of a single upgrade.
     void BuyCrit() { BuySingle(kCritical); }
     void BuyRandomBoost() { BuySingle(kRandomBoost); }
-    void BuyLfTimeBoost() { BuySingle(kLfTime); }
-    void BuyScTimeBoost() { BuySingle(kScTime); }
-    void BuyWitchTimeBoost() { BuySingle(kWitchTime); }
+    void BuyTimeBoost(Boss boss) { BuySingle(TimeBoostSingle(boss)); }
 
     // The buy mode's count of levels of a family tier.
     void BuyClickUpgradeMax(int index) { BuyTierMax(kClick, index); }
@@ -148,7 +161,7 @@ public:
     void ClickBoostMax(int index) { BuyTierMax(kClickBoost, index); }
     void BuyCritChangeMax() { BuySingleMax(kCritical); }
     void BuyBoostChangeMax() { BuySingleMax(kRandomBoost); }
-    void BuyLfTimeBoostMax() { BuySingleMax(kLfTime); }
+    void BuyTimeBoostMax(Boss boss) { BuySingleMax(TimeBoostSingle(boss)); }
 
     // How many levels a multi-buy press would buy now.
     HugeNumber BuyClickUpgradeMaxCount(int index) const { return TierBuyCount(kClick, index); }
@@ -159,7 +172,7 @@ public:
     HugeNumber BuyClickBoostMaxCount(int index) const { return TierBuyCount(kClickBoost, index); }
     HugeNumber BuyCritChangeMaxCount() const { return SingleBuyCount(kCritical); }
     HugeNumber BuyBoostChanceMaxCount() const { return SingleBuyCount(kRandomBoost); }
-    HugeNumber BuyLfTimeBoostMaxCount() const { return SingleBuyCount(kLfTime); }
+    HugeNumber BuyTimeBoostMaxCount(Boss boss) const { return SingleBuyCount(TimeBoostSingle(boss)); }
     // ⌊log_r(c × (r − 1) ÷ (b × r^k) + 1)⌋, checked against the price it would take.
     static HugeNumber CalculateBuyCount(HugeNumber c, HugeNumber r, HugeNumber b, HugeNumber k);
 

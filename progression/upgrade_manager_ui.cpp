@@ -4,6 +4,7 @@
 #include <optional>
 #include <utility>
 
+#include "bosses/boss_roster.hpp"
 #include "core/notation.hpp"
 #include "core/page_manager.hpp"
 #include "core/player_data.hpp"
@@ -132,25 +133,21 @@ void UpgradeManager::WriteSingleTexts() {
     showBuy(kRandomBoost);
     showCost(kRandomBoost, [&] { return notation.Format(boostCost(), "F0"); });
 
-    const struct {
-        Single single;
-        const char* bossKey;
-        float power;
-    } timeBoosts[] = {{kLfTime, "timeLongfingers", lfTimeBoostPower},
-                      {kScTime, "scarecrow", scTimeBoostPower},
-                      {kWitchTime, "timeMorgana", witchTimeBoostPower}};
-    for (const auto& boost : timeBoosts)
-        shown_->singles[boost.single].description.Show(singleWidgets[boost.single].description, boost.power, [&] {
-            return Tr("moreTime") + " " + Tr(boost.bossKey) + " (+" + notation.Plain(boost.power) + " " + Tr("seconds") + ")";
+    for (int i = 0; i < kTimeBoosts; ++i) {
+        const Single s = TimeBoostAt(i);
+        const float power = timeBoosts[static_cast<size_t>(i)].Power;
+        shown_->singles[s].description.Show(singleWidgets[s].description, power, [&] {
+            return Tr("moreTime") + " " + Tr(std::string(TimeBoostBoss(i).timeBoost.name)) + " (+" +
+                   notation.Plain(power) + " " + Tr("seconds") + ")";
         });
-    for (Single s : {kLfTime, kScTime, kWitchTime})
         showCost(s, [&] { return SingleLevel(s) >= 5 ? Tr("maxed") : notation.Format(SinglePrice(s), "F0"); });
-    for (Single s : {kLfTime, kScTime, kWitchTime, kCritical, kRandomBoost}) {
+    }
+    for (int i = 0; i < kSingles; ++i) {
+        const Single s = static_cast<Single>(i);
         const int level = SingleLevel(s);
         shown_->singles[s].level.Show(singleWidgets[s].amountText, level, [&] { return std::to_string(level); });
-    }
-    for (Single s : {kCritical, kRandomBoost, kLfTime, kScTime, kWitchTime})
         if (engine::Image* bar = singleWidgets[s].bar) bar->SetFillAmount(BarFill(SinglePrice(s), false));
+    }
 }
 
 void UpgradeManager::RunUpgradesUI() {

@@ -1,9 +1,12 @@
 // The sanity upgrade shop's look: a scrolling list of the six creature families, each a carousel
 // of its five tiers, then the charms (critical and random boost chance) and the time bought
-// against the first three Dreadlings. Every widget the shop writes carries its field's name and
+// against each boss that has a time boost. Every widget the shop writes carries its field's name and
 // every button the name of the call it makes.
+#include <cctype>
+#include <functional>
 #include <string>
 
+#include "bosses/boss_roster.hpp"
 #include "core/idle_game.hpp"
 #include "core/page_manager.hpp"
 #include "core/ui_kit.hpp"
@@ -16,7 +19,6 @@ namespace {
 
 using Shop = UpgradeManager;
 using TierCall = void (UpgradeManager::*)(int);
-using Call = void (UpgradeManager::*)();
 
 constexpr float kCardWidth = 1000;
 constexpr float kCardHeight = 430;
@@ -76,33 +78,39 @@ const FamilyLook kFamilyLooks[] = {
 
 struct SingleLook {
     Shop::Single single;
-    const char* titleKey;
-    const char* sprite;
-    const char* description;
-    const char* maxText;  // nullptr: no multi-buy on the screen
-    const char* costText;
-    const char* amountText;
-    const char* bar;
-    const char* buyName;
-    Call buy;
-    const char* buyMaxName;
-    Call buyMax;
+    std::string titleKey;
+    std::string sprite;
+    std::string description;
+    std::string maxText;  // empty: no multi-buy on the screen
+    std::string costText;
+    std::string amountText;
+    std::string bar;
+    std::string buyName;
+    std::function<void(Shop&)> buy;
+    std::string buyMaxName;
+    std::function<void(Shop&)> buyMax;
 };
 
-const SingleLook kSingleLooks[] = {
+const SingleLook kCharmLooks[] = {
     {Shop::kCritical, "charmCritical", "star", "criticalChanceText", "criticalChanceMaxText", "criticalChanceCostText",
      "criticalUpgradeAmountText", "criticalChanceBar", "BuyCrit", &Shop::BuyCrit, "BuyCritChangeMax",
      &Shop::BuyCritChangeMax},
     {Shop::kRandomBoost, "charmRandom", "diamond", "boostChanceText", "boostChanceMaxText", "boostChanceCostText",
      "randomBoostUpgradeAmountText", "boostChanceBar", "BuyRandomBoost", &Shop::BuyRandomBoost, "BuyBoostChangeMax",
      &Shop::BuyBoostChangeMax},
-    {Shop::kLfTime, "timeLongfingers", "hand", "lfTimeBoostText", nullptr, "lfCostText", "lfUpgradeAmountText",
-     "lfTimeBoostBar", "BuyLfTimeBoost", &Shop::BuyLfTimeBoost, nullptr, nullptr},
-    {Shop::kScTime, "timeScarecrow", "sheaf", "scTimeBoostText", nullptr, "scCostText", "scUpgradeAmountText",
-     "scTimeBoostBar", "BuyScTimeBoost", &Shop::BuyScTimeBoost, nullptr, nullptr},
-    {Shop::kWitchTime, "timeMorgana", "witch", "witchTimeBoostText", nullptr, "witchCostText",
-     "witchUpgradeAmountText", "witchTimeBoostBar", "BuyWitchTimeBoost", &Shop::BuyWitchTimeBoost, nullptr, nullptr},
 };
+
+// A time boost's row takes its names from the boss's time stem: lf gives lfTimeBoostText,
+// lfCostText, lfUpgradeAmountText, lfTimeBoostBar and the button BuyLfTimeBoost.
+SingleLook TimeBoostLook(int index) {
+    const BossRow& boss = Shop::TimeBoostBoss(index);
+    const std::string stem(boss.timeStem);
+    std::string call = "Buy" + stem + "TimeBoost";
+    call[3] = static_cast<char>(std::toupper(static_cast<unsigned char>(call[3])));
+    return {Shop::TimeBoostAt(index), std::string(boss.timeBoost.title), std::string(boss.timeBoost.icon),
+            stem + "TimeBoostText", "", stem + "CostText", stem + "UpgradeAmountText", stem + "TimeBoostBar", call,
+            [id = boss.id](Shop& shop) { shop.BuyTimeBoost(id); }, "", nullptr};
+}
 
 engine::Node& Box(engine::Scene& scene, engine::Node* parent, const std::string& name, engine::Rect r,
                   engine::Color color, float corner = theme::kCorner) {
@@ -251,7 +259,7 @@ void FamilyCard(engine::Scene& scene, engine::Node& content, Shop& shop, IdleGam
 
 void SingleRow(engine::Scene& scene, engine::Node& parent, Shop& shop, const SingleLook& look, float y) {
     Shop::SingleWidgets& w = shop.singleWidgets[look.single];
-    engine::Node& row = Box(scene, &parent, std::string(look.buyName) + "Row",
+    engine::Node& row = Box(scene, &parent, look.buyName + "Row",
                             {(engine::kCanvasWidth - kCardWidth) / 2, y, kCardWidth, kRowHeight}, theme::kPanel);
     Sprite(scene, &row, "icon", look.sprite, {30, 40, 140, 140}, theme::kCandle);
     TextAt(scene, &row, "title", {200, 8, 520, 56}, theme::kTextSize, theme::kBloodRed, engine::TextAlign::Left,
@@ -265,14 +273,12 @@ void SingleRow(engine::Scene& scene, engine::Node& parent, Shop& shop, const Sin
     w.bar = &Bar(scene, &row, look.bar, {200, 122, kCardWidth - 230, 22});
     const float buttonWidth = (kCardWidth - 230 - 20) / 2;
     Shop* s = &shop;
-    const Call buy = look.buy;
-    engine::Button& one = ButtonAt(scene, &row, look.buyName, {200, 158, buttonWidth, 80}, [s, buy] { (s->*buy)(); });
+    engine::Button& one = ButtonAt(scene, &row, look.buyName, {200, 158, buttonWidth, 80}, [s, buy = look.buy] { buy(*s); });
     w.costText = &TextAt(scene, &one.node(), look.costText, {0, 0, buttonWidth, 80}, theme::kTextSize, theme::kCandle,
                          engine::TextAlign::Center);
-    if (look.maxText) {
-        const Call buyMax = look.buyMax;
+    if (!look.maxText.empty()) {
         engine::Button& many = ButtonAt(scene, &row, look.buyMaxName, {220 + buttonWidth, 158, buttonWidth, 80},
-                                        [s, buyMax] { (s->*buyMax)(); }, {0.22f, 0.08f, 0.12f, 1});
+                                        [s, buyMax = look.buyMax] { buyMax(*s); }, {0.22f, 0.08f, 0.12f, 1});
         w.maxText = &TextAt(scene, &many.node(), look.maxText, {0, 0, buttonWidth, 80}, theme::kSmallSize + 2,
                             theme::kPaleText, engine::TextAlign::Center);
     }
@@ -346,8 +352,8 @@ engine::Node& BuildUpgradeScreen(engine::Scene& scene, engine::Node& canvas, Idl
     SectionTitle(scene, content, "charmsTitle", "charmsTitle", y, shop, 6);
     y += 96;
     for (int s = 0; s < 2; ++s) {
-        SingleRow(scene, content, shop, kSingleLooks[s], y);
-        engine::Node* row = content.Find(std::string(kSingleLooks[s].buyName) + "Row");
+        SingleRow(scene, content, shop, kCharmLooks[s], y);
+        engine::Node* row = content.Find(kCharmLooks[s].buyName + "Row");
         const bool critical = s == 0;
         shop.hints[critical ? Shop::kHintCritical : Shop::kHintRandom] =
             HintTab(scene, *row, critical ? "criticalPercentTab" : "rndPercentTab",
@@ -357,11 +363,13 @@ engine::Node& BuildUpgradeScreen(engine::Scene& scene, engine::Node& canvas, Idl
     }
     SectionTitle(scene, content, "timeTitle", "timeTitle", y, shop, 7);
     y += 96;
-    engine::Node& time = Empty(scene, &content, "timeBoosts", {0, y, engine::kCanvasWidth, 3 * (kRowHeight + kGap)});
-    for (int s = 2; s < 5; ++s) SingleRow(scene, time, shop, kSingleLooks[s], static_cast<float>(s - 2) * (kRowHeight + kGap));
+    const float timeHeight = Shop::kTimeBoosts * (kRowHeight + kGap);
+    engine::Node& time = Empty(scene, &content, "timeBoosts", {0, y, engine::kCanvasWidth, timeHeight});
+    for (int i = 0; i < Shop::kTimeBoosts; ++i)
+        SingleRow(scene, time, shop, TimeBoostLook(i), static_cast<float>(i) * (kRowHeight + kGap));
     shop.hints[Shop::kHintBoss] = HintTab(scene, time, "bossPercentTab", "bossPercentText", "upgradeLevel_boss",
                                           {240, kRowHeight - 60, kCardWidth - 280, 110});
-    y += 3 * (kRowHeight + kGap);
+    y += timeHeight;
     TextAt(scene, &content, "sanityHeldCaption", {60, y, 520, 80}, theme::kSmallSize, theme::kDimText,
            engine::TextAlign::Right, "sanityHeld");
     shop.currentSanityTexts[8] = &TextAt(scene, &content, "currentSanityText", {600, y, 420, 80}, theme::kSmallSize,

@@ -134,7 +134,7 @@ TEST_F(BossFight, LongfingersFromOpeningToHisDeath) {
 TEST_F(BossFight, TimeOutResetsTheAttemptByTheTable) {
     data().timePerkLvl1 = 5;
     data().witchTimeBoostLevel = 2;
-    scene().FindObjectOfType<UpgradeManager>()->witchTimeBoostPower = 6;
+    scene().FindObjectOfType<UpgradeManager>()->TimeBoostOf(Boss::Witch).Power = 6;
     data().morgana_chainUpgradeLevel = 1;
     data().reflex_mirrorUpgradeLevel = 2;
     data().friend_madnessUpgradeLevel = 1;

@@ -74,8 +74,8 @@ TEST_F(RewardedVideo, AVideoWatchedToTheEndPutsEveryFightBackAtItsStart) {
         Boss boss;
         float cooldown, health;
     } cases[] = {
-        {Boss::Longfingers, 7 + 120 + upgrade.lfTimeBoostPower * 2, 1e4f},
-        {Boss::Scarecrow, 7 + 120 + upgrade.scTimeBoostPower, 1e5f},
+        {Boss::Longfingers, 7 + 120 + upgrade.TimeBoostOf(Boss::Longfingers).Power * 2, 1e4f},
+        {Boss::Scarecrow, 7 + 120 + upgrade.TimeBoostOf(Boss::Scarecrow).Power, 1e5f},
         {Boss::Witch, 127, 5e5f},
         {Boss::Dracula, 127, 7.5e6f},
         {Boss::Edward, 127, 1.25e8f},  // the door halves it
@@ -90,7 +90,7 @@ TEST_F(RewardedVideo, AVideoWatchedToTheEndPutsEveryFightBackAtItsStart) {
         EXPECT_EQ(d.*row.cooldown, c.cooldown) << row.key;
         EXPECT_EQ(d.*row.health, c.health) << row.key;
     }
-    EXPECT_GT(upgrade.lfTimeBoostPower, 0);
+    EXPECT_GT(upgrade.TimeBoostOf(Boss::Longfingers).Power, 0);
     for (const BossRow& row : kBosses) {
         if (row.id == Boss::Friend) {
             EXPECT_EQ(d.*row.cooldown, 3) << "the Friend's fight is its own";

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <stdexcept>
 
+#include "bosses/boss_roster.hpp"
 #include "tests/progression/shop_fixture.hpp"
 
 namespace {
@@ -33,7 +35,7 @@ TEST_F(UpgradeBuyTest, AFreshRecordPricesEveryTierAtItsBasePrice) {
     EXPECT_EQ(data().monsterPenetration, HugeNumber(0));
     EXPECT_EQ(shop().critCost(), HugeNumber(1000));
     EXPECT_EQ(shop().boostCost(), HugeNumber(1e6));
-    EXPECT_EQ(shop().witchTimeBoostCost(), 1e9);
+    EXPECT_EQ(shop().TimeBoostCost(Boss::Witch), 1e9);
 }
 
 TEST_F(UpgradeBuyTest, PricesFollowTheLevelsEveryFrame) {
@@ -48,7 +50,7 @@ TEST_F(UpgradeBuyTest, PricesFollowTheLevelsEveryFrame) {
     EXPECT_NEAR(shop().families[Shop::kBloodPotion].Cost[3].ToDouble(), 1e12 * std::pow(1.35, 3), 1e3);
     EXPECT_EQ(data().monsterPenetration, HugeNumber(1003));
     EXPECT_EQ(shop().critCost(), HugeNumber(1024000));
-    EXPECT_EQ(shop().lfTimeBoostCost(), 1.6e6);
+    EXPECT_EQ(shop().TimeBoostCost(Boss::Longfingers), 1.6e6);
     // With "the thief" each production level costs 85 % of its plain price.
     data().theThiefIsBought = true;
     Frames(1);
@@ -180,7 +182,8 @@ TEST_F(UpgradeBuyTest, APressKeepsLevelsChangedEarlierInTheFrame) {
 
 struct SingleCase {
     const char* what;
-    void (Shop::*buy)();
+    void (*buy)(Shop&);
+    int PlayerData::*level;
     void (*setup)(PlayerData&);
     double coins, collected;
     std::vector<std::string> sounds;
@@ -189,15 +192,10 @@ struct SingleCase {
     double coinsAfter;
 };
 
-class SingleBuyTable : public ShopFixture, public ::testing::WithParamInterface<SingleCase> {};
+constexpr void (*kCrit)(Shop&) = [](Shop& s) { s.BuyCrit(); };
+constexpr void (*kLongfingersTime)(Shop&) = [](Shop& s) { s.BuyTimeBoost(Boss::Longfingers); };
 
-int& LevelOf(PlayerData& d, void (Shop::*buy)()) {
-    if (buy == &Shop::BuyCrit) return d.criticalChanceLevel;
-    if (buy == &Shop::BuyRandomBoost) return d.boostChanceLevel;
-    if (buy == &Shop::BuyLfTimeBoost) return d.lfTimeBoostLevel;
-    if (buy == &Shop::BuyScTimeBoost) return d.scTimeBoostLevel;
-    return d.witchTimeBoostLevel;
-}
+class SingleBuyTable : public ShopFixture, public ::testing::WithParamInterface<SingleCase> {};
 
 TEST_P(SingleBuyTable, OneLevelPerPress) {
     const SingleCase& t = GetParam();
@@ -205,43 +203,44 @@ TEST_P(SingleBuyTable, OneLevelPerPress) {
     Give(t.coins, t.collected);
     if (t.setup) t.setup(data());
     bool saved = false;
-    EXPECT_EQ(Sounds([&] { saved = Saves([&] { (shop().*t.buy)(); }); }), t.sounds);
+    EXPECT_EQ(Sounds([&] { saved = Saves([&] { t.buy(shop()); }); }), t.sounds);
     EXPECT_EQ(saved, t.saves);
-    EXPECT_EQ(LevelOf(data(), t.buy), t.levelAfter);
+    EXPECT_EQ(data().*t.level, t.levelAfter);
     EXPECT_NEAR(data().coins.ToDouble(), t.coinsAfter, 1e-6 * std::max(1.0, t.coinsAfter));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, SingleBuyTable,
     ::testing::Values(
-        SingleCase{"crit", &Shop::BuyCrit, nullptr, 1000, 1e9, kBuy, true, 1, 0},
-        SingleCase{"crit one short", &Shop::BuyCrit, nullptr, 999, 1e9, kNegative, false, 0, 999},
-        SingleCase{"crit at its cap", &Shop::BuyCrit, [](PlayerData& d) { d.criticalChanceLevel = 1000; }, 1e300, 1e300,
+        SingleCase{"crit", kCrit, &PlayerData::criticalChanceLevel, nullptr, 1000, 1e9, kBuy, true, 1, 0},
+        SingleCase{"crit one short", kCrit, &PlayerData::criticalChanceLevel, nullptr, 999, 1e9, kNegative, false, 0, 999},
+        SingleCase{"crit at its cap", kCrit, &PlayerData::criticalChanceLevel, [](PlayerData& d) { d.criticalChanceLevel = 1000; }, 1e300, 1e300,
                    kNegative, false, 1000, 1e300},
-        SingleCase{"boost below its gate", &Shop::BuyRandomBoost, nullptr, 1e20, 1e15, kNegative, false, 0, 1e20},
-        SingleCase{"longfingers at five", &Shop::BuyLfTimeBoost, [](PlayerData& d) { d.lfTimeBoostLevel = 5; }, 1e20,
+        SingleCase{"boost below its gate", [](Shop& s) { s.BuyRandomBoost(); }, &PlayerData::boostChanceLevel, nullptr, 1e20, 1e15, kNegative, false, 0, 1e20},
+        SingleCase{"longfingers at five", kLongfingersTime, &PlayerData::lfTimeBoostLevel, [](PlayerData& d) { d.lfTimeBoostLevel = 5; }, 1e20,
                    1e20, kNegative, false, 5, 1e20},
-        SingleCase{"longfingers dead", &Shop::BuyLfTimeBoost, [](PlayerData& d) { d.longFingerisAlive = false; }, 1e20,
+        SingleCase{"longfingers dead", kLongfingersTime, &PlayerData::lfTimeBoostLevel, [](PlayerData& d) { d.longFingerisAlive = false; }, 1e20,
                    1e20, kNegative, false, 0, 1e20},
-        SingleCase{"scarecrow", &Shop::BuyScTimeBoost, [](PlayerData& d) { d.scTimeBoostLevel = 2; }, 1e9, 1e10, kBuy,
+        SingleCase{"scarecrow", [](Shop& s) { s.BuyTimeBoost(Boss::Scarecrow); }, &PlayerData::scTimeBoostLevel,
+                   [](PlayerData& d) { d.scTimeBoostLevel = 2; }, 1e9, 1e10, kBuy,
                    true, 3, 1e9 - 4e7},
-        SingleCase{"witch", &Shop::BuyWitchTimeBoost, nullptr, 1e9, 1000000000001.0, kBuy, true, 1, 0}),
+        SingleCase{"witch", [](Shop& s) { s.BuyTimeBoost(Boss::Witch); }, &PlayerData::witchTimeBoostLevel, nullptr, 1e9, 1000000000001.0, kBuy, true, 1, 0}),
     CaseName<::testing::TestParamInfo<SingleCase>>);
 
 TEST_F(UpgradeBuyTest, SingleHintsShowTheMissingSanityAndHideOncePastTheGate) {
     Give(1e20, 1e12);
-    shop().BuyWitchTimeBoost();
+    shop().BuyTimeBoost(Boss::Witch);
     EXPECT_TRUE(hintShown(Shop::kHintBoss));
     EXPECT_EQ(hintText(Shop::kHintBoss), "1 more sanity gathered in all before I dare...");
     // A capped press changes nothing at all, not even the tab.
     data().witchTimeBoostLevel = 5;
     data().coinsCollected = HugeNumber(1e13);
-    shop().BuyWitchTimeBoost();
+    shop().BuyTimeBoost(Boss::Witch);
     EXPECT_TRUE(hintShown(Shop::kHintBoss));
     // Past the gate but short of the price: the tab goes, the press is refused.
     data().witchTimeBoostLevel = 0;
     data().coins = HugeNumber(1);
-    EXPECT_EQ(Sounds([&] { shop().BuyWitchTimeBoost(); }), kNegative);
+    EXPECT_EQ(Sounds([&] { shop().BuyTimeBoost(Boss::Witch); }), kNegative);
     EXPECT_FALSE(hintShown(Shop::kHintBoss));
 }
 
@@ -278,13 +277,29 @@ TEST_F(UpgradeBuyTest, AHintFollowsWhatItCountsAndGoesOnceItsBuyOpens) {
 
 TEST_F(UpgradeBuyTest, TimeBoostsLengthenTheFightUnderWay) {
     Give(1e20, 1e20);
-    const float lf = data().lfTimeLeft, sc = data().scTimeLeft, witch = data().witchTimeLeft;
-    shop().BuyLfTimeBoost();
-    shop().BuyScTimeBoost();
-    shop().BuyWitchTimeBoost();
-    EXPECT_EQ(data().lfTimeLeft, lf + 4);
-    EXPECT_EQ(data().scTimeLeft, sc + 6);
-    EXPECT_EQ(data().witchTimeLeft, witch + 6);
+    const std::pair<Boss, float> seconds[] = {{Boss::Longfingers, 4}, {Boss::Scarecrow, 6}, {Boss::Witch, 6}};
+    for (const auto& [boss, added] : seconds) {
+        const float before = data().*Roster(boss).timeLeft;
+        shop().BuyTimeBoost(boss);
+        EXPECT_EQ(data().*Roster(boss).timeLeft, before + added) << Roster(boss).key;
+    }
+}
+
+// The time boosts are the roster's: its rows with a time boost, in its order; a boss without one
+// has none to buy, price or lengthen.
+TEST_F(UpgradeBuyTest, TimeBoostsAreTheRostersRowsWithOne) {
+    int index = 0;
+    for (const BossRow& boss : kBosses) {
+        if (!boss.timeBoostLevel) {
+            EXPECT_THROW(Shop::TimeBoostSingle(boss.id), std::out_of_range) << boss.key;
+            continue;
+        }
+        EXPECT_EQ(Shop::TimeBoostSingle(boss.id), Shop::TimeBoostAt(index)) << boss.key;
+        EXPECT_EQ(&Shop::TimeBoostBoss(index), &boss);
+        ++index;
+    }
+    EXPECT_EQ(index, Shop::kTimeBoosts);
+    EXPECT_THROW(shop().BuyTimeBoost(Boss::Dracula), std::out_of_range);
 }
 
 TEST_F(UpgradeBuyTest, ClickCountTiersPayOnTheirCountOfTaps) {

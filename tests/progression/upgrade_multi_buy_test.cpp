@@ -2,6 +2,7 @@
 // counts the screen shows beside them.
 #include <gtest/gtest.h>
 
+#include "bosses/boss_roster.hpp"
 #include "tests/progression/shop_fixture.hpp"
 
 namespace {
@@ -158,7 +159,7 @@ TEST_F(MultiBuyTest, LongfingersTimeInSeveralLevels) {
         data().longFingerisAlive = c.alive;
         Give(1e20, c.collected);
         const float before = data().lfTimeLeft;
-        const bool saved = Saves([&] { shop().BuyLfTimeBoostMax(); });
+        const bool saved = Saves([&] { shop().BuyTimeBoostMax(Boss::Longfingers); });
         EXPECT_EQ(data().lfTimeBoostLevel, c.levelAfter) << c.mode << " " << c.from;
         EXPECT_EQ(data().lfTimeLeft, before + 4.0f * static_cast<float>(c.levelAfter - c.from));
         EXPECT_EQ(saved, c.levelAfter != c.from);

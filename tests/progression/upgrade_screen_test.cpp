@@ -3,6 +3,7 @@
 
 #include <functional>
 
+#include "bosses/boss_roster.hpp"
 #include "core/notation.hpp"
 #include "core/page_manager.hpp"
 #include "engine/localization.hpp"
@@ -141,12 +142,12 @@ TEST_F(UpgradeScreenTest, TimeBoostsAtFiveShowMaxButKeepTheirBar) {
     data().coins = HugeNumber(1.6e6);  // half of 1e5 × 32
     data().criticalLevel = 2;
     Frames(1);
-    const auto& lf = shop().singleWidgets[Shop::kLfTime];
+    const auto& lf = shop().singleWidgets[Shop::TimeBoostSingle(Boss::Longfingers)];
     EXPECT_EQ(lf.costText->text, "Max");
     EXPECT_FLOAT_EQ(lf.bar->fillAmount(), 0.5f);
     EXPECT_EQ(lf.description->text, "More time against Longfingers (+4 seconds)");
-    EXPECT_EQ(shop().singleWidgets[Shop::kScTime].description->text, "More time against the Scarecrow (+6 seconds)");
-    EXPECT_EQ(shop().singleWidgets[Shop::kScTime].costText->text, "10.00M");
+    EXPECT_EQ(shop().singleWidgets[Shop::TimeBoostSingle(Boss::Scarecrow)].description->text, "More time against the Scarecrow (+6 seconds)");
+    EXPECT_EQ(shop().singleWidgets[Shop::TimeBoostSingle(Boss::Scarecrow)].costText->text, "10.00M");
     EXPECT_EQ(shop().singleWidgets[Shop::kCritical].description->text.rfind("156x ", 0), 0u);
     EXPECT_EQ(shop().singleWidgets[Shop::kCritical].amountText->text, "0");
 }
