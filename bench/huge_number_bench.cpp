@@ -52,7 +52,8 @@ const Inputs& Data() {
 
 // Each pass sums what the operation gives, as the JavaScript side does, so that no result can be
 // dropped and both sides pay for consuming it alike. The pass stands for a caller's loop over many
-// numbers: it runs on the chosen instruction-set path.
+// numbers: it runs on the chosen instruction-set path, and an operation with a form for each path
+// takes the one of the path it runs on.
 double Consume(HugeNumber x) { return x.mantissa; }
 double Consume(double x) { return x; }
 int Consume(bool x) { return x ? 1 : 0; }
@@ -61,9 +62,9 @@ template <typename Op>
 void Run(benchmark::State& state, Op op) {
     const Inputs& in = Data();
     for (auto _ : state) {
-        const auto sum = OnChosenCpuPath([&] {
-            decltype(Consume(op(in, 0))) sum = 0;
-            for (int i = 0; i < kCount; ++i) sum += Consume(op(in, i));
+        const auto sum = OnChosenCpuPath([&](auto path) {
+            decltype(Consume(op(in, 0, path))) sum = 0;
+            for (int i = 0; i < kCount; ++i) sum += Consume(op(in, i, path));
             return sum;
         });
         benchmark::DoNotOptimize(sum);
@@ -71,17 +72,21 @@ void Run(benchmark::State& state, Op op) {
     state.SetItemsProcessed(state.iterations() * kCount);
 }
 
-void Add(benchmark::State& s) { Run(s, [](const Inputs& in, int i) { return in.a[i] + in.b[i]; }); }
-void Multiply(benchmark::State& s) { Run(s, [](const Inputs& in, int i) { return in.a[i] * in.b[i]; }); }
-void Divide(benchmark::State& s) { Run(s, [](const Inputs& in, int i) { return in.a[i] / in.b[i]; }); }
-void Compare(benchmark::State& s) { Run(s, [](const Inputs& in, int i) { return in.a[i] < in.b[i]; }); }
-void Pow(benchmark::State& s) {
-    Run(s, [](const Inputs& in, int i) { return HugeNumber::Pow(in.growth[i], in.level[i]); });
+void Add(benchmark::State& s) { Run(s, [](const Inputs& in, int i, auto) { return in.a[i] + in.b[i]; }); }
+void Multiply(benchmark::State& s) { Run(s, [](const Inputs& in, int i, auto) { return in.a[i] * in.b[i]; }); }
+void Divide(benchmark::State& s) { Run(s, [](const Inputs& in, int i, auto) { return in.a[i] / in.b[i]; }); }
+void Compare(benchmark::State& s) {
+    Run(s, [](const Inputs& in, int i, auto path) { return HugeNumber::Less(in.a[i], in.b[i], path); });
 }
-void Log10(benchmark::State& s) { Run(s, [](const Inputs& in, int i) { return HugeNumber::Log10(in.a[i]); }); }
+void Pow(benchmark::State& s) {
+    Run(s, [](const Inputs& in, int i, auto) { return HugeNumber::Pow(in.growth[i], in.level[i]); });
+}
+void Log10(benchmark::State& s) {
+    Run(s, [](const Inputs& in, int i, auto path) { return HugeNumber::Log10(in.a[i], path); });
+}
 // Price of buying count levels from level: base * growth^level * (growth^count - 1) / (growth - 1).
 void MultiBuy(benchmark::State& s) {
-    Run(s, [](const Inputs& in, int i) {
+    Run(s, [](const Inputs& in, int i, auto) {
         const HugeNumber r = in.growth[i];
         return in.base[i] * HugeNumber::Pow(r, in.level[i]) * (HugeNumber::Pow(r, in.count[i]) - 1) / (r - 1);
     });

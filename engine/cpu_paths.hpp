@@ -5,6 +5,7 @@
 // build never fuses a multiply and an add into one rounding (CMakeLists.txt: -ffp-contract=off),
 // so every path gives the same bits.
 #include <string_view>
+#include <type_traits>
 
 enum class CpuPath { Baseline, V2, V3 };
 
@@ -17,24 +18,39 @@ CpuPath FastestCpuPath();
 // Tests and benchmarks: runs the loops on path from now on (nothing if the processor lacks it).
 void ChooseCpuPath(CpuPath path);
 
+// A path as a type. A body that takes one is compiled with the path it runs on, so that it can
+// use the form of an operation that suits that path (HugeNumber::Less, HugeNumber::Log10).
+template <CpuPath P>
+using CpuPathTag = std::integral_constant<CpuPath, P>;
+
 namespace cpu_path_detail {
+template <CpuPath P, typename Body>
+decltype(auto) Call(Body& body) {
+    if constexpr (std::is_invocable_v<Body&, CpuPathTag<P>>)
+        return body(CpuPathTag<P>{});
+    else
+        return body();
+}
 // Flattened, so that body and everything it calls inline are compiled for each path.
 template <typename Body>
 [[gnu::flatten]] decltype(auto) RunBaseline(Body& body) {
-    return body();
+    return Call<CpuPath::Baseline>(body);
 }
 template <typename Body>
 [[gnu::flatten, gnu::target("arch=x86-64-v2")]] decltype(auto) RunV2(Body& body) {
-    return body();
+    return Call<CpuPath::V2>(body);
 }
+// With the vectoriser's full cost model rather than -O2's cheapest, which leaves a loop with any
+// choice in it unvectorised.
 template <typename Body>
-[[gnu::flatten, gnu::target("arch=x86-64-v3")]] decltype(auto) RunV3(Body& body) {
-    return body();
+[[gnu::flatten, gnu::target("arch=x86-64-v3"), gnu::optimize("vect-cost-model=dynamic")]]
+decltype(auto) RunV3(Body& body) {
+    return Call<CpuPath::V3>(body);
 }
 }  // namespace cpu_path_detail
 
-// body(), compiled for the chosen path. Meant for loops and call sequences over many numbers:
-// the choice costs a load and a branch.
+// body(), or body(CpuPathTag<path>{}) if it takes one, compiled for the chosen path. Meant for
+// loops and call sequences over many numbers: the choice costs a load and a branch.
 template <typename Body>
 decltype(auto) OnChosenCpuPath(Body&& body) {
     switch (ChosenCpuPath()) {

@@ -34,6 +34,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include "engine/cpu_paths.hpp"
 #include "engine/huge_number_table.hpp"
 
 struct HugeNumber {
@@ -119,6 +120,22 @@ struct HugeNumber {
         const double weight = a.mantissa * b.mantissa > 0 ? -16.0 : 0.0;
         return static_cast<double>(a.exponent - b.exponent) * weight + (a.mantissa - b.mantissa) < 0;
     }
+    // a < b in the form that suits a loop on path P (engine/cpu_paths.hpp). From AVX2 on, one
+    // without branches, which the vectoriser takes four numbers at a time; below it, operator<'s,
+    // whose branch costs less there than computing every case.
+    template <CpuPath P>
+    static constexpr bool Less(HugeNumber a, HugeNumber b, CpuPathTag<P>) {
+        if constexpr (P < CpuPath::V3) {
+            return a < b;
+        } else {
+            // Two numbers of one sign: the exponent decides unless equal (in reverse for negative
+            // numbers, by its complement). Otherwise, or with a zero, the mantissas decide.
+            const std::int64_t gap = a.exponent - b.exponent;
+            const std::int64_t reverse = std::bit_cast<std::int64_t>(a.mantissa) >> 63;
+            const bool byExponent = (a.mantissa * b.mantissa > 0) & (gap != 0);
+            return (byExponent & ((gap ^ reverse) < 0)) | (!byExponent & (a.mantissa < b.mantissa));
+        }
+    }
     friend constexpr bool operator>(HugeNumber a, HugeNumber b) { return b < a; }
     friend constexpr bool operator<=(HugeNumber a, HugeNumber b) { return !(b < a); }
     friend constexpr bool operator>=(HugeNumber a, HugeNumber b) { return !(a < b); }
@@ -146,6 +163,14 @@ struct HugeNumber {
         if (!plain) [[unlikely]]
             return Log10Careful(x);
         return Log10OfMantissa(x.mantissa, static_cast<double>(x.exponent));
+    }
+    // Log10(x) in the form that suits a loop on path P: from AVX2 on, one without branches.
+    template <CpuPath P>
+    static double Log10(const HugeNumber& x, CpuPathTag<P>) {
+        if constexpr (P < CpuPath::V3)
+            return Log10(x);
+        else
+            return Log10Unbranched(x);
     }
     static double Log2(HugeNumber x);
     static double Log(HugeNumber x, HugeNumber base);
@@ -218,17 +243,46 @@ private:
     // below m (huge_number_table.hpp). The second part, in x = log10(e) x d / c < 0.00085, is
     // x + x^2 (b2 + b3 x + b4 x^2 + b5 x^3), fit over one step to within 4e-21 (so that the
     // logarithms of mantissas near 1 keep their last digits too) and exact at the step.
+    // kVectors: for the vectoriser, which has no conversion of int64 to double before AVX-512.
+    template <bool kVectors = false>
     static double Log10OfMantissa(double m, double whole = 0) {
         using namespace huge_number_detail;
         const std::uint64_t bits = std::bit_cast<std::uint64_t>(m);
         constexpr int kShift = 52 - kLogStepBits;
         const std::uint64_t step = (bits >> kShift) - (std::bit_cast<std::uint64_t>(1.0) >> kShift);
         const auto rest = static_cast<std::int64_t>(bits & ((std::uint64_t{1} << kShift) - 1));
-        const double x = static_cast<double>(rest) * kLogScales[step & ((1 << kLogStepBits) - 1)];
+        const double x = (kVectors ? SmallToDouble(rest) : static_cast<double>(rest)) *
+                         kLogScales[step & ((1 << kLogStepBits) - 1)];
         constexpr double b2 = -1.1512925464962087, b3 = 1.7672993632272822, b4 = -3.051997606191883,
                          b5 = 5.597287225238072;
         const double x2 = x * x;
         return (whole + kLog10Steps[step]) + (x + x2 * ((b2 + b3 * x) + x2 * (b4 + b5 * x)));
+    }
+    // A whole number |i| < 2^51 as a double, exactly, through the bits of 1.5 x 2^52 + i.
+    static constexpr double SmallToDouble(std::int64_t i) {
+        constexpr double kOffset = 0x1.8p52;
+        return std::bit_cast<double>(std::bit_cast<std::int64_t>(kOffset) + i) - kOffset;
+    }
+    // a where mask is all ones, b where it is zero; Mask(true) is all ones.
+    static constexpr std::uint64_t Mask(bool on) { return 0 - static_cast<std::uint64_t>(on); }
+    static constexpr std::uint64_t Pick(std::uint64_t mask, std::uint64_t a, std::uint64_t b) {
+        return (a & mask) | (b & ~mask);
+    }
+    // Log10 with Log10Careful's cases chosen by masks rather than branches, for the vectoriser.
+    static double Log10Unbranched(const HugeNumber& x) {
+        constexpr std::uint64_t one = std::bit_cast<std::uint64_t>(1.0);
+        const std::uint64_t bits = std::bit_cast<std::uint64_t>(x.mantissa);
+        const std::uint64_t positive = Mask(static_cast<std::int64_t>(bits) > 0);
+        // A zero or negative mantissa reads 1's steps of the tables, and its result is dropped.
+        const double whole = SmallToDouble(x.exponent);
+        const double log = Log10OfMantissa<true>(std::bit_cast<double>(Pick(positive, bits, one)), whole);
+        // The floor of the logarithm must stay the exponent: else the neighbour of whole + 1 below it.
+        const double next = whole + 1;
+        const std::uint64_t nextBits = std::bit_cast<std::uint64_t>(next);
+        const std::uint64_t beneath = Pick(Mask(next > 0), nextBits - 1, (nextBits | kSignBit) + 1);
+        const std::uint64_t kept = Pick(Mask(log < next), std::bit_cast<std::uint64_t>(log), beneath);
+        constexpr std::uint64_t lowest = std::bit_cast<std::uint64_t>(-static_cast<double>(kMaxExponent));
+        return std::bit_cast<double>(Pick(positive, kept, lowest));
     }
     // The out-of-line paths read only their arguments and the tables (pure: callers keep what they
     // loaded from memory across a call).

@@ -20,6 +20,7 @@ const std::vector<HugeNumber>& Operands() {
         Parts(1.2345678901234567, 40), Parts(5, 400), Parts(4, 390), Parts(-2, 400), Parts(5, -400),
         Parts(-5, -400), Parts(9, 300), Parts(2, 300), Parts(5, 299), Parts(5, 150), Parts(1, 310),
         Parts(1, -310), Parts(3.5, 5000), Parts(9.9, 4982), Parts(-9.5, 2), Parts(9.999999999999998, 22),
+        Parts(-7, 400), -0.5, Parts(9.999999999999998, -1), Parts(9.999999999999998, 400'000'000),
         HugeNumber::MaxValue(), -HugeNumber::MaxValue()};
     return operands;
 }
@@ -31,9 +32,15 @@ std::vector<std::uint64_t> Results() {
     const std::vector<HugeNumber>& x = Operands();
     const std::size_t n = x.size(), powers = std::size(kPowers);
     std::vector<HugeNumber> numbers(n * n * 4 + n * powers + n * 2);
-    std::vector<double> logs(n);
-    std::vector<char> less(n * n);
-    OnChosenCpuPath([&] {
+    std::vector<double> logs(n), pathLogs(n * n);
+    std::vector<char> less(n * n), pathLess(n * n);
+    std::vector<HugeNumber> left, right;  // every pair of operands
+    for (const HugeNumber& a : x)
+        for (const HugeNumber& b : x) {
+            left.push_back(a);
+            right.push_back(b);
+        }
+    OnChosenCpuPath([&](auto path) {
         std::size_t k = 0;
         for (std::size_t i = 0; i < n; ++i)
             for (std::size_t j = 0; j < n; ++j) {
@@ -50,14 +57,19 @@ std::vector<std::uint64_t> Results() {
             numbers[k++] = HugeNumber::Floor(x[i]);
             logs[i] = HugeNumber::Log10(x[i]);
         }
+        // The path's own forms, each in a loop of its own as a caller's would be (the vectoriser's case).
+        for (std::size_t k = 0; k < n * n; ++k) pathLess[k] = HugeNumber::Less(left[k], right[k], path);
+        for (std::size_t k = 0; k < n * n; ++k) pathLogs[k] = HugeNumber::Log10(left[k], path);
     });
     std::vector<std::uint64_t> bits;
     for (const HugeNumber& r : numbers) {
         bits.push_back(std::bit_cast<std::uint64_t>(r.mantissa));
         bits.push_back(static_cast<std::uint64_t>(r.exponent));
     }
-    for (double l : logs) bits.push_back(std::bit_cast<std::uint64_t>(l));
-    for (char l : less) bits.push_back(static_cast<std::uint64_t>(l));
+    for (const std::vector<double>* list : {&logs, &pathLogs})
+        for (double l : *list) bits.push_back(std::bit_cast<std::uint64_t>(l));
+    for (const std::vector<char>* list : {&less, &pathLess})
+        for (char l : *list) bits.push_back(static_cast<std::uint64_t>(l));
     return bits;
 }
 
