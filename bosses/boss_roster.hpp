@@ -39,12 +39,17 @@ struct FightNodes {
         target;
 };
 
-// What a fight does that few bosses do; most rows leave it empty.
-struct FightQuirks {
+// What only a few bosses have; most rows leave it empty.
+struct Quirks {
+    // The fight.
     std::string_view halfHealthFlag = {};  // the animator flag set from half its health on (a second face)
     bool dropsLateAttack = false;          // an attack its gate refuses is dropped: the timer starts again
     std::string_view timeoutTween = {};    // the tween restarted and played at its time-out
     bool finalFight = false;  // runs from the final dialogue on, open or not; its time-out asks for no talk again
+    // The boss screen compares its unlock mark as a 32-bit float (the Witch wakes at 99,999,997,952).
+    bool unlockInSinglePrecision = false;
+    // The world beyond.
+    int monsterShopLevel = 0;  // the Monster World shop's level its death opens; 0: none
 };
 
 // What each level of a boss's random boosts adds to a tap's and to a second's income: the level
@@ -152,7 +157,7 @@ struct BossRow {
     std::string_view tabSet;      // its set of tabs under the fight,
     std::string_view modeNode;    // the text of its attack mode; empty: no mode
     FightNodes fightNodes;        // and its fight's pieces
-    FightQuirks quirks = {};
+    Quirks quirks = {};
     BoostIncome boostIncome = {};
 
     constexpr int index() const { return static_cast<int>(id); }
@@ -180,7 +185,7 @@ inline constexpr std::array<BossRow, kBossCount> kTable = {{
      "longfingersTheme", "lfSplashArt", "lfTab", "furyModeText",
      {"bossGroup", "longFingersObj", "attackButton", "lfSlider", "lfTimeSlider",
       "lfTimerText", "cooldownPanel", "lfCooldownTimer", "longFingers", "canvasObj"},
-     {}, {.tap = {100, 50, 0, 0, 100}, .second = {0, 0, 100, 50, 100}, .int32 = true}},
+     {.monsterShopLevel = 2}, {.tap = {100, 50, 0, 0, 100}, .second = {0, 0, 100, 50, 100}, .int32 = true}},
     {Boss::Scarecrow, "scarecrow", "sc", "scarecrow",
      &P::scarecrowAlive, &P::scarecrowHealth, &P::scMaxTime, &P::scTimeLeft, &P::scInCooldown, &P::scCooldown,
      &P::sc_fstTime, &P::sc_recoveredHealth, &P::sc_damage,
@@ -217,7 +222,8 @@ inline constexpr std::array<BossRow, kBossCount> kTable = {{
      "morganaTheme", "witchSplashArt", "morganaTab", "curseModeText",
      {"witchGroup", "witchObj", "attackButton_witch", "witchSlider", "witchTimeSlider",
       "witchTimerText", "witchCooldownPanel", "witchCooldownTimer", "witchAnim", "witchTarget"},
-     {}, {.tap = {1e4, 7e3, 0, 0, 1e4}, .second = {0, 0, 1e4, 7e3, 1e4}, .int32 = true}},
+     {.unlockInSinglePrecision = true, .monsterShopLevel = 3},
+     {.tap = {1e4, 7e3, 0, 0, 1e4}, .second = {0, 0, 1e4, 7e3, 1e4}, .int32 = true}},
     {Boss::Dracula, "dracula", "dracula", "dracula",
      &P::draculaIsAlive, &P::draculaHealth, &P::draculaMaxTime, &P::draculaTimeLeft, &P::draculaInCooldown,
      &P::draculaCooldown, &P::dracula_fstTime, &P::dracula_recoveredHealth, &P::dracula_damage,
@@ -236,7 +242,7 @@ inline constexpr std::array<BossRow, kBossCount> kTable = {{
      "", "dracSplashArt", "draculaTab", "",
      {"draculaGroup", "draculaObj", "draculaAttackButton", "draculaSlider", "draculaTimeSlider",
       "draculaTimerText", "draculaCooldownPanel", "draculaCooldownTimer", "draculaAnim", "draculaTarget"},
-     {.halfHealthFlag = "Idle2", .dropsLateAttack = true},
+     {.halfHealthFlag = "Idle2", .dropsLateAttack = true, .unlockInSinglePrecision = true},
      {.tap = {1e8, 1e6, 0, 0, 1e8}, .second = {0, 0, 1e8, 1e6, 1e8}}},
     {Boss::Edward, "edward", "edward", "edward",
      &P::edwardWoodsIsAlive, &P::edwardHealth, &P::edwardMaxTime, &P::edwardTimeLeft, &P::edwardInCooldown,
@@ -256,7 +262,8 @@ inline constexpr std::array<BossRow, kBossCount> kTable = {{
      "", "edwardSplashArt", "edwardTab", "defenseModeText",
      {"edwardGroup", "edwardObj", "edwardAttackButton", "edwardSlider", "edwardTimeSlider",
       "edwardTimerText", "edwardCooldownPanel", "edwardCooldownTimer", "edwardAnim", "edwardTarget"},
-     {}, {.tap = {0, 0, 3e10, 0, 0}, .second = {0, 0, 0, 5e10, 5e10}}},
+     {.unlockInSinglePrecision = true, .monsterShopLevel = 4},
+     {.tap = {0, 0, 3e10, 0, 0}, .second = {0, 0, 0, 5e10, 5e10}}},
     {Boss::Fate, "fate", "fate", "fate",
      &P::fateIsAlive, &P::fateHealth, &P::fateMaxTime, &P::fateTimeLeft, &P::fateInCooldown, &P::fateCooldown,
      &P::fate_fstTime, &P::fate_recoveredHealth, &P::fate_damage,
@@ -275,7 +282,7 @@ inline constexpr std::array<BossRow, kBossCount> kTable = {{
      "", "fateSplashArt", "fateTab", "",
      {"fateGroup", "fateObj", "fateAttackButton", "fateSlider", "fateTimeSlider",
       "fateTimerText", "fateCooldownPanel", "fateCooldownTimer", "fateAnim", "fateTarget"},
-     {}, {.tap = {0, 0, 1e12, 0, 0}, .second = {0, 0, 0, 1e12, 1e12}}},
+     {.unlockInSinglePrecision = true}, {.tap = {0, 0, 1e12, 0, 0}, .second = {0, 0, 0, 1e12, 1e12}}},
     {Boss::Sabrina, "sabrina", "sabrina", "sabrina",
      &P::sabrinaIsAlive, &P::sabrinaHealth, &P::sabrinaMaxTime, &P::sabrinaTimeLeft, &P::sabrinaInCooldown,
      &P::sabrinaCooldown, &P::sabrina_fstTime, &P::sabrina_recoveredHealth, &P::sabrina_damage,
@@ -291,7 +298,8 @@ inline constexpr std::array<BossRow, kBossCount> kTable = {{
      nullptr, false, true, 5e8, {},
      "", "sabrinaSplashArt", "sabrinaTab", "sabrinaDefenseModeText",
      {"sabrinaGroup", "sabrinaObj", "sabrinaAttackButton", "sabrinaSlider", "sabrinaTimeSlider",
-      "sabrinaTimerText", "sabrinaCooldownPanel", "sabrinaCooldownTimer", "sabrinaAnim", "sabrinaTarget"}},
+      "sabrinaTimerText", "sabrinaCooldownPanel", "sabrinaCooldownTimer", "sabrinaAnim", "sabrinaTarget"},
+     {.unlockInSinglePrecision = true}},
     {Boss::Meow, "meow", "meow", "meow",
      &P::meowIsAlive, &P::meowHealth, &P::meowMaxTime, &P::meowTimeLeft, &P::meowInCooldown, &P::meowCooldown,
      &P::meow_fstTime, &P::meow_recoveredHealth, &P::meow_damage,
@@ -307,7 +315,8 @@ inline constexpr std::array<BossRow, kBossCount> kTable = {{
      nullptr, false, true, 1e12, {},
      "", "meowSplashArt", "meowTab", "meowDefenseModeText",
      {"meowGroup", "meowObj", "meowAttackButton", "meowSlider", "meowTimeSlider",
-      "meowTimerText", "meowCooldownPanel", "meowCooldownTimer", "meowAnim", "meowTarget"}},
+      "meowTimerText", "meowCooldownPanel", "meowCooldownTimer", "meowAnim", "meowTarget"},
+     {.unlockInSinglePrecision = true, .monsterShopLevel = 5}},
     {Boss::Hydra, "hydra", "hydra", "hydra",
      &P::hydraIsAlive, &P::hydraHealth, &P::hydraMaxTime, &P::hydraTimeLeft, &P::hydraInCooldown, &P::hydraCooldown,
      &P::hydra_fstTime, &P::hydra_recoveredHealth, &P::hydra_damage,

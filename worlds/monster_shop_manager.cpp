@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "bosses/boss_roster.hpp"
 #include "core/notation.hpp"
 #include "core/player_data.hpp"
 #include "core/sound_manager.hpp"
@@ -13,28 +14,34 @@
 
 namespace {
 
-// What a level keeps in the record, and the Dreadling whose death opens it.
+// What a level keeps in the record.
 struct Level {
     BoolArray PlayerData::*bought;
     bool PlayerData::*firstTime;
     double PlayerData::*skips;
     bool PlayerData::*complete;  // none on level 1
-    bool PlayerData::*gate;      // alive flag; none on level 1
 };
 constexpr Level kLevels[kShopLevels] = {
     {&PlayerData::monsterUpgrades, &PlayerData::monsterUpgradeLevel01_isFirstTime, &PlayerData::monsterSkip_Level01,
-     nullptr, nullptr},
+     nullptr},
     {&PlayerData::monsterUpgrades02, &PlayerData::monsterUpgradeLevel02_isFirstTime, &PlayerData::monsterSkip_Level02,
-     &PlayerData::completeMonsterShop02, &PlayerData::longFingerisAlive},
+     &PlayerData::completeMonsterShop02},
     {&PlayerData::monsterUpgrades03, &PlayerData::monsterUpgradeLevel03_isFirstTime, &PlayerData::monsterSkip_Level03,
-     &PlayerData::completeMonsterShop03, &PlayerData::witchIsAlive},
+     &PlayerData::completeMonsterShop03},
     {&PlayerData::monsterUpgrades04, &PlayerData::monsterUpgradeLevel04_isFirstTime, &PlayerData::monsterSkip_Level04,
-     &PlayerData::completeMonsterShop04, &PlayerData::edwardWoodsIsAlive},
+     &PlayerData::completeMonsterShop04},
     {&PlayerData::monsterUpgrades05, &PlayerData::monsterUpgradeLevel05_isFirstTime, &PlayerData::monsterSkip_Level05,
-     &PlayerData::completeMonsterShop05, &PlayerData::meowIsAlive},
+     &PlayerData::completeMonsterShop05},
 };
 
 const Level& L(int level) { return kLevels[level - 1]; }
+
+// The Dreadling whose death opens a level; nullptr on level 1.
+const BossRow* Opener(int level) {
+    for (const BossRow& boss : kBosses)
+        if (boss.quirks.monsterShopLevel == level) return &boss;
+    return nullptr;
+}
 std::size_t At(int i) { return static_cast<std::size_t>(i); }
 
 void SetText(engine::Label* label, const std::string& text) {
@@ -105,7 +112,7 @@ void MonsterShopManager::Update() {
     for (int level = 1; level <= kShopLevels; ++level) {
         if (level > 1) {
             // Opens once the level before is sold out and its Dreadling is dead.
-            if (data->*L(level).gate || !SoldOut(level - 1)) continue;
+            if (data->*Opener(level)->alive || !SoldOut(level - 1)) continue;
             data->monsterShopTabIndex = level - 1;
         }
         // A record whose offer is gone (bought, or no card at all) draws again.
