@@ -24,9 +24,7 @@ constexpr const char* kHeaderDefault = "#1F1F1F";
 }  // namespace
 
 double BossScreenManager::Threshold(const BossRow& boss) {
-    if (boss.index() >= static_cast<int>(Boss::Witch) && boss.index() <= static_cast<int>(Boss::Meow))
-        return static_cast<double>(static_cast<float>(boss.unlockAt));
-    return boss.unlockAt;
+    return boss.quirks.unlockInSinglePrecision ? static_cast<double>(static_cast<float>(boss.unlockAt)) : boss.unlockAt;
 }
 
 void BossScreenManager::Update() {
@@ -40,7 +38,7 @@ void BossScreenManager::IconsManager() {
         const int i = static_cast<int>(k);
         SetShown(entries[k], Alive(i) && (i < 2 || !Alive(i - 2)));
     }
-    SetShown(entries[kEntryCount], !data->reflexIsAlive);
+    SetShown(entries[kEntryCount], !Alive(static_cast<int>(kEntryCount) - 1));  // the boss before it has fallen
     bool any = false;
     for (engine::Node* entry : entries) any = any || Shown(entry);
     SetShown(emptyText, !any);
