@@ -2,13 +2,13 @@
 
 #include "bosses/boss_fight_manager.hpp"
 #include "companion/achiev_manager.hpp"
+#include "companion/final_fight_lessons.hpp"
 #include "companion/friend_manager.hpp"
 #include "companion/tutorial_steps.hpp"
 #include "core/driver_hooks.hpp"
 #include "core/idle_game.hpp"
 #include "core/player_data.hpp"
 #include "core/popup_queue.hpp"
-#include "core/save_system.hpp"
 #include "core/screen_table.hpp"
 
 namespace {
@@ -57,22 +57,12 @@ void AutosavePrompts(const FriendLessonParts& p, const engine::Node* upgradeScre
         p.friendManager.ChangeTutorialProgress(tutorial::kFirstBravery);
 }
 
-// Reflex's defeat, the Friend's fight that follows it, a fresh run of the first lessons and the
-// arena's lesson once the Friend is beaten.
-void FrameChecks(const FriendLessonParts& p, const engine::Node* underworldScreen) {
+// A game whose first lessons were never finished runs them again from the welcome.
+void FirstLessonsAgain(const FriendLessonParts& p) {
     IdleGame& game = p.game;
     PlayerData& d = *game.data;
-    FriendManager& f = p.friendManager;
-    if (!d.reflexIsAlive && !d.dialogueFinished && d.friendIsAlive && !game.inDialogue) {
-        f.ChangeTutorialProgress(tutorial::kReflexDefeated);
-        game.inDialogue = true;
-    }
-    if (!d.reflexIsAlive && d.dialogueFinished && !Shown(p.bossFight.bossFightsCanvas) && d.friendIsAlive) {
-        d.nightCoins = HugeNumber(0);
-        p.bossFight.ReturnButton("friend");
-    }
     if (!d.tutorialFinished && !game.inTutorial && !d.isDev) {
-        f.ChangeTutorialProgress(tutorial::kWelcome);
+        p.friendManager.ChangeTutorialProgress(tutorial::kWelcome);
         d.coinsCollected = HugeNumber(0);
         d.coins = HugeNumber(0);
         d.productionUpgrade1Level = 0;
@@ -87,8 +77,6 @@ void FrameChecks(const FriendLessonParts& p, const engine::Node* underworldScree
               &PlayerData::tutorial_braveryCheck2, &PlayerData::tutorial_upgrade02Check})
             d.*flag = false;
     }
-    if (!d.friendIsAlive && !game.gameData->tutorialArena01 && !Shown(underworldScreen))
-        f.ChangeTutorialProgress(tutorial::kArena);
 }
 
 }  // namespace
@@ -99,7 +87,9 @@ void RegisterDriverTutorialHooks(DriverHooks& hooks, const FriendLessonParts& pa
     const engine::Node* underworldScreen = parts.screens.Canvas("under");
     hooks.afterHeaderTexts.push_back([parts, mainScreen] { BossLesson(parts, mainScreen); });
     hooks.afterAutosave.push_back([parts, upgradeScreen] { AutosavePrompts(parts, upgradeScreen); });
-    hooks.afterIncome.push_back([parts, underworldScreen] { FrameChecks(parts, underworldScreen); });
+    hooks.afterIncome.push_back([parts] { FinalTalkAndFight(parts); });
+    hooks.afterIncome.push_back([parts] { FirstLessonsAgain(parts); });
+    hooks.afterIncome.push_back([parts, underworldScreen] { ArenaLesson(parts, underworldScreen); });
     hooks.afterTapCredit.push_back([&d = *parts.game.data, &f = parts.friendManager] {
         if (d.coinsCollected >= 10 && d.tutorialProgress == tutorial::kFirstTaps) f.TutorialManager();
     });
