@@ -35,10 +35,13 @@ protected:
         scene().input.Type(name);
         Key(engine::Key::Return);
     }
-    // The store opener records the page it was asked to open.
+    // The store opener records the page it was asked to open. It writes aside and renames, so the
+    // file appears whole: the test reads it as soon as it exists.
     std::filesystem::path FakeOpener() {
         const auto script = dataDir() / "opener.sh";
-        std::ofstream(script) << "#!/bin/sh\nprintf '%s' \"$1\" > '" << (dataDir() / "opened.txt").string() << "'\n";
+        const std::string opened = (dataDir() / "opened.txt").string();
+        std::ofstream(script) << "#!/bin/sh\nprintf '%s' \"$1\" > '" << opened << ".part' && mv '" << opened
+                              << ".part' '" << opened << "'\n";
         std::filesystem::permissions(script, std::filesystem::perms::owner_all);
         scene().Get<engine::Platform>().SetUrlOpener(script.string());
         return dataDir() / "opened.txt";
