@@ -2,7 +2,7 @@
 # Installs every Debian package the game and its tests need; does nothing when all are present.
 set -euo pipefail
 packages=(
-  build-essential cmake ninja-build pkg-config git
+  build-essential cmake ninja-build pkg-config git python3
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev libx11-dev
   nlohmann-json3-dev libssl-dev openssl libcurl4-openssl-dev libfmt-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
