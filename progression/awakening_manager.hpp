@@ -14,13 +14,11 @@
 
 class PlayerData;
 class SaveSystem;
-class IdleGame;
 class GameProgressManager;
 
 class AwakeningManager : public engine::Component {
 public:
     // Wired in the scene.
-    IdleGame* game = nullptr;
     PlayerData* data = nullptr;
     SaveSystem* gameData = nullptr;
     GameProgressManager* progress = nullptr;

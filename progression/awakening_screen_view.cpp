@@ -35,7 +35,6 @@ void BuildInfoTab(engine::Scene& scene, engine::Node& screen, AwakeningManager& 
 
 engine::Node& BuildAwakeningScreen(engine::Scene& scene, engine::Node& canvas, IdleGame& game, AwakeningManager& awakening) {
     engine::Node& screen = ui::ProgressionScreen(scene, canvas, "awakeningGroup", "AwakeningText");
-    awakening.game = &game;
 
     engine::Label& boy = ui::Text(scene, &screen, "BoyTapsCount", "\U0001F466", 220, theme::kDusk, engine::FontFace::Symbol);
     boy.node().rect.Place({0.5f, 0}, {360, 360}, {0, 400});
