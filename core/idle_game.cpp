@@ -27,14 +27,6 @@ engine::Node* IdleGame::MainScreen() const { return scene().Get<ScreenTable>().C
 
 std::string IdleGame::Tr(const std::string& key) const { return scene().Get<engine::Localization>().Text(key); }
 
-std::string IdleGame::NotationMethod(const HugeNumber& x, std::string_view format) const {
-    return scene().Get<Notation>().Format(x, format);
-}
-
-std::string IdleGame::NotationMethod(float x, std::string_view format) const {
-    return scene().Get<Notation>().Format(x, format);
-}
-
 void IdleGame::Start() {
     auto& time = scene().time;
     time.targetFrameRate = kTargetFrameRate;
@@ -109,10 +101,13 @@ void IdleGame::AgeTapTimers(float dt) {
 // Each text is made again only when its number or the language changes.
 void IdleGame::WriteHeaderTexts() {
     const std::string& language = scene().Get<engine::Localization>().LanguageName();
-    if (coinsText) coinsShown_.Write(coinsText, {data->coins, language}, [&] { return NotationMethod(data->coins, "F0"); });
+    const Notation& notation = scene().Get<Notation>();
+    if (coinsText)
+        coinsShown_.Write(coinsText, {data->coins, language}, [&] { return notation.Format(data->coins, "F0"); });
     if (coinsPerSecText) {
         const HugeNumber perSecond = TotalCoinsPerSecond();
-        perSecondShown_.Write(coinsPerSecText, {perSecond, language}, [&] { return NotationMethod(perSecond, "F0") + "/s"; });
+        perSecondShown_.Write(coinsPerSecText, {perSecond, language},
+                              [&] { return notation.Format(perSecond, "F0") + "/s"; });
     }
     if (!Shown(MainScreen())) {
         catIcon_.Rewind();
@@ -121,7 +116,7 @@ void IdleGame::WriteHeaderTexts() {
     if (clickValueText) {
         const HugeNumber perTap = TotalClickValue();
         perTapShown_.Write(clickValueText, {perTap, language},
-                           [&] { return NotationMethod(perTap, "F0") + " " + Tr("perTapText"); });
+                           [&] { return notation.Format(perTap, "F0") + " " + Tr("perTapText"); });
     }
     catIcon_.Play();
 }

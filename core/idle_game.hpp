@@ -1,10 +1,9 @@
 #pragma once
 // The game driver: the one central component of the game scene. It owns no saved state; it
 // holds the two player records and every screen manager, starts the game, runs the frame loop,
-// autosaves, switches screens and formats numbers.
+// autosaves and switches screens.
 #include <array>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "core/cached_text.hpp"
@@ -149,10 +148,6 @@ public:
     void OnUp();
     void GainSanity(int level);
     void ParticleFx();
-
-    // The one number formatter.
-    std::string NotationMethod(const HugeNumber& x, std::string_view format) const;
-    std::string NotationMethod(float x, std::string_view format) const;
 
 private:
     FloatingNumbers tapNumbers_;

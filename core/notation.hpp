@@ -1,10 +1,10 @@
 #pragma once
-// The game's one number formatter, behind IdleGame's NotationMethod and the Notation service. Up to and including a
-// million a number is written in full with the caller's fixed-point format ("F0" to "F4"), and
-// negative numbers always are; above, a mantissa with two decimals followed by the suffix of its
-// power of a thousand ("1.50M"); from 1e150 the localised word for the key "infinity". No digit
-// grouping. The free functions write a point as decimal separator, for logs and files; the
-// Notation service writes the one of the language shown ("1,50M" in Portuguese).
+// The game's one number formatter: the Notation service and the free functions under it. Up to
+// and including a million a number is written in full with the caller's fixed-point format ("F0"
+// to "F4"), and negative numbers always are; above, a mantissa with two decimals followed by the
+// suffix of its power of a thousand ("1.50M"); from 1e150 the localised word for the key
+// "infinity". No digit grouping. The free functions write a point as decimal separator, for logs
+// and files; the Notation service writes the one of the language shown ("1,50M" in Portuguese).
 #include <array>
 #include <functional>
 #include <string>
