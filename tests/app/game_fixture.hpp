@@ -25,6 +25,7 @@
 #include "core/start_menu_manager.hpp"
 #include "engine/audio.hpp"
 #include "engine/background_writer.hpp"
+#include "engine/datetime.hpp"
 #include "engine/settings.hpp"
 #include "tests/app/friend_at_rest.hpp"
 
@@ -60,6 +61,15 @@ protected:
         session_->Quit();
         session_.reset();
         Launch();
+    }
+    // A player back after time away: a frame and the quit on a fake clock, then a launch whose
+    // clock reads the given seconds later. Nothing of the new launch has run yet.
+    void RelaunchLater(double seconds) {
+        const engine::DateTime quit = engine::DateTime::FromUnixSeconds(1'798'761'600);
+        scene().Provide<engine::Clock>(std::make_shared<engine::FakeClock>(quit));
+        Frames(1);
+        Restart();
+        scene().Provide<engine::Clock>(std::make_shared<engine::FakeClock>(quit + engine::TimeSpan::FromSeconds(seconds)));
     }
 
     // Through the first start as a new player goes: accept the terms, on to the naming (without

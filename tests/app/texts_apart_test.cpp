@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "companion/player_dialogue.hpp"
-#include "engine/datetime.hpp"
 #include "tests/app/game_fixture.hpp"
 
 namespace {
@@ -22,11 +21,7 @@ TEST_F(TextsApart, TheOfflineRewardsMessageAndTheBoysBubbleKeepApart) {
     FriendAtRest();
     data().productionUpgrade2Level = 1;
     data().productionUpgrade2Power = 1;
-    const engine::DateTime saved = engine::DateTime::FromUnixSeconds(1'798'761'600);
-    scene().Provide<engine::Clock>(std::make_shared<engine::FakeClock>(saved));
-    Frames(1);
-    Restart();
-    scene().Provide<engine::Clock>(std::make_shared<engine::FakeClock>(saved + engine::TimeSpan::FromSeconds(3600)));
+    RelaunchLater(3600);
     Frames(1);
     ASSERT_TRUE(shown("offlinePopup"));
     Tap("OverlayCanvas/offlinePopup/card/rewardAdGroup/GetBoost");

@@ -3,7 +3,6 @@
 #include "bosses/boss_fight_manager.hpp"
 #include "bosses/boss_roster.hpp"
 #include "companion/tutorial_steps.hpp"
-#include "engine/datetime.hpp"
 #include "tests/app/game_fixture.hpp"
 
 namespace {
@@ -28,11 +27,7 @@ protected:
 TEST_F(EndOfGame, TheFriendsClockWaitsBehindTheOfflinePopup) {
     data().productionUpgrade2Level = 1;
     data().productionUpgrade2Power = 1;  // an income that pays for the time away
-    const engine::DateTime saved = engine::DateTime::FromUnixSeconds(1'798'761'600);
-    scene().Provide<engine::Clock>(std::make_shared<engine::FakeClock>(saved));
-    Frames(1);
-    Restart();
-    scene().Provide<engine::Clock>(std::make_shared<engine::FakeClock>(saved + engine::TimeSpan::FromSeconds(3600)));
+    RelaunchLater(3600);
     Frames(2);
     ASSERT_TRUE(shown("offlinePopup"));
     ASSERT_TRUE(shown("friendFightGroup"));
