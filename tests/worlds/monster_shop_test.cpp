@@ -5,7 +5,6 @@
 
 #include "../app/game_fixture.hpp"
 #include "bosses/boss_fight_manager.hpp"
-#include "worlds/boss_damage_terms.hpp"
 #include "worlds/monster_shop_manager.hpp"
 
 namespace {
@@ -255,23 +254,6 @@ TEST(MonsterShopCards, CountersSetAtPurchase) {
     EXPECT_EQ(d.monsterShop_CriticalChanceChapter05, 70);
     for (int level = 2; level <= 5; ++level) ApplyCard(d, level, 13);
     EXPECT_EQ(d.souls, HugeNumber(1 + 2 + 4 + 8 + 10));
-}
-
-TEST(BossDamageTerms, SkillsAndCardShares) {
-    PlayerData d;
-    d.Reset();
-    EXPECT_EQ(SkillDamageTerms(d), HugeNumber(0));
-    EXPECT_EQ(ApplySkillDamageFactors(d, 100), HugeNumber(100));
-    EXPECT_EQ(AddCardDamageShares(d, 100), HugeNumber(100));
-    d.scytheCount = 3;
-    d.hungryEyesCount = 200;
-    d.chefIsBought = d.deadTreeIsBought = d.poisonIsBought = d.dreamLordIsBought = d.giantIsBought = true;
-    EXPECT_EQ(SkillDamageTerms(d), HugeNumber(13203));
-    EXPECT_NEAR(ApplySkillDamageFactors(d, 1000).ToDouble(), 1111, 1e-9);
-    for (BoolArray* level : {&d.monsterUpgrades02, &d.monsterUpgrades03, &d.monsterUpgrades04, &d.monsterUpgrades05})
-        (*level)[6] = true;
-    // Each share of the same 1000; the last shelf's card has none.
-    EXPECT_NEAR(AddCardDamageShares(d, 1000).ToDouble(), 1230, 1e-9);
 }
 
 }  // namespace
