@@ -160,6 +160,38 @@ TEST_F(BossFight, TimeOutResetsTheAttemptByTheTable) {
     EXPECT_EQ(scene().time.timeScale, 1);
 }
 
+// The roster's quirks: Dracula's second face from half his health and his dropped attacks, and
+// the Friend's time-out that asks for no talk again.
+TEST_F(BossFight, QuirksActOnlyForTheirRows) {
+    Open(Boss::Dracula);
+    health(Boss::Dracula) = Roster(Boss::Dracula).fullHealth / 2;
+    Frames(1);
+    EXPECT_TRUE(fight(Boss::Dracula).anim->GetBool("Idle2"));
+    health(Boss::Witch) = Roster(Boss::Witch).fullHealth / 2;
+    Open(Boss::Witch);
+    EXPECT_FALSE(fight(Boss::Witch).anim->GetBool("Idle2"));
+
+    // Below the attack floor the gate refuses: Dracula lets the moment pass, Edward waits on.
+    for (Boss b : {Boss::Dracula, Boss::Edward}) {
+        SCOPED_TRACE(std::string(Roster(b).key));
+        health(b) = kAttackHealthFloor / 2;
+        fights().DisableAllBoss();  // every open fight steps the one attack timer
+        Open(b);
+        fights().attackCd = Roster(b).attackInterval;
+        Frames(1);
+        if (b == Boss::Dracula)
+            EXPECT_LT(fights().attackCd, 1);
+        else
+            EXPECT_GT(fights().attackCd, Roster(b).attackInterval);
+    }
+
+    data().friend_fstTime = data().witch_fstTime = false;
+    timeLeft(Boss::Friend) = timeLeft(Boss::Witch) = 0;
+    Frames(1);
+    EXPECT_FALSE(data().friend_fstTime);
+    EXPECT_TRUE(data().witch_fstTime);
+}
+
 TEST_F(BossFight, RegenerationOnlyInsideItsBand) {
     struct Case {
         Boss boss;
