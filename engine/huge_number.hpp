@@ -251,8 +251,7 @@ private:
         constexpr int kShift = 52 - kLogStepBits;
         const std::uint64_t step = (bits >> kShift) - (std::bit_cast<std::uint64_t>(1.0) >> kShift);
         const auto rest = static_cast<std::int64_t>(bits & ((std::uint64_t{1} << kShift) - 1));
-        const double x = (kVectors ? SmallToDouble(rest) : static_cast<double>(rest)) *
-                         kLogScales[step & ((1 << kLogStepBits) - 1)];
+        const double x = (kVectors ? SmallToDouble(rest) : static_cast<double>(rest)) * kLogScales[step];
         constexpr double b2 = -1.1512925464962087, b3 = 1.7672993632272822, b4 = -3.051997606191883,
                          b5 = 5.597287225238072;
         const double x2 = x * x;

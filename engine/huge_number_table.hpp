@@ -2,6 +2,7 @@
 // Tables of the big-number type, as correctly rounded double literals: powers of ten from 10^-300
 // to 10^308 with an infinite sentinel above, so that conversions never compute a power at run
 // time; and the steps of the mantissa's logarithm.
+#include <array>
 #include <cstdint>
 #include <limits>
 
@@ -115,12 +116,13 @@ inline constexpr auto kDecimalSteps = [] {
 
 // The steps of the mantissa's logarithm. A mantissa 1 <= m < 10 is c + d, where c = 2^octave x
 // (1 + j/512) keeps its exponent and top nine fraction bits: kLog10Steps[octave * 512 + j] is
-// log10(c), and kLogScales[j] takes d's bits, read as a whole number, to log10(e) x d / c (the
-// octave cancels). Defined in huge_number_tables.cpp.
+// log10(c), and kLogScales[octave * 512 + j] takes d's bits, read as a whole number, to
+// log10(e) x d / c (the same in every octave: one index serves both tables, which spares a
+// vectorised loop a second set of lookups). Defined in huge_number_tables.cpp.
 inline constexpr int kLogStepBits = 9;
 inline constexpr int kLog10StepCount = 3 * (1 << kLogStepBits) + 128;  // the steps below 10
 extern const double kLog10Steps[kLog10StepCount];
-extern const double kLogScales[1 << kLogStepBits];
+extern const std::array<double, kLog10StepCount> kLogScales;
 
 // 10^(i/256) for i < 256, the steps of a power of ten with a fractional exponent.
 inline constexpr int kPow10StepBits = 8;

@@ -423,7 +423,8 @@ alignas(64) const double kLog10Steps[kLog10StepCount] = {
     0.9972771416645267, 0.9979594583514633, 0.9986407047372752, 0.999320884174513,
 };
 
-alignas(64) const double kLogScales[1 << kLogStepBits] = {
+namespace {
+constexpr double kOctaveScales[1 << kLogStepBits] = {
     9.643274665532871e-17, 9.62447685916731e-17, 9.605752196017179e-17, 9.587100250005495e-17,
     9.568520598358197e-17, 9.550012821572205e-17, 9.531576503383842e-17, 9.51321123073763e-17,
     9.494916593755443e-17, 9.476692185706008e-17, 9.45853760297477e-17, 9.440452445034091e-17,
@@ -553,6 +554,14 @@ alignas(64) const double kLogScales[1 << kLogStepBits] = {
     4.859602981055935e-17, 4.854824610376431e-17, 4.8500556274585754e-17, 4.84529600466421e-17,
     4.840545714463559e-17, 4.835804729434701e-17, 4.8310730222630433e-17, 4.826350565740792e-17,
 };
+}  // namespace
+
+// The scales are the same in every octave: repeated, so that both tables are read at one index.
+alignas(64) constinit const std::array<double, kLog10StepCount> kLogScales = [] {
+    std::array<double, kLog10StepCount> scales{};
+    for (int step = 0; step < kLog10StepCount; ++step) scales[step] = kOctaveScales[step % (1 << kLogStepBits)];
+    return scales;
+}();
 
 alignas(64) const double kPow10Steps[1 << kPow10StepBits] = {
     1.0, 1.0090350448414473, 1.018151721718182, 1.0273507681793026,

@@ -50,9 +50,18 @@ alignas(64) const double kLog10Steps[kLog10StepCount] = {{
 {rows(logs, 4)}
 }};
 
-alignas(64) const double kLogScales[1 << kLogStepBits] = {{
+namespace {{
+constexpr double kOctaveScales[1 << kLogStepBits] = {{
 {rows(scales, 4)}
 }};
+}}  // namespace
+
+// The scales are the same in every octave: repeated, so that both tables are read at one index.
+alignas(64) constinit const std::array<double, kLog10StepCount> kLogScales = [] {{
+    std::array<double, kLog10StepCount> scales{{}};
+    for (int step = 0; step < kLog10StepCount; ++step) scales[step] = kOctaveScales[step % (1 << kLogStepBits)];
+    return scales;
+}}();
 
 alignas(64) const double kPow10Steps[1 << kPow10StepBits] = {{
 {rows(pow10, 4)}
