@@ -9,6 +9,7 @@
 #include "core/random_boost_click.hpp"
 #include "core/save_system.hpp"
 #include "core/screen_table.hpp"
+#include "engine/background_writer.hpp"
 #include "engine/localization.hpp"
 #include "engine/tween.hpp"
 
@@ -69,6 +70,7 @@ void IdleGame::Update() {
 
 void IdleGame::OnApplicationQuit() {
     Run(Hooks().beforeQuitSave);
+    HoldWrites();
     data->SaveNow();
     gameData->SaveGameValues();
 }
@@ -140,11 +142,18 @@ void IdleGame::AutoClick(float dt) {
     }
 }
 
+// Both records' files go to the disk together: the writer holds them until the frame's end,
+// where the main record is written.
 void IdleGame::Autosave() {
+    HoldWrites();
     data->Save();
     gameData->SaveGameValues();
     Run(Hooks().afterAutosave);
     saveTime = 0;
+}
+
+void IdleGame::HoldWrites() {
+    if (auto* writer = scene().TryGet<engine::BackgroundWriter>()) writer->Hold();
 }
 
 void IdleGame::RequestFullFrameRate() { lastRequestedFrame = static_cast<float>(scene().time.frameCount); }

@@ -159,6 +159,7 @@ private:
     void AddIncome(float dt);
     void AutoClick(float dt);
     void Autosave();
+    void HoldWrites();  // both records' writes wait for each other (the quit's until it waits for them)
     DriverHooks& Hooks() const;
     engine::Node* MainScreen() const;
     void OpenScreen(const ScreenRow& row);

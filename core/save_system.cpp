@@ -3,6 +3,7 @@
 #include "engine/background_writer.hpp"
 #include "engine/json.hpp"
 #include "engine/log.hpp"
+#include "persistence/vaultize.hpp"
 
 namespace {
 
@@ -93,7 +94,11 @@ void SaveSystem::SaveGameValues() {
     auto saved = std::make_shared<engine::SaveOutcome>();
     writer->Post([files = scene().Share<engine::FileSaver>(), json = std::move(json), encode = encrypt,
                   saved] { *saved = files->Save(fileName, json, encode); },
-                 [this, saved](std::exception_ptr) { DataWasSaved(saved->result, saved->message); });
+                 [this, saved](std::exception_ptr error) {
+                     // The writer publishes the file after the job: its flush or rename may fail then.
+                     if (error) *saved = {engine::SaveResult::Error, persistence::ErrorText(error)};
+                     DataWasSaved(saved->result, saved->message);
+                 });
 }
 
 void SaveSystem::SettleWrites() const {

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <system_error>
 
+#include "engine/file_batch.hpp"
 #include "engine/log.hpp"
 
 namespace engine {
@@ -22,14 +23,6 @@ namespace {
 [[noreturn]] void FailErrno(std::string_view what, std::string_view path) {
     const int error = errno;
     Fail(what, path, std::strerror(error), error);
-}
-
-// Syncs a folder so that a rename inside it survives a power cut.
-void SyncFolder(const fs::path& folder) {
-    int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
-    if (fd < 0) return;
-    ::fsync(fd);
-    ::close(fd);
 }
 
 }  // namespace
@@ -83,6 +76,7 @@ fs::path DataFolder::Resolve(std::string_view path) const {
 }
 
 bool DataFolder::FileExists(std::string_view path) const {
+    PublishHeldWrites();
     std::error_code ec;
     return fs::is_regular_file(Resolve(path), ec);
 }
@@ -183,6 +177,7 @@ std::vector<std::string> DataFolder::FindFiles(std::string_view folder, std::str
 }
 
 void DataFolder::DeleteFolder(std::string_view folder) const {
+    PublishHeldWrites();
     if (ToForwardSlashes(folder).empty()) Fail("cannot delete folder", folder, "the data folder itself cannot be deleted");
     std::error_code ec;
     fs::remove_all(ResolveInside(folder), ec);  // a link is removed, never followed
@@ -190,6 +185,7 @@ void DataFolder::DeleteFolder(std::string_view folder) const {
 }
 
 void DataFolder::DeleteFilesBelow(std::string_view folder) const {
+    PublishHeldWrites();
     std::vector<fs::path> files;
     std::error_code ec;
     const fs::path top = Resolve(folder);
@@ -203,6 +199,7 @@ void DataFolder::DeleteFilesBelow(std::string_view folder) const {
 }
 
 void DataFolder::DeleteFile(std::string_view path) const {
+    PublishHeldWrites();
     std::error_code ec;
     fs::path target = ResolveInside(path);
     if (fs::is_directory(fs::symlink_status(target, ec))) Fail("cannot delete file", path, "it is a folder");
@@ -228,6 +225,7 @@ bool DataFolder::IsTemporaryFileOf(std::string_view fileName, std::string_view t
 }
 
 void DataFolder::RemoveTemporaryFilesBelow(std::string_view folder, std::string_view extension) const {
+    PublishHeldWrites();
     std::vector<fs::path> stale;
     std::error_code ec;
     const fs::path top = Resolve(folder);
@@ -243,6 +241,7 @@ void DataFolder::RemoveTemporaryFilesBelow(std::string_view folder, std::string_
 }
 
 void DataFolder::RemoveTemporaryFiles(std::string_view path) const {
+    PublishHeldWrites();
     std::vector<std::string> pieces = SplitPath(path);
     if (pieces.empty()) return;
     const std::string name = pieces.back();
@@ -260,6 +259,7 @@ std::string DataFolder::ReadAllText(std::string_view path) const {
 // Read with the system calls, so that every failure (no permission, an I/O error) is a
 // FileError with its reason, never a stream exception.
 Bytes DataFolder::ReadAllBytes(std::string_view path) const {
+    PublishHeldWrites();
     fs::path target = RealLocation(path);
     std::error_code ec;
     if (!fs::is_regular_file(target, ec)) Fail("cannot read", path, ec ? ec.message() : "no such file");
@@ -292,6 +292,7 @@ void DataFolder::WriteAllBytes(std::string_view path, const Bytes& bytes) const 
 }
 
 std::uintmax_t DataFolder::FileSize(std::string_view path) const {
+    PublishHeldWrites();
     std::error_code ec;
     auto size = fs::file_size(RealLocation(path), ec);
     if (ec) Fail("cannot get the size of", path, ec.message());
@@ -308,6 +309,7 @@ std::string DataFolder::FreeAsideName(std::string_view path) const {
 }
 
 std::string DataFolder::MoveAside(std::string_view path) const {
+    PublishHeldWrites();
     fs::path from = ResolveInside(path);
     std::string aside = FreeAsideName(path);
     std::error_code ec;
@@ -346,22 +348,28 @@ std::vector<FileTrouble> DataFolder::Troubles() const {
     return troubles_;
 }
 
-// Through a link that stays inside the root, the file it leads to is replaced.
+void DataFolder::PublishHeldWrites() const {
+    if (FileBatch* batch = FileBatch::Current()) batch->PublishHeld();
+}
+
+// Through a link that stays inside the root, the file it leads to is replaced. A write held by
+// the thread's batch reports when the batch publishes it.
 void DataFolder::WriteAtomically(std::string_view path, const char* data, std::size_t size) const {
+    bool held = false;
     try {
         if (const int error = failWritesWith_) {
             errno = error;
             FailErrno("cannot write", path);
         }
-        ReplaceFile(path, data, size);
+        held = ReplaceFile(path, data, size);
     } catch (const FileError& e) {
         writeHealth_.Failed(ToForwardSlashes(path), e.error(), e.what());
         throw;
     }
-    writeHealth_.Succeeded(ToForwardSlashes(path));
+    if (!held) writeHealth_.Succeeded(ToForwardSlashes(path));
 }
 
-void DataFolder::ReplaceFile(std::string_view path, const char* data, std::size_t size) const {
+bool DataFolder::ReplaceFile(std::string_view path, const char* data, std::size_t size) const {
     if (ToForwardSlashes(path).empty()) Fail("cannot write", path, "no file name");
     fs::path target = RealLocation(path);
     std::string temp =
@@ -381,6 +389,10 @@ void DataFolder::ReplaceFile(std::string_view path, const char* data, std::size_
         written = n >= 0;
         if (written) done += static_cast<std::size_t>(n);
     }
+    if (FileBatch* batch = FileBatch::Current(); batch && written) {
+        batch->Hold(*this, ToForwardSlashes(path), std::move(target), std::move(temp), fd);
+        return true;
+    }
     if (!written || ::fsync(fd) != 0) {
         int error = errno;
         ::close(fd);
@@ -389,6 +401,7 @@ void DataFolder::ReplaceFile(std::string_view path, const char* data, std::size_
     }
     if (::close(fd) != 0 || ::rename(temp.c_str(), target.c_str()) != 0) removeAndFail();
     SyncFolder(target.parent_path());
+    return false;
 }
 
 std::string JoinPath(std::initializer_list<std::string_view> pieces) {

@@ -4,7 +4,8 @@
 // pieces, empty pieces and NUL are refused with FileError. Every failure throws FileError with
 // the path and the reason. Every write replaces the file atomically: a temporary file in the same
 // folder is written, flushed to disk and renamed over the old one, so a crash leaves either the
-// old or the new content (and perhaps the temporary file, which RemoveTemporaryFiles clears).
+// old or the new content (and perhaps the temporary file, which RemoveTemporaryFiles clears). A
+// thread's writes may be published together (engine/file_batch.hpp).
 // Symbolic links follow one rule for reading and writing alike: a link whose target stays inside
 // the root is followed, one that leads out of it is refused (nothing is read, written, deleted or
 // moved through it). Deleting or moving a link itself touches the link, not what it leads to.
@@ -110,7 +111,9 @@ public:
 private:
     void WriteAtomically(std::string_view path, const char* data, std::size_t size) const;
     std::string FreeAsideName(std::string_view path) const;  // "<path>.corrupt", "-2" ... not taken
-    void ReplaceFile(std::string_view path, const char* data, std::size_t size) const;
+    // Held by the thread's FileBatch (true) once its bytes are written, when one is open.
+    bool ReplaceFile(std::string_view path, const char* data, std::size_t size) const;
+    void PublishHeldWrites() const;  // what the thread's FileBatch holds, before other file work
     void MakeFolders(std::string_view path) const;
     // Resolve, refusing a path whose folder lies outside the root through a symbolic link.
     std::filesystem::path ResolveInside(std::string_view path) const;

@@ -108,3 +108,24 @@ TEST(BackgroundWriter, PostingWaitsWhileTheQueueIsFull) {
     writer.WaitIdle();
     EXPECT_EQ(posted, static_cast<int>(engine::BackgroundWriter::kMaxWaiting) + 3);
 }
+
+TEST(BackgroundWriter, HeldJobsWaitForTheReleaseOrForWaitIdleAndAFullQueueIsNotHeld) {
+    engine::BackgroundWriter writer;
+    std::atomic<int> ran{0};
+    writer.Hold();
+    writer.Post([&] { ++ran; });
+    writer.Post([&] { ++ran; });
+    EXPECT_EQ(ran, 0);
+    EXPECT_FALSE(writer.Idle());
+    writer.Release();
+    ASSERT_TRUE(test::WaitFor([&] { return writer.Idle(); }));
+    EXPECT_EQ(ran, 2);
+    writer.Hold();
+    writer.Post([&] { ++ran; });
+    writer.WaitIdle();
+    EXPECT_EQ(ran, 3);
+    writer.Hold();
+    for (size_t i = 0; i < engine::BackgroundWriter::kMaxWaiting + 2; ++i) writer.Post([&] { ++ran; });
+    writer.WaitIdle();
+    EXPECT_EQ(ran, 3 + static_cast<int>(engine::BackgroundWriter::kMaxWaiting) + 2);
+}

@@ -1,0 +1,60 @@
+#pragma once
+// Writes published together. While a batch is open on a thread, the data folder's writes made
+// on that thread go to their temporary files at once and are published when the batch is: all
+// flushed, then all renamed over the old files, then each folder synced once. Every file is
+// still flushed before its rename, so a crash at any moment leaves each file's old or new
+// content; the gain is a few journal commits for the lot instead of two for every file. Any
+// other work of the thread in a data folder while the batch is open (a delete, a read) publishes
+// what is held first, so the work keeps its order. The background writer opens one around the
+// jobs it takes together.
+#include <cstddef>
+#include <exception>
+#include <filesystem>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace engine {
+
+class DataFolder;
+
+class FileBatch {
+public:
+    FileBatch();
+    ~FileBatch();  // publishes what is still held
+    FileBatch(const FileBatch&) = delete;
+    FileBatch& operator=(const FileBatch&) = delete;
+
+    // The writes from now on belong to the caller's part `part` (a job), so that their
+    // failures can be told apart.
+    void StartPart(std::size_t part) { part_ = part; }
+    // Publishes what is held; returns the part and the error of each write that failed since
+    // the batch opened (or since the last Publish).
+    std::vector<std::pair<std::size_t, std::exception_ptr>> Publish();
+
+    // The batch open on this thread, or null.
+    static FileBatch* Current();
+
+private:
+    friend class DataFolder;
+    struct Held {
+        const DataFolder* folder;
+        std::string path;  // as the data folder reports it
+        std::filesystem::path target;
+        std::string temp;
+        int fd;
+        std::size_t part;
+    };
+    void Hold(const DataFolder& folder, std::string path, std::filesystem::path target, std::string temp, int fd);
+    void PublishHeld();
+
+    std::vector<Held> held_;
+    std::vector<std::pair<std::size_t, std::exception_ptr>> failures_;
+    std::size_t part_ = 0;
+    FileBatch* outer_;
+};
+
+// Syncs a folder so that a rename inside it survives a power cut.
+void SyncFolder(const std::filesystem::path& folder);
+
+}  // namespace engine
