@@ -25,9 +25,22 @@ void CollectLayers(Node& n, bool isRoot, std::vector<Layer>& out) {
     for (Node* c : n.children()) CollectLayers(*c, false, out);
 }
 
+// Bottom first: by sorting order, then by creation.
+std::vector<Layer> SortedLayers(const Scene& scene) {
+    std::vector<Layer> layers;
+    for (Node* r : scene.roots()) CollectLayers(*r, true, layers);
+    std::stable_sort(layers.begin(), layers.end(),
+                     [](const Layer& a, const Layer& b) { return a.order != b.order ? a.order < b.order : a.id < b.id; });
+    return layers;
+}
+
+bool DrawsWithLayer(const Node& n, const Node& layer, bool layerIsCanvas) {
+    if (!n.activeSelf()) return false;
+    return &n == &layer || layerIsCanvas || !n.GetComponent<Canvas>();  // else a layer of its own
+}
+
 void AppendLayer(Node& n, const Node& layer, bool layerIsCanvas, std::vector<Node*>& out) {
-    if (!n.activeSelf()) return;
-    if (&n != &layer && !layerIsCanvas && n.GetComponent<Canvas>()) return;  // a layer of its own
+    if (!DrawsWithLayer(n, layer, layerIsCanvas)) return;
     out.push_back(&n);
     for (Node* c : n.children()) AppendLayer(*c, layer, layerIsCanvas, out);
 }
@@ -51,6 +64,20 @@ bool InsideViewports(const Node& node, Vec2 p) {
     for (const Node* a = node.parent(); a; a = a->parent())
         if (a->GetComponent<ScrollView>() && !a->WorldRect().Contains(p)) return false;
     return true;
+}
+
+bool Hits(const Node& n, Vec2 p) {
+    return AcceptsPointer(n) && n.WorldRect().Contains(p) && BlocksRaycasts(n) && InsideViewports(n, p);
+}
+
+// The last node of the layer's draw order that takes p: a node draws before its children, and
+// children draw in order, so the walk goes through the children from the last and their parent last.
+Node* HitInLayer(Node& n, const Node& layer, bool layerIsCanvas, Vec2 p) {
+    if (!DrawsWithLayer(n, layer, layerIsCanvas)) return nullptr;
+    const std::vector<Node*>& children = n.children();
+    for (auto it = children.rbegin(); it != children.rend(); ++it)
+        if (Node* hit = HitInLayer(**it, layer, layerIsCanvas, p)) return hit;
+    return Hits(n, p) ? &n : nullptr;
 }
 
 template <class T>
@@ -80,21 +107,17 @@ void FeedKeyboard(Scene& scene) {
 }  // namespace
 
 std::vector<Node*> DrawOrder(const Scene& scene) {
-    std::vector<Layer> layers;
-    for (Node* r : scene.roots()) CollectLayers(*r, true, layers);
-    std::stable_sort(layers.begin(), layers.end(),
-                     [](const Layer& a, const Layer& b) { return a.order != b.order ? a.order < b.order : a.id < b.id; });
     std::vector<Node*> out;
-    for (const Layer& l : layers) AppendLayer(*l.node, *l.node, l.node->GetComponent<Canvas>() != nullptr, out);
+    for (const Layer& l : SortedLayers(scene))
+        AppendLayer(*l.node, *l.node, l.node->GetComponent<Canvas>() != nullptr, out);
     return out;
 }
 
+// The topmost of DrawOrder's nodes that takes p, found from the top layer down without building it.
 Node* HitTest(const Scene& scene, Vec2 p) {
-    std::vector<Node*> order = DrawOrder(scene);
-    for (auto it = order.rbegin(); it != order.rend(); ++it) {
-        Node& n = **it;
-        if (AcceptsPointer(n) && n.WorldRect().Contains(p) && BlocksRaycasts(n) && InsideViewports(n, p)) return &n;
-    }
+    const std::vector<Layer> layers = SortedLayers(scene);
+    for (auto it = layers.rbegin(); it != layers.rend(); ++it)
+        if (Node* hit = HitInLayer(*it->node, *it->node, it->node->GetComponent<Canvas>() != nullptr, p)) return hit;
     return nullptr;
 }
 

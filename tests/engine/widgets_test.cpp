@@ -324,18 +324,48 @@ TEST_F(WidgetsTest, TheMouseWheelScrollsTheViewUnderIt) {
     EXPECT_FLOAT_EQ(otherView.verticalNormalizedPosition(), 1);
 }
 
-TEST(DrawOrder, CanvasesBySortingOrderThenCreation) {
+// A root holding canvases by sorting order, one of them inside another, a plain node and a hidden one.
+namespace {
+
+struct LayeredScene {
     Scene scene;
     Node& ui = scene.CreateNode("UI");
-    Node& front = scene.CreateNode("front", &ui);
-    front.AddComponent<Canvas>().sortingOrder = 5;
+    Node& front = WithCanvas(scene.CreateNode("front", &ui), 5);
     Node& frontChild = scene.CreateNode("frontChild", &front);
-    Node& nested = scene.CreateNode("nested", &front);
-    nested.AddComponent<Canvas>().sortingOrder = -10;  // inside a canvas: drawn with it
-    Node& back = scene.CreateNode("back", &ui);
-    back.AddComponent<Canvas>().sortingOrder = 1;
+    Node& nested = WithCanvas(scene.CreateNode("nested", &front), -10);  // inside a canvas: drawn with it
+    Node& back = WithCanvas(scene.CreateNode("back", &ui), 1);
     Node& plain = scene.CreateNode("plain", &ui);
     Node& hidden = scene.CreateNode("hidden", &back);
-    hidden.SetActive(false);
-    EXPECT_EQ(DrawOrder(scene), (std::vector<Node*>{&ui, &plain, &back, &front, &frontChild, &nested}));
+    LayeredScene() { hidden.SetActive(false); }
+
+    static Node& WithCanvas(Node& n, int sortingOrder) {
+        n.AddComponent<Canvas>().sortingOrder = sortingOrder;
+        return n;
+    }
+};
+
+}  // namespace
+
+TEST(DrawOrder, CanvasesBySortingOrderThenCreation) {
+    LayeredScene s;
+    EXPECT_EQ(DrawOrder(s.scene), (std::vector<Node*>{&s.ui, &s.plain, &s.back, &s.front, &s.frontChild, &s.nested}));
+}
+
+// Children over their parents too: the pointer finds the last node drawn that takes it, and the
+// one below it once that one lets it through.
+TEST(HitTest, TakesTheTopmostOfTheDrawOrder) {
+    LayeredScene s;
+    for (Node* parent : {&s.nested, &s.back, &s.plain, &s.frontChild}) s.scene.CreateNode(parent->name + "Child", parent);
+    std::vector<Image*> peeled;
+    for (Node* n : DrawOrder(s.scene)) {
+        n->rect.Stretch();
+        peeled.insert(peeled.begin(), &n->AddComponent<Image>());
+        peeled.front()->raycastTarget = true;
+    }
+    ASSERT_EQ(peeled.size(), 10u);
+    for (Image* top : peeled) {
+        EXPECT_EQ(HitTest(s.scene, {500, 900}), &top->node()) << top->node().name;
+        top->raycastTarget = false;
+    }
+    EXPECT_EQ(HitTest(s.scene, {500, 900}), nullptr);
 }
