@@ -22,7 +22,8 @@
 
 namespace bench {
 
-inline std::filesystem::path AssetsDir() { return std::filesystem::path(__FILE__).parent_path().parent_path() / "assets"; }
+// From the build's own record of the source tree: a compiler cache may hand out relative file names.
+inline std::filesystem::path AssetsDir() { return std::filesystem::path(HI_SOURCE_DIR) / "assets"; }
 
 // A data folder of its own, removed with the object.
 struct TempFolder {
