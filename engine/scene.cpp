@@ -170,9 +170,12 @@ Vec3 Node::lossyScale() const {
 }
 
 Rect Node::WorldRect() const {
+    if (!parent_ || GetComponent<Canvas>()) return {localPosition.x, localPosition.y, kCanvasWidth, kCanvasHeight};
+    return RectIn(parent_->WorldRect());
+}
+
+Rect Node::RectIn(const Rect& p) const {
     Vec2 offset{localPosition.x, localPosition.y};
-    if (!parent_ || GetComponent<Canvas>()) return {offset.x, offset.y, kCanvasWidth, kCanvasHeight};
-    Rect p = parent_->WorldRect();
     Vec2 aMin{p.x + rect.anchorMin.x * p.w, p.y + rect.anchorMin.y * p.h};
     Vec2 aMax{p.x + rect.anchorMax.x * p.w, p.y + rect.anchorMax.y * p.h};
     Vec2 size{aMax.x - aMin.x + rect.sizeDelta.x, aMax.y - aMin.y + rect.sizeDelta.y};

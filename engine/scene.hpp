@@ -149,6 +149,8 @@ public:
     // a node whose nearest ancestor is a root uses the full canvas as its parent rect.
     RectTransform rect;
     Rect WorldRect() const;
+    // WorldRect of a node that is no canvas, given its parent's: for walks down the tree.
+    Rect RectIn(const Rect& parentWorldRect) const;
     Vec2 Center() const;
 
     template <class T, class... Args>

@@ -14,13 +14,14 @@ constexpr float kDragCancelsClick = 24;
 struct Layer {
     int order, id;
     Node* node;
+    bool isCanvas;
 };
 
 // Roots and the outermost canvases are layers; a canvas below a canvas draws with its parent.
 void CollectLayers(Node& n, bool isRoot, std::vector<Layer>& out) {
     if (!n.activeSelf()) return;
     auto* canvas = n.GetComponent<Canvas>();
-    if (isRoot || canvas) out.push_back({canvas ? canvas->sortingOrder : 0, n.GetInstanceID(), &n});
+    if (isRoot || canvas) out.push_back({canvas ? canvas->sortingOrder : 0, n.GetInstanceID(), &n, canvas != nullptr});
     if (canvas) return;
     for (Node* c : n.children()) CollectLayers(*c, false, out);
 }
@@ -34,15 +35,11 @@ std::vector<Layer> SortedLayers(const Scene& scene) {
     return layers;
 }
 
-bool DrawsWithLayer(const Node& n, const Node& layer, bool layerIsCanvas) {
-    if (!n.activeSelf()) return false;
-    return &n == &layer || layerIsCanvas || !n.GetComponent<Canvas>();  // else a layer of its own
-}
-
-void AppendLayer(Node& n, const Node& layer, bool layerIsCanvas, std::vector<Node*>& out) {
-    if (!DrawsWithLayer(n, layer, layerIsCanvas)) return;
+void AppendLayer(Node& n, const Layer& layer, std::vector<Node*>& out) {
+    if (!n.activeSelf()) return;
+    if (&n != layer.node && !layer.isCanvas && n.GetComponent<Canvas>()) return;  // a layer of its own
     out.push_back(&n);
-    for (Node* c : n.children()) AppendLayer(*c, layer, layerIsCanvas, out);
+    for (Node* c : n.children()) AppendLayer(*c, layer, out);
 }
 
 bool AcceptsPointer(const Node& n) {
@@ -66,18 +63,18 @@ bool InsideViewports(const Node& node, Vec2 p) {
     return true;
 }
 
-bool Hits(const Node& n, Vec2 p) {
-    return AcceptsPointer(n) && n.WorldRect().Contains(p) && BlocksRaycasts(n) && InsideViewports(n, p);
-}
-
-// The last node of the layer's draw order that takes p: a node draws before its children, and
-// children draw in order, so the walk goes through the children from the last and their parent last.
-Node* HitInLayer(Node& n, const Node& layer, bool layerIsCanvas, Vec2 p) {
-    if (!DrawsWithLayer(n, layer, layerIsCanvas)) return nullptr;
+// The last node of the layer's draw order (as AppendLayer lists it) that takes p: a node draws
+// before its children, and children draw in order, so the walk goes through the children from the
+// last and their parent last. Each node's rect is worked out from its parent's on the way down.
+Node* HitInLayer(Node& n, const Layer& layer, const Rect& parentRect, Vec2 p) {
+    if (!n.activeSelf()) return nullptr;
+    const bool canvas = &n != layer.node && n.GetComponent<Canvas>();
+    if (canvas && !layer.isCanvas) return nullptr;  // a layer of its own
+    const Rect rect = &n == layer.node || canvas ? n.WorldRect() : n.RectIn(parentRect);
     const std::vector<Node*>& children = n.children();
     for (auto it = children.rbegin(); it != children.rend(); ++it)
-        if (Node* hit = HitInLayer(**it, layer, layerIsCanvas, p)) return hit;
-    return Hits(n, p) ? &n : nullptr;
+        if (Node* hit = HitInLayer(**it, layer, rect, p)) return hit;
+    return rect.Contains(p) && AcceptsPointer(n) && BlocksRaycasts(n) && InsideViewports(n, p) ? &n : nullptr;
 }
 
 template <class T>
@@ -108,8 +105,7 @@ void FeedKeyboard(Scene& scene) {
 
 std::vector<Node*> DrawOrder(const Scene& scene) {
     std::vector<Node*> out;
-    for (const Layer& l : SortedLayers(scene))
-        AppendLayer(*l.node, *l.node, l.node->GetComponent<Canvas>() != nullptr, out);
+    for (const Layer& l : SortedLayers(scene)) AppendLayer(*l.node, l, out);
     return out;
 }
 
@@ -117,7 +113,7 @@ std::vector<Node*> DrawOrder(const Scene& scene) {
 Node* HitTest(const Scene& scene, Vec2 p) {
     const std::vector<Layer> layers = SortedLayers(scene);
     for (auto it = layers.rbegin(); it != layers.rend(); ++it)
-        if (Node* hit = HitInLayer(*it->node, *it->node, it->node->GetComponent<Canvas>() != nullptr, p)) return hit;
+        if (Node* hit = HitInLayer(*it->node, *it, Rect{}, p)) return hit;
     return nullptr;
 }
 
