@@ -17,19 +17,32 @@ struct Layer {
     bool isCanvas;
 };
 
+// Each node's first live canvas (what its GetComponent<Canvas> gives), from the scene's index:
+// few, so searching them is cheaper than looking through every node's components.
+using NodeCanvases = std::vector<std::pair<const Node*, Canvas*>>;
+
+Canvas* CanvasOf(const Node& n, const NodeCanvases& canvases) {
+    for (auto [node, canvas] : canvases)
+        if (node == &n) return canvas;
+    return nullptr;
+}
+
 // Roots and the outermost canvases are layers; a canvas below a canvas draws with its parent.
-void CollectLayers(Node& n, bool isRoot, std::vector<Layer>& out) {
+void CollectLayers(Node& n, bool isRoot, const NodeCanvases& canvases, std::vector<Layer>& out) {
     if (!n.activeSelf()) return;
-    auto* canvas = n.GetComponent<Canvas>();
+    auto* canvas = CanvasOf(n, canvases);
     if (isRoot || canvas) out.push_back({canvas ? canvas->sortingOrder : 0, n.GetInstanceID(), &n, canvas != nullptr});
     if (canvas) return;
-    for (Node* c : n.children()) CollectLayers(*c, false, out);
+    for (Node* c : n.children()) CollectLayers(*c, false, canvases, out);
 }
 
 // Bottom first: by sorting order, then by creation.
 std::vector<Layer> SortedLayers(const Scene& scene) {
+    NodeCanvases canvases;
+    for (Canvas* c : scene.Indexed<Canvas>())
+        if (c->node().GetComponent<Canvas>() == c) canvases.emplace_back(&c->node(), c);
     std::vector<Layer> layers;
-    for (Node* r : scene.roots()) CollectLayers(*r, true, layers);
+    for (Node* r : scene.roots()) CollectLayers(*r, true, canvases, layers);
     std::stable_sort(layers.begin(), layers.end(),
                      [](const Layer& a, const Layer& b) { return a.order != b.order ? a.order < b.order : a.id < b.id; });
     return layers;
