@@ -9,6 +9,7 @@
 #include "core/offer_turns.hpp"
 #include "core/player_data.hpp"
 #include "core/popup_text_manager.hpp"
+#include "core/remembered.hpp"
 #include "core/screen_table.hpp"
 #include "engine/localization.hpp"
 #include "engine/tween.hpp"
@@ -104,8 +105,13 @@ void RegisterDriverWork(SceneBuild& b, AwakeningManager& awakening, AutomatorMan
         progress.DisableObjects();
     });
     IncomeTerms& income = b.scene.Get<IncomeTerms>();
-    income.tapBravery = [&bravery] { return HugeNumber::Pow(HugeNumber(1.5), bravery.levels[0]); };
-    income.secondBravery = [&bravery] { return HugeNumber::Pow(HugeNumber(1.1), bravery.levels[1]); };
+    // Both sums ask for these every frame; each is kept with the level it is for.
+    income.tapBravery = [&bravery, power = Remembered<int, HugeNumber>{}]() mutable {
+        return power.Get(bravery.levels[0], [&] { return HugeNumber::Pow(HugeNumber(1.5), bravery.levels[0]); });
+    };
+    income.secondBravery = [&bravery, power = Remembered<int, HugeNumber>{}]() mutable {
+        return power.Get(bravery.levels[1], [&] { return HugeNumber::Pow(HugeNumber(1.1), bravery.levels[1]); });
+    };
     income.braveryBoost = [&bravery] { return bravery.TotalBraveryBoost(); };
 }
 

@@ -1,5 +1,6 @@
 #include "arena/arena_item_catalogue.hpp"
 
+#include "core/remembered.hpp"
 #include "core/save_system.hpp"
 
 namespace arena {
@@ -26,7 +27,11 @@ HugeNumber ItemPowerAt(int i, int level) {
         const float perLevel = static_cast<float>(level) * 0.002f;
         return HugeNumber(static_cast<double>(perLevel) + item.powerBase);
     }
-    return HugeNumber(item.powerBase) * HugeNumber::Pow(HugeNumber(item.powerGrowth), level);
+    // The income sums and the arena's damage ask for the same items' powers every frame, and a
+    // power is their dearest step: each item keeps its last one with its level.
+    thread_local std::array<Remembered<int, HugeNumber>, kItemCount> powers;
+    return powers[static_cast<size_t>(i)].Get(
+        level, [&] { return HugeNumber(item.powerBase) * HugeNumber::Pow(HugeNumber(item.powerGrowth), level); });
 }
 
 HugeNumber ItemPower(const SaveSystem& record, int i) {

@@ -60,9 +60,13 @@ void BossesLevelUp::ArrayManager() {
         const auto& m = arena::ArenaMonsters()[static_cast<size_t>(i)];
         const size_t k = static_cast<size_t>(i);
         level[k] = gameData->*m.level;
-        cost[k] = arena::MonsterCost(i, level[k]);
-        earnings[k] = arena::MonsterEarnings(i, level[k]);
-        newEarnings[k] = arena::MonsterEarnings(i, level[k] + 1);
+        const Figures& f = figures_[k].Get(level[k], [&] {
+            return Figures{arena::MonsterCost(i, level[k]), arena::MonsterEarnings(i, level[k]),
+                           arena::MonsterEarnings(i, level[k] + 1)};
+        });
+        cost[k] = f.cost;
+        earnings[k] = f.earnings;
+        newEarnings[k] = f.newEarnings;
         powerValue[k] = m.healthGrowth;
     }
 }

@@ -6,6 +6,7 @@
 #include <array>
 #include <string_view>
 
+#include "core/remembered.hpp"
 #include "engine/huge_number.hpp"
 #include "engine/scene.hpp"
 #include "engine/widgets.hpp"
@@ -93,4 +94,10 @@ public:
 
 private:
     void WriteTexts();
+    // Each monster's price and earnings, kept with the level they are for: the frame refreshes
+    // them all while the levels seldom change.
+    struct Figures {
+        HugeNumber cost, earnings, newEarnings;
+    };
+    std::array<Remembered<int, Figures>, kCount> figures_{};
 };

@@ -16,6 +16,7 @@ HugeNumber AddBossBoosts(HugeNumber v, const PlayerData& d, Factors factors) {
             const double factor = (boss.boostIncome.*factors)[n];
             if (factor == 0) continue;
             const int level = d.*boss.boosts[n];
+            if (level == 0) continue;  // adds nothing: a sum plus zero is the sum unchanged
             v = v + (boss.boostIncome.int32 ? HugeNumber(Int32Product(level, static_cast<std::int32_t>(factor)))
                                             : HugeNumber(level * factor));
         }

@@ -123,14 +123,17 @@ void IdleGame::WriteHeaderTexts() {
     catIcon_.Play();
 }
 
-// Sanity is no term of the income, so the first sum serves the first two; coinsCollected is (a
-// threshold it crosses counts at once), so the third sum reads the income afresh.
+// Sanity is no term of the income, so the first sum serves the first two; coinsCollected is only
+// through the underworld's threshold (a threshold it crosses counts at once), so the third sum
+// reads the income afresh when this frame's sanity crossed it.
 void IdleGame::AddIncome(float dt) {
     const HugeNumber frame(static_cast<double>(dt));
     const HugeNumber perSecond = TotalCoinsPerSecond();
+    const bool wasPastGate = data->coinsCollected >= kUnderworldBoostGate;
     data->coins = data->coins + perSecond * frame;
     data->coinsCollected = data->coinsCollected + perSecond * frame;
-    data->sanityPerSecond = data->sanityPerSecond + TotalCoinsPerSecond() * frame;
+    const bool crossed = (data->coinsCollected >= kUnderworldBoostGate) != wasPastGate;
+    data->sanityPerSecond = data->sanityPerSecond + (crossed ? TotalCoinsPerSecond() : perSecond) * frame;
 }
 
 void IdleGame::AutoClick(float dt) {

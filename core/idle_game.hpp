@@ -139,6 +139,9 @@ public:
     void Click();
     HugeNumber TotalClickValue();
     HugeNumber TotalCoinsPerSecond();
+    // The sanity collected from which the underworld's boost multiplies the income per second:
+    // the one way the sanity collected enters the income.
+    static constexpr double kUnderworldBoostGate = 1e12;
     void RandomBoostManager();
     void RandomBoostsBool();
     void GenerateRandomBoostImage();

@@ -1,7 +1,7 @@
 // The two income formulas: sanity per tap and sanity per second. Both read the records and the
-// later subsystems' terms (core/income_terms.hpp) on every call and cache nothing; the order of
-// the steps is the game's balance (what a factor scales and what escapes it), so keep it exactly
-// as it stands.
+// later subsystems' terms (core/income_terms.hpp) on every call and keep nothing themselves; the
+// order of the steps is the game's balance (what a factor scales and what escapes it), so keep it
+// exactly as it stands.
 #include <vector>
 
 #include "core/idle_game.hpp"
@@ -140,7 +140,7 @@ HugeNumber IdleGame::TotalCoinsPerSecond() {
     v = AddPercent(v, d.othersBoostLevel_04 * 0.25);
     v = AddPercent(v, d.othersBoostLevel_05 * 0.25);
     v = v * terms.secondBravery();
-    if (d.coinsCollected >= 1e12) v = v * terms.limboToDarkBoost();
+    if (d.coinsCollected >= kUnderworldBoostGate) v = v * terms.limboToDarkBoost();
     v = v * (HugeNumber(1) + d.bloodBoost);
     v = v * terms.braveryBoost();
     if (d.isDoubleSanitySec) v = v * 10;

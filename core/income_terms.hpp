@@ -1,7 +1,8 @@
 #pragma once
 // What the later subsystems put into the two income sums (core/idle_game_income.cpp): each
 // term is read at its fixed place in the sums, whose order is the game's balance. Their
-// builders fill the terms; the scene provides them: scene().Get<IncomeTerms>().
+// builders fill the terms; the scene provides them: scene().Get<IncomeTerms>(). No term reads
+// sanity or the sanity collected: the driver's frame keeps a sum across its own changes to them.
 #include <cstdint>
 #include <functional>
 

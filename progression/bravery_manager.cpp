@@ -27,10 +27,6 @@ constexpr BraveryUpgrade kUpgrades[] = {
     {&PlayerData::braveryLevel, 3000, 25, "braveryUpgrade04Text"},
 };
 
-HugeNumber Price(const BraveryUpgrade& u, const PlayerData& d) {
-    return HugeNumber(u.base) * HugeNumber::Pow(HugeNumber(u.growth), d.*u.level);
-}
-
 // The two bonus shares are single-precision factors widened.
 const HugeNumber kBraveHeartShare(0.03f);
 const HugeNumber kBonusShare(0.15f);
@@ -55,10 +51,16 @@ void BraveryManager::DescribeUpgrades() {
     for (size_t i = 0; i < costDesc.size(); ++i) costDesc[i] = Tr(kUpgrades[i].descriptionKey);
 }
 
-HugeNumber BraveryManager::costClick() const { return Price(kUpgrades[0], *data); }
-HugeNumber BraveryManager::costProduction() const { return Price(kUpgrades[1], *data); }
-HugeNumber BraveryManager::costCritical() const { return Price(kUpgrades[2], *data); }
-HugeNumber BraveryManager::costBravery() const { return Price(kUpgrades[3], *data); }
+HugeNumber BraveryManager::Price(size_t upgrade) const {
+    const BraveryUpgrade& u = kUpgrades[upgrade];
+    const int level = data->*u.level;
+    return prices_[upgrade].Get(level, [&] { return HugeNumber(u.base) * HugeNumber::Pow(HugeNumber(u.growth), level); });
+}
+
+HugeNumber BraveryManager::costClick() const { return Price(0); }
+HugeNumber BraveryManager::costProduction() const { return Price(1); }
+HugeNumber BraveryManager::costCritical() const { return Price(2); }
+HugeNumber BraveryManager::costBravery() const { return Price(3); }
 
 void BraveryManager::ArrayManager() {
     costs = {costClick(), costProduction(), costCritical(), costBravery()};
@@ -104,9 +106,13 @@ void BraveryManager::CountPointsToGet() {
 }
 
 HugeNumber BraveryManager::TotalBraveryBoost() const {
-    HugeNumber points = data->gems * awakening->shadowsBoost();
-    if (data->campFireIsBought) points = points * HugeNumber(1.05);
-    return points * HugeNumber(0.05) + HugeNumber(1);
+    const HugeNumber shadows = awakening->shadowsBoost();
+    const bool campFire = data->campFireIsBought;
+    return boost_.Get({Bits(data->gems), Bits(shadows), campFire}, [&] {
+        HugeNumber points = data->gems * shadows;
+        if (campFire) points = points * HugeNumber(1.05);
+        return points * HugeNumber(0.05) + HugeNumber(1);
+    });
 }
 
 void BraveryManager::BuyUpgrade(int id) {

@@ -7,8 +7,10 @@
 // frame, the descriptions once at start-up; what lasts is in the player record.
 #include <array>
 #include <string>
+#include <tuple>
 
 #include "core/cached_text.hpp"
+#include "core/remembered.hpp"
 #include "engine/huge_number.hpp"
 #include "engine/scene.hpp"
 #include "engine/sequence.hpp"
@@ -76,4 +78,10 @@ private:
     void DescribeUpgrades();
     std::string descriptionLanguage_;
     NumberText toGetShown_, gemsShown_, boostShown_;
+    // The prices and the boost, kept with what they come from: the frame and both income sums ask
+    // for them again and again while the points and levels seldom change.
+    mutable std::array<Remembered<int, HugeNumber>, 4> prices_{};
+    using BoostInputs = std::tuple<std::pair<std::uint64_t, std::int64_t>, std::pair<std::uint64_t, std::int64_t>, bool>;
+    mutable Remembered<BoostInputs, HugeNumber> boost_;
+    HugeNumber Price(size_t upgrade) const;
 };

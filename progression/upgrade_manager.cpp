@@ -164,15 +164,20 @@ void UpgradeManager::NonArrayManager() {
     if (savesEachBuy_) data->Save();
 }
 
-HugeNumber UpgradeManager::TierPrice(Family family, int index) const {
+const UpgradeManager::PriceParts& UpgradeManager::TierPriceParts(Family family, int index) const {
     const Tiers& tiers = families[static_cast<size_t>(family)];
     const size_t i = static_cast<size_t>(index);
-    const int level = data->*kFamilyTables[family].level[i];
-    const HugeNumber growth = HugeNumber::Pow(HugeNumber(tiers.BaseScaling[i]), level);
-    HugeNumber price = HugeNumber(tiers.BaseCosts[i]) * growth;
-    if (family == kProduction && data->theThiefIsBought) price = price - HugeNumber(kThiefDiscount[i]) * growth;
-    return price;
+    const PriceInputs inputs{Bits(tiers.BaseCosts[i]), Bits(tiers.BaseScaling[i]), data->*kFamilyTables[family].level[i],
+                             family == kProduction && data->theThiefIsBought};
+    return prices_[static_cast<size_t>(family)][i].Get(inputs, [&] {
+        const HugeNumber growth = HugeNumber::Pow(HugeNumber(tiers.BaseScaling[i]), inputs.level);
+        HugeNumber price = HugeNumber(tiers.BaseCosts[i]) * growth;
+        if (inputs.thief) price = price - HugeNumber(kThiefDiscount[i]) * growth;
+        return PriceParts{growth, price};
+    });
 }
+
+HugeNumber UpgradeManager::TierPrice(Family family, int index) const { return TierPriceParts(family, index).price; }
 
 bool UpgradeManager::CanBuyTier(Family family, int index) const {
     const size_t i = static_cast<size_t>(index);
@@ -187,13 +192,12 @@ void UpgradeManager::RunUpgrades() {
     const auto& pen = families[kMonsterPenetration].Levels;
     const long long penetration = pen[0] + 5LL * pen[1] + 10LL * pen[2] + 75LL * pen[3] + 500LL * pen[4];
     data->monsterPenetration = HugeNumber(penetration);
-    for (size_t i = 0; i < kTiers; ++i) {
-        const auto& production = families[kProduction];
-        thiefDiscount[i] = data->theThiefIsBought
-                               ? HugeNumber(kThiefDiscount[i]) *
-                                     HugeNumber::Pow(HugeNumber(production.BaseScaling[i]), production.Levels[i])
-                               : HugeNumber(0);
-    }
+    // The production tiers' levels were just mirrored from the record, so their growths are the
+    // prices' own.
+    for (int i = 0; i < kTiers; ++i)
+        thiefDiscount[static_cast<size_t>(i)] =
+            data->theThiefIsBought ? HugeNumber(kThiefDiscount[static_cast<size_t>(i)]) * TierPriceParts(kProduction, i).growth
+                                   : HugeNumber(0);
     for (int f = 0; f < kFamilies; ++f)
         for (int i = 0; i < kTiers; ++i)
             families[static_cast<size_t>(f)].Cost[static_cast<size_t>(i)] = TierPrice(static_cast<Family>(f), i);

@@ -12,6 +12,7 @@
 #include <memory>
 #include <string>
 
+#include "core/remembered.hpp"
 #include "engine/huge_number.hpp"
 #include "engine/scene.hpp"
 #include "engine/widgets.hpp"
@@ -216,6 +217,19 @@ private:
     HintText MissingSanity(double gate) const;
     HintText LevelsLeft(Family family, int index) const;  // on the tier before this one
     std::array<HintText, kHints> hintTexts_{};  // of the hint last shown on each tab
+    // A tier's growth to its level and its price, kept with what they come from: the frame asks
+    // for every price while the levels seldom change.
+    struct PriceInputs {
+        std::uint64_t baseCost, scaling;
+        int level;
+        bool thief;
+        bool operator==(const PriceInputs&) const = default;
+    };
+    struct PriceParts {
+        HugeNumber growth, price;
+    };
+    const PriceParts& TierPriceParts(Family family, int index) const;
+    mutable std::array<std::array<Remembered<PriceInputs, PriceParts>, kTiers>, kFamilies> prices_{};
     std::string Tr(const std::string& key) const;
     // Screen steps, per tier.
     void Bars(int index);

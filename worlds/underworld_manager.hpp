@@ -5,6 +5,7 @@
 // main economy (the Dark World's on the income per second, the Monster World's on a boss tap).
 #include <string>
 
+#include "core/remembered.hpp"
 #include "engine/huge_number.hpp"
 #include "engine/scene.hpp"
 #include "engine/widgets.hpp"
@@ -51,4 +52,6 @@ public:
 
 private:
     void WriteProgress();
+    // The income per second asks for this every frame; it is kept with the dark sanity it is for.
+    mutable Remembered<std::pair<std::uint64_t, std::int64_t>, HugeNumber> darkBoost_;
 };
