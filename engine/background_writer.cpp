@@ -53,30 +53,32 @@ void BackgroundWriter::Run() {
         running_ = true;
         lock.unlock();
         std::vector<std::exception_ptr> errors(jobs.size());
-        {
-            FileBatch batch;
-            for (std::size_t i = 0; i < jobs.size(); ++i) {
-                {
-                    std::lock_guard leaving(mutex_);
-                    --taken_;  // a job leaves the queue as it starts
-                }
-                progress_.notify_all();
-                batch.StartPart(i);
-                try {
-                    jobs[i].work();
-                } catch (...) {
-                    errors[i] = std::current_exception();
-                }
-                jobs[i].work = nullptr;  // whatever the work held goes here, on the worker
+        FileBatch batch;
+        for (std::size_t i = 0; i < jobs.size(); ++i) {
+            {
+                std::lock_guard leaving(mutex_);
+                --taken_;  // a job leaves the queue as it starts
             }
-            for (auto& [part, error] : batch.Publish())
-                if (!errors[part]) errors[part] = error;
+            progress_.notify_all();
+            batch.StartPart(i);
+            try {
+                jobs[i].work();
+            } catch (...) {
+                errors[i] = std::current_exception();
+            }
+            jobs[i].work = nullptr;  // whatever the work held goes here, on the worker
         }
+        for (auto& [part, error] : batch.Publish())
+            if (!errors[part]) errors[part] = error;
         lock.lock();
         running_ = false;
         for (std::size_t i = 0; i < jobs.size(); ++i)
             if (jobs[i].done) ended_.push_back({std::move(jobs[i].done), errors[i]});
         progress_.notify_all();
+        // The jobs have ended once their files are safe; the old files go after.
+        lock.unlock();
+        batch.FreeReplaced();
+        lock.lock();
     }
 }
 

@@ -27,7 +27,12 @@ FileBatch::FileBatch() : outer_(std::exchange(current, this)) {}
 
 FileBatch::~FileBatch() {
     PublishHeld();
+    FreeReplaced();
     current = outer_;
+}
+
+void FileBatch::FreeReplaced() {
+    for (int fd : std::exchange(replaced_, {})) ::close(fd);
 }
 
 FileBatch* FileBatch::Current() { return current; }
@@ -54,10 +59,13 @@ void FileBatch::PublishHeld() {
     std::vector<fs::path> folders;
     for (std::size_t i = 0; i < held.size(); ++i) {
         if (errors[i] != 0) continue;
+        const int old = ::open(held[i].target.c_str(), O_PATH | O_CLOEXEC);  // -1 when there is none
         if (::rename(held[i].temp.c_str(), held[i].target.c_str()) != 0) {
             errors[i] = errno;
+            if (old >= 0) ::close(old);
             continue;
         }
+        if (old >= 0) replaced_.push_back(old);
         const fs::path folder = held[i].target.parent_path();
         if (std::find(folders.begin(), folders.end(), folder) == folders.end()) folders.push_back(folder);
     }

@@ -7,6 +7,9 @@
 // other work of the thread in a data folder while the batch is open (a delete, a read) publishes
 // what is held first, so the work keeps its order. The background writer opens one around the
 // jobs it takes together.
+// A rename over a file frees the old file's blocks inside the rename, some hundred microseconds
+// a file here; the batch keeps each replaced file open until it closes (or FreeReplaced), so
+// that this comes after the save is safe on the disk instead of before.
 #include <cstddef>
 #include <exception>
 #include <filesystem>
@@ -21,7 +24,7 @@ class DataFolder;
 class FileBatch {
 public:
     FileBatch();
-    ~FileBatch();  // publishes what is still held
+    ~FileBatch();  // publishes what is still held, then frees the replaced files
     FileBatch(const FileBatch&) = delete;
     FileBatch& operator=(const FileBatch&) = delete;
 
@@ -31,6 +34,8 @@ public:
     // Publishes what is held; returns the part and the error of each write that failed since
     // the batch opened (or since the last Publish).
     std::vector<std::pair<std::size_t, std::exception_ptr>> Publish();
+    // Lets go of the old files that published writes replaced.
+    void FreeReplaced();
 
     // The batch open on this thread, or null.
     static FileBatch* Current();
@@ -49,6 +54,7 @@ private:
     void PublishHeld();
 
     std::vector<Held> held_;
+    std::vector<int> replaced_;  // the old files, open so that the renames do not free them
     std::vector<std::pair<std::size_t, std::exception_ptr>> failures_;
     std::size_t part_ = 0;
     FileBatch* outer_;

@@ -1,6 +1,7 @@
 #include "engine/files.hpp"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -297,6 +298,13 @@ std::uintmax_t DataFolder::FileSize(std::string_view path) const {
     auto size = fs::file_size(RealLocation(path), ec);
     if (ec) Fail("cannot get the size of", path, ec.message());
     return size;
+}
+
+bool DataFolder::IsFileOfSize(std::string_view path, std::uintmax_t size) const {
+    PublishHeldWrites();
+    struct stat status;
+    return ::lstat(Resolve(path).c_str(), &status) == 0 && S_ISREG(status.st_mode) &&
+           static_cast<std::uintmax_t>(status.st_size) == size;
 }
 
 std::string DataFolder::FreeAsideName(std::string_view path) const {

@@ -89,6 +89,9 @@ public:
     void WriteAllText(std::string_view path, std::string_view text) const;  // UTF-8 as given, no BOM
     void WriteAllBytes(std::string_view path, const Bytes& bytes) const;
     std::uintmax_t FileSize(std::string_view path) const;
+    // Whether path is a regular file, not a link, of exactly size bytes: a single look at the
+    // disk, for telling whether a file still holds what was written to it.
+    bool IsFileOfSize(std::string_view path, std::uintmax_t size) const;
 
     // Moves a file that could not be read out of the way, beside the original, as
     // "<name>.corrupt" (or "<name>.corrupt-2", "-3" ... when taken), so the next save does not

@@ -61,7 +61,7 @@ void Vaultize::WriteFileBytes(const std::string& path, const std::string& text) 
         if (unreadFiles_.contains(path))
             throw SerializationError(path + " could not be read at the start and is not saved over");
         auto it = lastWritten_.find(path);
-        if (it != lastWritten_.end() && it->second == bytes && files_->FileExists(path) && files_->FileSize(path) == bytes.size())
+        if (it != lastWritten_.end() && it->second == bytes && files_->IsFileOfSize(path, bytes.size()))
             return;
     }
     if (writeBehind_) {

@@ -12,6 +12,7 @@
 #include "engine/background_writer.hpp"
 #include "engine/files.hpp"
 #include "tests/engine/temp_dir.hpp"
+#include "tests/engine/wait.hpp"
 
 namespace fs = std::filesystem;
 
@@ -37,6 +38,11 @@ struct FileBatchTest : ::testing::Test {
         fs::create_directories(dir.path() / "data/b/two/in the way");
     }
 };
+
+std::size_t OpenFiles() {
+    const fs::directory_iterator fds("/proc/self/fd");
+    return static_cast<std::size_t>(std::distance(fs::begin(fds), fs::end(fds)));
+}
 
 std::string Message(const std::exception_ptr& error) {
     try {
@@ -120,4 +126,22 @@ TEST_F(FileBatchTest, TheWriterPublishesTheJobsThatWaitedTogetherAndTellsEachIts
     ASSERT_TRUE(secondError);
     EXPECT_NE(Message(secondError).find("cannot write 'b/two'"), std::string::npos);
     EXPECT_EQ(OnDisk("a/one"), "new one");
+}
+
+// The old files that a batch replaces are held open only until it is done with them: saves every
+// few seconds must not use up the files a process may open.
+TEST_F(FileBatchTest, NoReplacedFileStaysOpenOnceTheBatchOrTheWriterIsDoneWithIt) {
+    const std::size_t before = OpenFiles();
+    {
+        engine::FileBatch batch;
+        data.WriteAllText("a/one", "new one");
+        data.WriteAllText("b/two", "new two");
+        EXPECT_TRUE(batch.Publish().empty());
+    }
+    EXPECT_EQ(OpenFiles(), before);
+    engine::BackgroundWriter writer;
+    for (const char* text : {"newer one", "newest one"}) writer.Post([&, text] { data.WriteAllText("a/one", text); });
+    writer.WaitIdle();
+    EXPECT_TRUE(test::WaitFor([&] { return OpenFiles() == before; }));
+    EXPECT_EQ(OnDisk("a/one"), "newest one");
 }

@@ -2,7 +2,11 @@
 // thread and ends at once, its files follow on the writer, and what reads the files waits for them.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <functional>
 #include <future>
+#include <utility>
+#include <vector>
 
 #include "engine/background_writer.hpp"
 #include "engine/log.hpp"
@@ -71,6 +75,24 @@ TEST_F(WriteBehind, AFailedWriteIsLoggedAndTheNextSaveWritesTheFileAgain) {
     auto next = Start();
     ASSERT_TRUE(next->Load());
     EXPECT_EQ(next->data->clicks, game->data->clicks);
+}
+
+// An autosave skips a file whose bytes it wrote before, unless the disk no longer holds them.
+TEST_F(WriteBehind, AnUnchangedFileIsWrittenAgainWhenItIsGoneOrChangedOnTheDisk) {
+    auto game = Start();
+    ASSERT_TRUE(game->Save());
+    writer->WaitIdle();
+    const std::string saved = files->ReadAllText(components);
+    const std::vector<std::pair<const char*, std::function<void()>>> changes = {
+        {"deleted", [&] { std::filesystem::remove(files->Resolve(components)); }},
+        {"cut short", [&] { files->WriteAllText(components, saved.substr(0, saved.size() / 2)); }},
+    };
+    for (const auto& [change, make] : changes) {
+        make();
+        ASSERT_TRUE(game->Save()) << change;
+        writer->WaitIdle();
+        EXPECT_EQ(files->ReadAllText(components), saved) << change;
+    }
 }
 
 }  // namespace
