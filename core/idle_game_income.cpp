@@ -21,11 +21,21 @@ bool Card(const PlayerData& d, int level, int card) {
     return static_cast<std::size_t>(card) < bought.size() && bought[static_cast<std::size_t>(card)];
 }
 
-// A percentage step: t = v × p, strengthened by a skill's factor, then added.
+// A percentage step: t = v × p, strengthened by a skill's factor, then added. A zero percentage
+// is skipped: v × 0 is zero, and a sum plus zero is the sum unchanged.
 HugeNumber AddPercent(HugeNumber v, double p, double factor = 1) {
+    if (p == 0) return v;
     HugeNumber t = v * p;
     if (factor != 1) t = t * factor;
     return v + t;
+}
+
+// Items of a power added flat, or as a share of the sum; no items add nothing, as above.
+HugeNumber AddItems(HugeNumber v, int count, const IncomeTerms::Factor& power) {
+    return count == 0 ? v : v + HugeNumber(count) * power();
+}
+HugeNumber AddItemShare(HugeNumber v, int count, const IncomeTerms::Factor& power) {
+    return count == 0 ? v : v + v * (HugeNumber(count) * power());
 }
 
 // The tap offer's extra percentage by the bought step 0 to 4 of its card.
@@ -63,8 +73,8 @@ HugeNumber IdleGame::TotalClickValue() {
     if (d.randBoostLuck) v = v * 100;
     if (d.randomBoostGrape) v = v * 10;
     if (d.randomBoostBomb) v = v * 5;
-    v = v + HugeNumber(items.dagger) * terms.daggerPower();
-    v = v + HugeNumber(items.candle) * terms.candlePower();
+    v = AddItems(v, items.dagger, terms.daggerPower);
+    v = AddItems(v, items.candle, terms.candlePower);
     v = AddPercent(v, d.othersBoostLevel_01 * 0.01);
     v = AddPercent(v, d.othersBoostLevel_02 * 0.1);
     v = AddPercent(v, d.othersBoostLevel_05 * 0.1);
@@ -72,7 +82,7 @@ HugeNumber IdleGame::TotalClickValue() {
     v = v * terms.tapBravery();
     v = v * terms.braveryBoost();
     v = terms.tapBossBoosts(v, d);
-    v = v + v * (HugeNumber(items.stone) * terms.stonePower());
+    v = AddItemShare(v, items.stone, terms.stonePower);
     if (d.isDoubleSanityTap) v = v * 10;
     if (d.isDoubleSanityTap && d.adBonusUpgrade == 1 && d.adBonusUpgrade2 >= 0 &&
         d.adBonusUpgrade2 < static_cast<int>(std::size(kOfferBonus)))
@@ -134,8 +144,8 @@ HugeNumber IdleGame::TotalCoinsPerSecond() {
     if (d.angelEyeIsBought) v = AddPercent(v, 0.015);
     if (d.randomBoostDiamond && d.boostChanceLevel >= 1) v = v * 100;
     if (d.randomBoostPoison && d.boostChanceLevel >= 1) v = v * 5;
-    v = v + HugeNumber(items.dagger) * terms.daggerPower();
-    v = v + HugeNumber(items.candle) * terms.candlePower();
+    v = AddItems(v, items.dagger, terms.daggerPower);
+    v = AddItems(v, items.candle, terms.candlePower);
     v = AddPercent(v, d.othersBoostLevel_03 * 0.05);
     v = AddPercent(v, d.othersBoostLevel_04 * 0.25);
     v = AddPercent(v, d.othersBoostLevel_05 * 0.25);
@@ -145,6 +155,6 @@ HugeNumber IdleGame::TotalCoinsPerSecond() {
     v = v * terms.braveryBoost();
     if (d.isDoubleSanitySec) v = v * 10;
     v = terms.secondBossBoosts(v, d);
-    v = v + v * (HugeNumber(items.robe) * terms.robePower());
+    v = AddItemShare(v, items.robe, terms.robePower);
     return v * 7500;
 }
