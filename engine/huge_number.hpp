@@ -189,10 +189,10 @@ private:
         return e >= huge_number_detail::kPow10Lowest && e <= huge_number_detail::kPow10Highest;
     }
     static constexpr std::uint64_t kSignBit = std::uint64_t{1} << 63;
-    // |x| by clearing the sign bit: one instruction, where a comparison and a choice are four.
-    static constexpr double Magnitude(double x) {
-        return std::bit_cast<double>(std::bit_cast<std::uint64_t>(x) & ~kSignBit);
-    }
+    // |x| by clearing the sign bit: one instruction, where a comparison and a choice are four. The
+    // builtin clears it in the register that holds the double: clearing it on the bits moves them
+    // to an integer register and back.
+    static constexpr double Magnitude(double x) { return __builtin_fabs(x); }
     // On the bits: a mantissa is never NaN, which a comparison of doubles with 0 must allow for.
     static constexpr bool IsZero(double m) { return (std::bit_cast<std::uint64_t>(m) << 1) == 0; }
     static constexpr bool IsNarrow(std::int64_t e) {
