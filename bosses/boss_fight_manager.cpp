@@ -10,6 +10,7 @@
 #include "core/player_data.hpp"
 #include "core/save_system.hpp"
 #include "core/sound_manager.hpp"
+#include "engine/datetime.hpp"
 #include "engine/math.hpp"
 #include "engine/tween.hpp"
 #include "progression/upgrade_manager.hpp"
@@ -219,6 +220,10 @@ std::string BossFightManager::TimerText(float currentTime) {
     const float t = currentTime + 1;
     const float minutes = std::floor(t / 60);
     const float seconds = std::floor(std::fmod(t, 60.0f));
+    // The clock of a fight in play, every frame: whole figures padded as integers, the same digits
+    // as the floating-point formatting, which the rest (a clock run past zero) keeps.
+    if (minutes >= 0 && minutes < 1e6f && seconds >= 0)
+        return engine::ZeroPadded(minutes) + " : " + engine::ZeroPadded(seconds);
     return fmt::format("{:02.0f} : {:02.0f}", minutes, seconds);
 }
 

@@ -174,7 +174,11 @@ std::string ZeroPadded(double value, int digits) {
     if (std::isnan(value)) return "NaN";
     if (std::isinf(value)) return value > 0 ? "Infinity" : "-Infinity";
     double rounded = std::round(value);
-    std::string text = fmt::format("{:.0f}", std::fabs(rounded));
+    // A clock's figures are small whole numbers, written as integers: the same digits, without
+    // the floating-point formatting a timer text paid for every frame.
+    constexpr double kExactInteger = 9007199254740992.0;  // 2^53
+    std::string text = std::fabs(rounded) < kExactInteger ? std::to_string(static_cast<std::int64_t>(std::fabs(rounded)))
+                                                          : fmt::format("{:.0f}", std::fabs(rounded));
     if (static_cast<int>(text.size()) < digits) text.insert(0, static_cast<std::size_t>(digits) - text.size(), '0');
     return rounded < 0 ? "-" + text : text;
 }

@@ -82,10 +82,10 @@ void Node::RefreshShown() {
     for (Node* c : childView_) c->RefreshShown();
 }
 
-void Node::SetActive(bool active) {
-    if (activeSelf_ == active) return;
+void Node::ChangeActive(bool active) {
     bool was = activeInHierarchy();
     activeSelf_ = active;
+    scene_->impl_->ActivityChanged(*this);
     RefreshShown();
     scene_->impl_->NotifyActivity(*this, was);
 }
@@ -105,6 +105,7 @@ void Node::SetParent(Node* p, bool worldPositionStays) {
     fromView.erase(std::find(fromView.begin(), fromView.end(), this));
 
     parent_ = p;
+    ++scene_->impl_->layers.changes;
     auto& toOwned = p ? p->children_ : scene_->ownedRoots_;
     auto& toView = p ? p->childView_ : scene_->roots_;
     toOwned.push_back(std::move(self));
@@ -191,6 +192,8 @@ Vec2 Node::Center() const {
 
 void Node::Attach(std::unique_ptr<Component> c) {
     c->node_ = this;
+    c->kinds_ = ComponentKindsOf(*c);
+    if (c->kinds_ & ComponentKind<Canvas>::bit) ++scene_->impl_->layers.changes;
     if (destroyed_) {  // it goes with its node at the end of the frame and never runs
         c->destroyed_ = true;
         components_.push_back(std::move(c));
@@ -200,6 +203,7 @@ void Node::Attach(std::unique_ptr<Component> c) {
     scene_->impl_->live.insert(c.get());
     scene_->impl_->components.push_back(c.get());
     scene_->impl_->added.push_back(c.get());
+    kinds_ |= c->kinds_;
     if (const std::type_info* kind = c->IndexedAs()) scene_->impl_->indexed[*kind].push_back(c.get());
     components_.push_back(std::move(c));
 }
@@ -218,6 +222,12 @@ bool Node::VisitImpl(bool includeInactive, const std::function<bool(const Node&)
 }
 
 // ---- Scene::Impl ----
+
+void Scene::Impl::ActivityChanged(const Node& n) {
+    for (const Node* a = n.parent_; a; a = a->parent_)
+        if (a->GetComponent<Canvas>()) return;  // inside a layer: the layers stay
+    ++layers.changes;
+}
 
 void Scene::Impl::NotifyActivity(Node& root, bool wasActive) {
     bool now = root.activeInHierarchy();
@@ -276,11 +286,13 @@ void Scene::Impl::TakeFrameList() {
     // order on the way is cheaper than checking every component's.
     for (int attempt = 0; attempt < 2; ++attempt) {
         frameList.clear();
+        frameHasUnstarted = false;
         bool sorted = true;
         std::erase_if(runners, [this, &sorted](Component* c) {
             if (Idle(c)) return true;
             if (!c->node_->activeInHierarchy()) return c->parked_ = true;
             if (!frameList.empty() && RunsBefore(c, frameList.back())) sorted = false;
+            frameHasUnstarted |= !c->started_;
             frameList.push_back(c);
             return false;
         });
@@ -327,6 +339,7 @@ Node& Scene::CreateNode(std::string name, Node* parent) {
     }
     n.parent_ = parent;
     n.shown_ = !n.destroyed_ && (!parent || parent->shown_);
+    ++impl_->layers.changes;
     if (parent) {
         parent->childView_.push_back(&n);
         parent->children_.push_back(std::move(owned));
@@ -380,6 +393,13 @@ void Scene::Destroy(Component& component) {
 void Scene::Impl::Retire(Component& c, bool wasActive) {
     if (c.destroyed_) return;
     c.destroyed_ = true;  // first, so callbacks that destroy again do nothing
+    if (c.kinds_ & ComponentKind<Canvas>::bit) ++layers.changes;
+    if (c.kinds_) {
+        Node& n = *c.node_;
+        n.kinds_ = 0;
+        for (auto& each : n.components_)
+            if (!each->destroyed_) n.kinds_ |= each->kinds_;
+    }
     if (c.awoken_ && c.enabled && wasActive) c.OnDisable();
     if (c.awoken_) c.OnDestroy();
     objects.erase(c.GetInstanceID());
@@ -394,6 +414,7 @@ void Scene::Impl::Retire(Component& c, bool wasActive) {
 
 void Scene::DestroyImmediate(Node& node) {
     if (node.destroyed_) return;
+    ++impl_->layers.changes;
     // Callbacks first, leaves last, while the hierarchy is still whole.
     std::vector<std::pair<Node*, bool>> subtree;  // node, was active in hierarchy
     node.VisitImpl(true, [&](const Node& n) {
@@ -507,13 +528,15 @@ void Scene::Tick(float unscaledDeltaTime) {
     std::vector<Component*>& frame = s.frameList;
     auto live = [](Component* c) { return !c->destroyed_ && c->node_->activeInHierarchy(); };
 
-    for (Component* c : frame)
-        if (!c->awoken_ && live(c)) s.Awaken(*c);
-    for (Component* c : frame)
-        if (c->awoken_ && !c->started_ && c->enabled && live(c)) {
-            c->started_ = true;
-            c->Start();
-        }
+    if (s.frameHasUnstarted) {
+        for (Component* c : frame)
+            if (!c->awoken_ && live(c)) s.Awaken(*c);
+        for (Component* c : frame)
+            if (c->awoken_ && !c->started_ && c->enabled && live(c)) {
+                c->started_ = true;
+                c->Start();
+            }
+    }
     ProcessUiInput(*this);
     for (Component* c : frame)
         if (c->started_ && c->enabled && live(c)) c->Update();

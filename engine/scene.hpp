@@ -22,9 +22,20 @@ namespace engine {
 
 class Scene;
 class Node;
+class Component;
 class Tweens;
 class AudioSystem;
 void ProcessUiInput(Scene& scene);  // in widgets.hpp
+
+// The widget kinds that the engine and the screens look up on a node every frame each have a bit,
+// set once when the component is attached, so GetComponent of one tests a bit instead of running
+// a dynamic_cast (which compares type names) on every component of the node. Types without a bit
+// (0) are found by dynamic_cast; widgets.hpp gives the widgets theirs.
+template <class T>
+struct ComponentKind {
+    static constexpr unsigned bit = 0;
+};
+unsigned ComponentKindsOf(const Component& c);  // in widgets.cpp
 
 constexpr float kCanvasWidth = 1080;
 constexpr float kCanvasHeight = 1920;
@@ -88,6 +99,7 @@ private:
     bool updateIsEmpty_ = false;
     bool lateUpdateIsEmpty_ = false;
     bool parked_ = false;  // left out of the frame's runners while its node is hidden
+    unsigned kinds_ = 0;   // its ComponentKind bits
 };
 
 // Rect layout of a node in its parent's rect, as UI anchors work.
@@ -118,7 +130,11 @@ public:
 
     bool activeSelf() const { return activeSelf_; }
     bool activeInHierarchy() const { return shown_; }
-    void SetActive(bool active);  // runs OnEnable/OnDisable of the affected components
+    // Runs OnEnable/OnDisable of the affected components. Inline for the common call that
+    // changes nothing: screens set their nodes' activity every frame.
+    void SetActive(bool active) {
+        if (activeSelf_ != active) ChangeActive(active);
+    }
 
     Node* parent() const { return parent_; }
     // Moves this node under p (nullptr: a root). With worldPositionStays the world position is kept.
@@ -162,17 +178,17 @@ public:
     }
     template <class T>
     T* GetComponent() const {
+        if (ComponentKind<T>::bit != 0 && !(kinds_ & ComponentKind<T>::bit)) return nullptr;
         for (auto& c : components_)
-            if (!c->destroyed_)
-                if (auto* t = dynamic_cast<T*>(c.get())) return t;
+            if (T* t = As<T>(*c)) return t;
         return nullptr;
     }
     template <class T>
     std::vector<T*> GetComponents() const {
         std::vector<T*> out;
+        if (ComponentKind<T>::bit != 0 && !(kinds_ & ComponentKind<T>::bit)) return out;
         for (auto& c : components_)
-            if (!c->destroyed_)
-                if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+            if (T* t = As<T>(*c)) out.push_back(t);
         return out;
     }
     // Depth first, this node included; skips inactive nodes unless includeInactive.
@@ -206,7 +222,17 @@ public:
 private:
     friend class Scene;
     explicit Node(Scene& scene, std::string name);
+    // The live component as a T, or null.
+    template <class T>
+    static T* As(Component& c) {
+        if (c.destroyed_) return nullptr;
+        if constexpr (ComponentKind<T>::bit != 0)
+            return c.kinds_ & ComponentKind<T>::bit ? static_cast<T*>(&c) : nullptr;
+        else
+            return dynamic_cast<T*>(&c);
+    }
     void Attach(std::unique_ptr<Component> c);
+    void ChangeActive(bool active);
     bool VisitImpl(bool includeInactive, const std::function<bool(const Node&)>& fn) const;
 
     Scene* scene_;
@@ -214,6 +240,7 @@ private:
     std::vector<std::unique_ptr<Node>> children_;
     std::vector<Node*> childView_;
     std::vector<std::unique_ptr<Component>> components_;
+    unsigned kinds_ = 0;  // the ComponentKind bits of its live components
     std::string tag_ = "Untagged";
     bool activeSelf_ = true;
     bool shown_ = true;  // active here and in every ancestor; kept up to date as flags and parents change
@@ -322,6 +349,8 @@ private:
     friend class Node;
     friend class Component;
     friend void ProcessUiInput(Scene& scene);
+    friend Node* HitTest(const Scene& scene, Vec2 p);  // they keep the layers in impl_
+    friend std::vector<Node*> DrawOrder(const Scene& scene);
     const std::vector<Component*>& IndexedComponents(std::type_index type) const;
     struct Impl;
     std::unique_ptr<Impl> impl_;

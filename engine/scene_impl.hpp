@@ -1,5 +1,6 @@
 #pragma once
 // The scene's private state, shared by the engine's own sources only.
+#include <cstdint>
 #include <memory>
 #include <set>
 #include <string>
@@ -10,8 +11,25 @@
 #include "engine/audio.hpp"
 #include "engine/scene.hpp"
 #include "engine/tween.hpp"
+#include "engine/widgets.hpp"
 
 namespace engine {
+
+// The layers the pointer and the drawing go through: the roots and the outermost canvases
+// (engine/ui_input.cpp), bottom first. Kept between frames: built again only after a change that
+// can alter them, their sorting orders read again on every use.
+struct LayerCache {
+    struct Layer {
+        int order, id;
+        Node* node;
+        Canvas* canvas;  // the node's canvas, or null for a root that is none
+    };
+    std::vector<Layer> layers;
+    // Counts the changes that can alter the layers: activity at or above the outermost canvases,
+    // parenting, nodes made and destroyed, canvases added and removed.
+    std::uint64_t changes = 1;
+    std::uint64_t builtAt = 0;
+};
 
 struct Scene::Impl {
     struct SequenceEntry {
@@ -36,6 +54,7 @@ struct Scene::Impl {
     std::vector<Component*> runners;
     std::vector<Component*> added;  // since the last frame began, not yet among the runners
     std::vector<Component*> frameList;   // the components shown at a frame's start: those it runs
+    bool frameHasUnstarted = false;      // some of them have not started (nor, maybe, woken)
     std::unordered_map<std::type_index, std::vector<Component*>> indexed;  // by IndexedAs, live ones
     std::vector<std::unique_ptr<SequenceEntry>> sequences;
     std::vector<int> endOfFrame;
@@ -45,6 +64,9 @@ struct Scene::Impl {
     std::vector<std::unique_ptr<Component>> deadComponents;
     Tweens tweens;
     AudioSystem audio;
+    LayerCache layers;
+    void ActivityChanged(const Node& n);  // counts a change when n is no canvas's descendant
+
     struct UiState {  // the pointer gesture in progress, by instance id (0: none)
         int pressedButton = 0;
         Rect pressedRect{};  // where the pressed button was when pressed

@@ -11,46 +11,42 @@ namespace {
 // A drag longer than this over a scroll view scrolls it instead of clicking what it began on.
 constexpr float kDragCancelsClick = 24;
 
-struct Layer {
-    int order, id;
-    Node* node;
-    bool isCanvas;
-};
-
-// Each node's first live canvas (what its GetComponent<Canvas> gives), from the scene's index:
-// few, so searching them is cheaper than looking through every node's components.
-using NodeCanvases = std::vector<std::pair<const Node*, Canvas*>>;
-
-Canvas* CanvasOf(const Node& n, const NodeCanvases& canvases) {
-    for (auto [node, canvas] : canvases)
-        if (node == &n) return canvas;
-    return nullptr;
-}
+using Layer = LayerCache::Layer;
 
 // Roots and the outermost canvases are layers; a canvas below a canvas draws with its parent.
-void CollectLayers(Node& n, bool isRoot, const NodeCanvases& canvases, std::vector<Layer>& out) {
+void CollectLayers(Node& n, bool isRoot, std::vector<Layer>& out) {
     if (!n.activeSelf()) return;
-    auto* canvas = CanvasOf(n, canvases);
-    if (isRoot || canvas) out.push_back({canvas ? canvas->sortingOrder : 0, n.GetInstanceID(), &n, canvas != nullptr});
+    auto* canvas = n.GetComponent<Canvas>();
+    if (isRoot || canvas) out.push_back({canvas ? canvas->sortingOrder : 0, n.GetInstanceID(), &n, canvas});
     if (canvas) return;
-    for (Node* c : n.children()) CollectLayers(*c, false, canvases, out);
+    for (Node* c : n.children()) CollectLayers(*c, false, out);
 }
 
-// Bottom first: by sorting order, then by creation.
-std::vector<Layer> SortedLayers(const Scene& scene) {
-    NodeCanvases canvases;
-    for (Canvas* c : scene.Indexed<Canvas>())
-        if (c->node().GetComponent<Canvas>() == c) canvases.emplace_back(&c->node(), c);
-    std::vector<Layer> layers;
-    for (Node* r : scene.roots()) CollectLayers(*r, true, canvases, layers);
-    std::stable_sort(layers.begin(), layers.end(),
-                     [](const Layer& a, const Layer& b) { return a.order != b.order ? a.order < b.order : a.id < b.id; });
+// Bottom first: by sorting order, then by creation (a total order, so the result does not
+// depend on the order the layers were in before).
+const std::vector<Layer>& SortedLayers(const Scene& scene, LayerCache& cache) {
+    auto bottomFirst = [](const Layer& a, const Layer& b) { return a.order != b.order ? a.order < b.order : a.id < b.id; };
+    bool sorted = true;
+    std::vector<Layer>& layers = cache.layers;
+    if (cache.builtAt != cache.changes) {
+        layers.clear();
+        for (Node* r : scene.roots()) CollectLayers(*r, true, layers);
+        cache.builtAt = cache.changes;
+        sorted = false;
+    } else {
+        for (Layer& l : layers)
+            if (l.canvas && l.canvas->sortingOrder != l.order) {
+                l.order = l.canvas->sortingOrder;
+                sorted = false;
+            }
+    }
+    if (!sorted) std::sort(layers.begin(), layers.end(), bottomFirst);
     return layers;
 }
 
 void AppendLayer(Node& n, const Layer& layer, std::vector<Node*>& out) {
     if (!n.activeSelf()) return;
-    if (&n != layer.node && !layer.isCanvas && n.GetComponent<Canvas>()) return;  // a layer of its own
+    if (&n != layer.node && !layer.canvas && n.GetComponent<Canvas>()) return;  // a layer of its own
     out.push_back(&n);
     for (Node* c : n.children()) AppendLayer(*c, layer, out);
 }
@@ -82,7 +78,7 @@ bool InsideViewports(const Node& node, Vec2 p) {
 Node* HitInLayer(Node& n, const Layer& layer, const Rect& parentRect, Vec2 p) {
     if (!n.activeSelf()) return nullptr;
     const bool canvas = &n != layer.node && n.GetComponent<Canvas>();
-    if (canvas && !layer.isCanvas) return nullptr;  // a layer of its own
+    if (canvas && !layer.canvas) return nullptr;  // a layer of its own
     const Rect rect = &n == layer.node || canvas ? n.WorldRect() : n.RectIn(parentRect);
     const std::vector<Node*>& children = n.children();
     for (auto it = children.rbegin(); it != children.rend(); ++it)
@@ -118,13 +114,13 @@ void FeedKeyboard(Scene& scene) {
 
 std::vector<Node*> DrawOrder(const Scene& scene) {
     std::vector<Node*> out;
-    for (const Layer& l : SortedLayers(scene)) AppendLayer(*l.node, l, out);
+    for (const Layer& l : SortedLayers(scene, scene.impl_->layers)) AppendLayer(*l.node, l, out);
     return out;
 }
 
 // The topmost of DrawOrder's nodes that takes p, found from the top layer down without building it.
 Node* HitTest(const Scene& scene, Vec2 p) {
-    const std::vector<Layer> layers = SortedLayers(scene);
+    const std::vector<Layer>& layers = SortedLayers(scene, scene.impl_->layers);
     for (auto it = layers.rbegin(); it != layers.rend(); ++it)
         if (Node* hit = HitInLayer(*it->node, *it, Rect{}, p)) return hit;
     return nullptr;

@@ -31,6 +31,15 @@ std::vector<std::string> Utf8CodePoints(const std::string& s) {
 }
 }  // namespace
 
+namespace {
+template <class... Kinds>
+unsigned KindsAmong(const Component& c, std::tuple<Kinds...>*) {
+    return ((dynamic_cast<const Kinds*>(&c) ? ComponentKind<Kinds>::bit : 0u) | ...);
+}
+}  // namespace
+
+unsigned ComponentKindsOf(const Component& c) { return KindsAmong(c, static_cast<WidgetKinds*>(nullptr)); }
+
 void Image::SetFillAmount(float f) { fill_ = std::isnan(f) ? 0 : std::clamp(f, 0.0f, 1.0f); }
 
 bool Button::Click() {

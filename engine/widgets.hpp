@@ -3,12 +3,36 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <tuple>
+#include <type_traits>
 #include <vector>
 
 #include "engine/math.hpp"
 #include "engine/scene.hpp"
 
 namespace engine {
+
+class Canvas;
+class Image;
+class Label;
+class Button;
+class Slider;
+class ScrollView;
+class InputField;
+class CanvasGroup;
+// The widgets with a ComponentKind bit (engine/scene.hpp): each one's bit is its place here.
+using WidgetKinds = std::tuple<Canvas, Image, Label, Button, Slider, ScrollView, InputField, CanvasGroup>;
+template <class T, class... Kinds>
+constexpr unsigned BitAmong(std::tuple<Kinds...>*) {
+    unsigned bit = 0, next = 1;
+    ((bit |= std::is_same_v<T, Kinds> ? next : 0, next <<= 1), ...);
+    return bit;
+}
+template <class T>
+    requires(BitAmong<T>(static_cast<WidgetKinds*>(nullptr)) != 0)
+struct ComponentKind<T> {
+    static constexpr unsigned bit = BitAmong<T>(static_cast<WidgetKinds*>(nullptr));
+};
 
 // Marks a node as the root of a screen. A canvas fills the reference canvas; canvases draw in
 // sortingOrder, then creation order.

@@ -68,7 +68,8 @@ TEST(BossRosterConstants, MatchTheFightTables) {
 
 TEST(BossTimer, ShowsTheSecondsLeftPlusOne) {
     const std::pair<float, const char*> cases[] = {
-        {119.2f, "02 : 00"}, {0.4f, "00 : 01"}, {60, "01 : 01"}, {59.5f, "01 : 00"}, {9.99f, "00 : 10"}, {0, "00 : 01"}};
+        {119.2f, "02 : 00"}, {0.4f, "00 : 01"}, {60, "01 : 01"}, {59.5f, "01 : 00"}, {9.99f, "00 : 10"}, {0, "00 : 01"},
+        {5999, "100 : 00"}, {-1.5f, "-1 : -1"}};
     for (auto [seconds, text] : cases) EXPECT_EQ(BossFightManager::TimerText(seconds), text) << seconds;
 }
 

@@ -67,7 +67,8 @@ TEST(TimeSpan, DaysClockAndZeroPadding) {
     struct Pad {
         double value;
         const char* text;
-    } pads[] = {{5, "05"}, {5.5, "06"}, {123, "123"}, {-3, "-03"}, {0.4, "00"}, {-0.4, "00"}, {59.49, "59"}};
+    } pads[] = {{5, "05"}, {5.5, "06"}, {123, "123"}, {-3, "-03"}, {0.4, "00"}, {-0.4, "00"}, {59.49, "59"},
+                 {9007199254740991.0, "9007199254740991"}, {-1e20, "-100000000000000000000"}};
     for (const auto& p : pads) EXPECT_EQ(ZeroPadded(p.value), p.text) << p.value;
     EXPECT_EQ(ZeroPadded(7, 3), "007");
     EXPECT_EQ(ZeroPadded(std::nan("")), "NaN");

@@ -351,6 +351,40 @@ TEST(DrawOrder, CanvasesBySortingOrderThenCreation) {
     EXPECT_EQ(DrawOrder(s.scene), (std::vector<Node*>{&s.ui, &s.plain, &s.back, &s.front, &s.frontChild, &s.nested}));
 }
 
+// The layers are kept between calls: every change that can move them shows in the next answer.
+TEST(DrawOrder, FollowsEveryChangeOfTheLayers) {
+    LayeredScene s;
+    Canvas* plainCanvas = nullptr;
+    const struct {
+        const char* change;
+        std::function<void()> make;
+        std::vector<Node*> order;
+    } steps[] = {
+        {"a sorting order", [&] { s.front.GetComponent<Canvas>()->sortingOrder = 0; },
+         {&s.ui, &s.plain, &s.front, &s.frontChild, &s.nested, &s.back}},
+        {"a canvas hidden", [&] { s.back.SetActive(false); }, {&s.ui, &s.plain, &s.front, &s.frontChild, &s.nested}},
+        {"a canvas added", [&] { plainCanvas = &s.plain.AddComponent<Canvas>(); plainCanvas->sortingOrder = 9; },
+         {&s.ui, &s.front, &s.frontChild, &s.nested, &s.plain}},
+        {"a canvas moved out of its canvas", [&] { s.nested.SetParent(&s.ui); },
+         {&s.nested, &s.ui, &s.front, &s.frontChild, &s.plain}},
+        {"a canvas shown", [&] { s.back.SetActive(true); }, {&s.nested, &s.ui, &s.front, &s.frontChild, &s.back, &s.plain}},
+        {"a node shown inside a layer", [&] { s.hidden.SetActive(true); },
+         {&s.nested, &s.ui, &s.front, &s.frontChild, &s.back, &s.hidden, &s.plain}},
+    };
+    DrawOrder(s.scene);
+    for (const auto& step : steps) {
+        step.make();
+        EXPECT_EQ(DrawOrder(s.scene), step.order) << step.change;
+    }
+    Node& root = LayeredScene::WithCanvas(s.scene.CreateNode("root"), -20);
+    EXPECT_EQ(DrawOrder(s.scene), (std::vector<Node*>{&root, &s.nested, &s.ui, &s.front, &s.frontChild, &s.back, &s.hidden, &s.plain}));
+    s.scene.Destroy(*plainCanvas);
+    s.scene.Tick(kFrame);
+    EXPECT_EQ(DrawOrder(s.scene), (std::vector<Node*>{&root, &s.nested, &s.ui, &s.plain, &s.front, &s.frontChild, &s.back, &s.hidden}));
+    s.scene.DestroyImmediate(s.front);
+    EXPECT_EQ(DrawOrder(s.scene), (std::vector<Node*>{&root, &s.nested, &s.ui, &s.plain, &s.back, &s.hidden}));
+}
+
 // Children over their parents too: the pointer finds the last node drawn that takes it, and the
 // one below it once that one lets it through.
 TEST(HitTest, TakesTheTopmostOfTheDrawOrder) {
