@@ -42,32 +42,49 @@ void BackgroundWriter::Release() {
 }
 
 // The jobs waiting when the worker looks are taken together, their writes published as one
-// batch: a save of both records is flushed and renamed in a few journal commits.
+// batch: a save of both records is flushed and renamed in a few journal commits. While the
+// frame holds its saves, the worker runs each job as it comes and starts writing its files out,
+// and publishes the lot at the release: the first record is on its way to the disk while the
+// frame still serialises the second, and the flushes still share their commits.
 void BackgroundWriter::Run() {
     std::unique_lock lock(mutex_);
     for (;;) {
-        wake_.wait(lock, [&] { return stop_ || (!waiting_.empty() && !holding_); });
+        wake_.wait(lock, [&] { return stop_ || !waiting_.empty(); });
         if (waiting_.empty()) return;  // stopping, and every posted job has run
-        std::deque<Job> jobs = std::exchange(waiting_, {});
-        taken_ = jobs.size();
         running_ = true;
-        lock.unlock();
-        std::vector<std::exception_ptr> errors(jobs.size());
+        std::vector<Job> jobs;
+        std::vector<std::exception_ptr> errors;
         FileBatch batch;
-        for (std::size_t i = 0; i < jobs.size(); ++i) {
-            {
-                std::lock_guard leaving(mutex_);
-                --taken_;  // a job leaves the queue as it starts
+        for (;;) {
+            const std::size_t first = jobs.size();
+            for (Job& job : waiting_) jobs.push_back(std::move(job));
+            waiting_.clear();
+            taken_ = jobs.size() - first;
+            // A held batch takes what the frame posts, up to the bound of the queue.
+            const bool moreToCome = holding_ && jobs.size() < kMaxWaiting;
+            lock.unlock();
+            errors.resize(jobs.size());
+            for (std::size_t i = first; i < jobs.size(); ++i) {
+                {
+                    std::lock_guard leaving(mutex_);
+                    --taken_;  // a job leaves the queue as it starts
+                }
+                progress_.notify_all();
+                batch.StartPart(i);
+                try {
+                    jobs[i].work();
+                } catch (...) {
+                    errors[i] = std::current_exception();
+                }
+                jobs[i].work = nullptr;  // whatever the work held goes here, on the worker
             }
-            progress_.notify_all();
-            batch.StartPart(i);
-            try {
-                jobs[i].work();
-            } catch (...) {
-                errors[i] = std::current_exception();
-            }
-            jobs[i].work = nullptr;  // whatever the work held goes here, on the worker
+            if (moreToCome) batch.StartWriteback();
+            lock.lock();
+            if (!moreToCome) break;
+            wake_.wait(lock, [&] { return stop_ || !holding_ || !waiting_.empty(); });
+            if (waiting_.empty()) break;  // released with nothing more
         }
+        lock.unlock();
         for (auto& [part, error] : batch.Publish())
             if (!errors[part]) errors[part] = error;
         lock.lock();

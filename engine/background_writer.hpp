@@ -36,9 +36,9 @@ public:
     BackgroundWriter& operator=(const BackgroundWriter&) = delete;
 
     void Post(Work work, Done done = {});
-    // The jobs posted from now on wait until Release (or WaitIdle, or a full queue), so that
-    // their writes are published as one batch: a save of both records, whose second record is
-    // written later in the frame than the first.
+    // The jobs posted from now on run as they come, but their writes are published only at
+    // Release (or WaitIdle, or once a queue's worth of jobs is held), as one batch: a save of
+    // both records, whose second record is written later in the frame than the first.
     void Hold();
     void Release();
     // Main thread: runs the completions of the jobs that have ended.

@@ -46,11 +46,15 @@ std::vector<std::pair<std::size_t, std::exception_ptr>> FileBatch::Publish() {
     return std::exchange(failures_, {});
 }
 
+void FileBatch::StartWriteback() const {
+    for (const Held& h : held_) ::sync_file_range(h.fd, 0, 0, SYNC_FILE_RANGE_WRITE);
+}
+
 void FileBatch::PublishHeld() {
-    const std::vector<Held> held = std::exchange(held_, {});
     // Every file's writeback is under way before the first flush waits, so that one journal
     // commit takes them all.
-    for (const Held& h : held) ::sync_file_range(h.fd, 0, 0, SYNC_FILE_RANGE_WRITE);
+    StartWriteback();
+    const std::vector<Held> held = std::exchange(held_, {});
     std::vector<int> errors(held.size(), 0);
     for (std::size_t i = 0; i < held.size(); ++i) {
         if (::fsync(held[i].fd) != 0) errors[i] = errno;

@@ -34,6 +34,9 @@ public:
     // Publishes what is held; returns the part and the error of each write that failed since
     // the batch opened (or since the last Publish).
     std::vector<std::pair<std::size_t, std::exception_ptr>> Publish();
+    // Starts writing the held files out to the disk, so that the flushes of Publish wait less:
+    // a writer waiting for the rest of a batch gets the first files on their way meanwhile.
+    void StartWriteback() const;
     // Lets go of the old files that published writes replaced.
     void FreeReplaced();
 

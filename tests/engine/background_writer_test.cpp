@@ -109,23 +109,35 @@ TEST(BackgroundWriter, PostingWaitsWhileTheQueueIsFull) {
     EXPECT_EQ(posted, static_cast<int>(engine::BackgroundWriter::kMaxWaiting) + 3);
 }
 
-TEST(BackgroundWriter, HeldJobsWaitForTheReleaseOrForWaitIdleAndAFullQueueIsNotHeld) {
+// Held jobs run as they come but end, their writes published (see FileBatchTest), only at the
+// release or WaitIdle; a queue's worth of them is not held.
+TEST(BackgroundWriter, HeldJobsEndOnlyAtTheReleaseOrAtWaitIdleAndAQueuesWorthIsNotHeld) {
     engine::BackgroundWriter writer;
     std::atomic<int> ran{0};
+    int completed = 0;
+    auto count = [&](std::exception_ptr) { ++completed; };
     writer.Hold();
-    writer.Post([&] { ++ran; });
-    writer.Post([&] { ++ran; });
-    EXPECT_EQ(ran, 0);
+    writer.Post([&] { ++ran; }, count);
+    writer.Post([&] { ++ran; }, count);
+    ASSERT_TRUE(test::WaitFor([&] { return ran == 2; }));
+    writer.Poll();
+    EXPECT_EQ(completed, 0);
     EXPECT_FALSE(writer.Idle());
     writer.Release();
     ASSERT_TRUE(test::WaitFor([&] { return writer.Idle(); }));
-    EXPECT_EQ(ran, 2);
+    writer.Poll();
+    EXPECT_EQ(completed, 2);
     writer.Hold();
-    writer.Post([&] { ++ran; });
+    writer.Post([&] { ++ran; }, count);
     writer.WaitIdle();
     EXPECT_EQ(ran, 3);
+    EXPECT_EQ(completed, 3);
     writer.Hold();
-    for (size_t i = 0; i < engine::BackgroundWriter::kMaxWaiting + 2; ++i) writer.Post([&] { ++ran; });
+    for (size_t i = 0; i < engine::BackgroundWriter::kMaxWaiting + 2; ++i) writer.Post([&] { ++ran; }, count);
+    EXPECT_TRUE(test::WaitFor([&] {
+        writer.Poll();
+        return completed >= 3 + static_cast<int>(engine::BackgroundWriter::kMaxWaiting);
+    }));
     writer.WaitIdle();
     EXPECT_EQ(ran, 3 + static_cast<int>(engine::BackgroundWriter::kMaxWaiting) + 2);
 }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <filesystem>
 #include <fstream>
 #include <future>
@@ -126,6 +127,36 @@ TEST_F(FileBatchTest, TheWriterPublishesTheJobsThatWaitedTogetherAndTellsEachIts
     ASSERT_TRUE(secondError);
     EXPECT_NE(Message(secondError).find("cannot write 'b/two'"), std::string::npos);
     EXPECT_EQ(OnDisk("a/one"), "new one");
+}
+
+// While the frame holds its saves, the writer runs each job as it comes, but replaces none of
+// the files before the release: a kill meanwhile leaves every old record.
+TEST_F(FileBatchTest, AHeldBatchWritesEachJobAsItComesAndReplacesTheFilesOnlyAtTheRelease) {
+    engine::BackgroundWriter writer;
+    std::atomic<int> written{0};
+    std::exception_ptr secondError;
+    writer.Hold();
+    writer.Post([&] {
+        data.WriteAllText("a/one", "new one");
+        ++written;
+    });
+    ASSERT_TRUE(test::WaitFor([&] { return written == 1; }));
+    EXPECT_EQ(data.ListFileNames("a").size(), 2u);  // the old file and the new one's temporary file
+    writer.Post(
+        [&] {
+            data.WriteAllText("b/two", "new two");
+            BlockTwo();
+            ++written;
+        },
+        [&](std::exception_ptr e) { secondError = e; });
+    ASSERT_TRUE(test::WaitFor([&] { return written == 2; }));
+    EXPECT_EQ(OnDisk("a/one"), "old one");
+    writer.Release();
+    writer.WaitIdle();
+    EXPECT_EQ(OnDisk("a/one"), "new one");
+    EXPECT_EQ(data.ListFileNames("a"), std::vector<std::string>{"one"});
+    ASSERT_TRUE(secondError);
+    EXPECT_NE(Message(secondError).find("cannot write 'b/two'"), std::string::npos);
 }
 
 // The old files that a batch replaces are held open only until it is done with them: saves every
