@@ -83,17 +83,17 @@ void SaveSystem::SaveGameValues() {
         DataWasSaved(engine::SaveResult::Error, "the save file found at the start could not be read and is not saved over");
         return;
     }
-    std::string json = engine::WriteJson(ToJson(gameData_));
     std::shared_ptr<engine::BackgroundWriter> writer = scene().Share<engine::BackgroundWriter>();
     if (!writer) {
-        const engine::SaveOutcome saved = files_->Save(fileName, json, encrypt);
+        const engine::SaveOutcome saved = files_->Save(fileName, engine::WriteJson(ToJson(gameData_)), encrypt);
         DataWasSaved(saved.result, saved.message);
         return;
     }
-    // The record is text by now: the worker encodes and writes it and reads nothing else.
+    // The job owns a copy of the record: the worker turns it into text, encodes and writes it,
+    // and reads nothing else of the game.
     auto saved = std::make_shared<engine::SaveOutcome>();
-    writer->Post([files = scene().Share<engine::FileSaver>(), json = std::move(json), encode = encrypt,
-                  saved] { *saved = files->Save(fileName, json, encode); },
+    writer->Post([files = scene().Share<engine::FileSaver>(), record = gameData_, encode = encrypt,
+                  saved] { *saved = files->Save(fileName, engine::WriteJson(ToJson(record)), encode); },
                  [this, saved](std::exception_ptr error) {
                      // The writer publishes the file after the job: its flush or rename may fail then.
                      if (error) *saved = {engine::SaveResult::Error, persistence::ErrorText(error)};
