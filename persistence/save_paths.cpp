@@ -61,25 +61,33 @@ std::string Vaultize::GetFilePath(const std::string& fileName) const {
 // save group (of the scene and of each of its levels, or of the one level), and the leftovers of
 // writes cut off by a crash. Nothing else is ever named here: not a player's copy beside them,
 // not a folder that no save group names, not what lies behind a link out of the data folder.
-std::vector<std::string> Vaultize::OwnFilesIn(VaultizationType type) const {
-    std::vector<std::pair<std::string, std::string>> places;  // (folder, level name)
+std::vector<std::string> Vaultize::OwnFilesIn(VaultizationType type) const { return FindOwnFiles(*files_, OwnFilesSearchFor(type)); }
+
+Vaultize::OwnFilesSearch Vaultize::OwnFilesSearchFor(VaultizationType type) const {
+    OwnFilesSearch search;
+    search.saveGroups = settings_.saveGroups;
     if (type == VaultizationType::Scene) {
         const std::string scene = GetGlobalFilePath();
-        places.emplace_back(engine::JoinPath({scene, "data"}), "");
-        const std::string levels = engine::JoinPath({scene, "levels"});
-        if (files_->FolderExists(levels))
-            for (const std::string& folder : files_->ListFolders(levels)) places.emplace_back(folder, engine::SplitPath(folder).back());
+        search.places.emplace_back(engine::JoinPath({scene, "data"}), "");
+        search.levelsFolder = engine::JoinPath({scene, "levels"});
     } else if (type == VaultizationType::Level) {
-        places.emplace_back(GetSaveGrouplessFilePath(), currentLevelName_);
+        search.places.emplace_back(GetSaveGrouplessFilePath(), currentLevelName_);
     } else {
         throw SerializationError("Serialization Type not implemented");
     }
+    return search;
+}
+
+std::vector<std::string> Vaultize::FindOwnFiles(const engine::DataFolder& files, OwnFilesSearch search) {
+    if (!search.levelsFolder.empty() && files.FolderExists(search.levelsFolder))
+        for (const std::string& folder : files.ListFolders(search.levelsFolder))
+            search.places.emplace_back(folder, engine::SplitPath(folder).back());
     std::set<std::string> found;
-    for (const auto& [folder, level] : places)
-        for (const std::string& group : settings_.saveGroups) {
+    for (const auto& [folder, level] : search.places)
+        for (const std::string& group : search.saveGroups) {
             const std::string at = engine::JoinPath({folder, group});
-            if (group.empty() || !IsPlainPathPart(group) || !files_->IsInside(at)) continue;
-            for (const std::string& file : files_->ListFileNames(at))
+            if (group.empty() || !IsPlainPathPart(group) || !files.IsInside(at)) continue;
+            for (const std::string& file : files.ListFileNames(at))
                 for (const std::string& own : OwnFileNames(level))
                     if (file == own || engine::DataFolder::IsTemporaryFileOf(file, own)) found.insert(engine::JoinPath({at, file}));
         }

@@ -93,34 +93,60 @@ void Vaultize::SettleWrites() const {
 // The pass's file work, in the order the pass asked for it, goes to the writer as one job: it
 // owns the bytes and the paths and reaches nothing but the data folder. A failed write keeps
 // the old file (every write is atomic) and is logged; the files after it in the job wait for
-// the next save.
+// the next save. A whole save's files of earlier passes that it did not write go after its
+// writes; when the writer could not search for them, none of the pass's files is written.
 void Vaultize::PostPassWrites() {
     std::vector<FileOp> ops = std::move(*writeBehind_);
     writeBehind_.reset();
-    if (ops.empty()) return;
+    std::shared_ptr<const OwnFilesFound> before = std::exchange(ownFilesBefore_, nullptr);
+    std::vector<std::string> written = std::exchange(writtenFiles_, {});
+    if (ops.empty() && !before) return;
     std::vector<std::string> paths;
     for (const FileOp& op : ops) paths.push_back(op.path);
-    auto work = [files = files_, ops = std::move(ops)] {
+    auto gone = std::make_shared<std::vector<std::string>>();
+    auto work = [files = files_, ops = std::move(ops), before, written = std::move(written), gone] {
+        if (before && before->error) std::rethrow_exception(before->error);
         for (const FileOp& op : ops)
             if (op.bytes)
                 files->WriteAllText(op.path, *op.bytes);
             else
                 files->DeleteFile(op.path);
+        if (!before) return;
+        for (const std::string& path : before->paths)
+            if (std::find(written.begin(), written.end(), path) == written.end()) {
+                files->DeleteFile(path);
+                gone->push_back(path);
+            }
     };
-    auto done = [self = self_, paths = std::move(paths)](std::exception_ptr error) {
+    auto done = [self = self_, paths = std::move(paths), gone](std::exception_ptr error) {
         Vaultize* vault = *self;
         if (!vault) return;
+        {
+            // What a later pass compares with is what is on disk now.
+            std::lock_guard lock(vault->fileCacheMutex_);
+            for (const std::string& path : *gone) vault->lastWritten_.erase(path);
+            if (error)
+                for (const std::string& path : paths) vault->lastWritten_.erase(path);
+        }
         if (!error) {
             vault->Log(fmt::format("Save written to disk ({} files).", paths.size()));
             return;
         }
-        {
-            std::lock_guard lock(vault->fileCacheMutex_);
-            for (const std::string& path : paths) vault->lastWritten_.erase(path);
-        }
         vault->LogError("Writing the save files failed: " + ErrorText(error));
     };
     Writer()->Post(std::move(work), std::move(done));
+}
+
+void Vaultize::FindOwnFilesOnTheWriter(VaultizationType type) {
+    auto found = std::make_shared<OwnFilesFound>();
+    Writer()->Post([files = files_, search = OwnFilesSearchFor(type), found] {
+        try {
+            found->paths = FindOwnFiles(*files, search);
+        } catch (...) {
+            found->error = std::current_exception();
+        }
+    });
+    ownFilesBefore_ = std::move(found);
 }
 
 bool Vaultize::ShouldBeSerialized(const IVaultizable* object) const {
@@ -160,6 +186,7 @@ Task<> Vaultize::SaveInternal(VaultizationType type) {
     const int requested = currentGroupID_;
     idMap_.assign(settings_.saveGroups.size(), IdTable{});
     writtenFiles_.clear();
+    if (wholeSave && writeBehind_) FindOwnFilesOnTheWriter(type);
 
     for (int group : groups) {
         if (requested != -1 && group != requested) continue;
@@ -200,8 +227,10 @@ Task<> Vaultize::SaveInternal(VaultizationType type) {
     idMap_.clear();
 }
 
-// Only what earlier passes wrote goes, never a file of someone else (see OwnFilesIn).
+// Only what earlier passes wrote goes, never a file of someone else (see OwnFilesIn). With the
+// writer, the pass's writes delete them (PostPassWrites).
 void Vaultize::RemoveFilesNotWritten(VaultizationType type) {
+    if (ownFilesBefore_) return;
     for (const std::string& path : OwnFilesIn(type))
         if (std::find(writtenFiles_.begin(), writtenFiles_.end(), path) == writtenFiles_.end()) DeletePassFile(path);
     writtenFiles_.clear();

@@ -371,6 +371,7 @@ void Vaultize::ResetPassState() {
     idMap_.clear();
     writtenFiles_.clear();
     writeBehind_.reset();  // a failed save writes none of its files
+    ownFilesBefore_.reset();
 }
 
 }  // namespace persistence

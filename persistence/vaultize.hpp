@@ -257,6 +257,16 @@ private:
     const std::string& Ensure(const std::string& folder) const;
     void ForgetFileCache();
     std::vector<std::string> OwnFilesIn(VaultizationType type) const;
+    // Where OwnFilesIn looks, worked out on the main thread, so that the writer can search.
+    struct OwnFilesSearch {
+        std::vector<std::pair<std::string, std::string>> places;  // (folder, level name)
+        std::string levelsFolder;  // of a scene: each folder in it is a level's place
+        std::vector<std::string> saveGroups;
+    };
+    OwnFilesSearch OwnFilesSearchFor(VaultizationType type) const;
+    static std::vector<std::string> FindOwnFiles(const engine::DataFolder& files, OwnFilesSearch search);
+    // With the writer, a whole save has it search the folder while the pass serialises.
+    void FindOwnFilesOnTheWriter(VaultizationType type);
     void RemoveFilesNotWritten(VaultizationType type);
     void LogFileSize(VaultizationType type);
 
@@ -319,6 +329,13 @@ private:
         std::optional<std::string> bytes;
     };
     std::optional<std::vector<FileOp>> writeBehind_;
+    // What the writer found of OwnFilesIn as a whole save with the writer began; its writes
+    // delete those the pass did not write.
+    struct OwnFilesFound {
+        std::vector<std::string> paths;
+        std::exception_ptr error;
+    };
+    std::shared_ptr<OwnFilesFound> ownFilesBefore_;
     std::vector<std::string> engineComponentAssemblies_;
     std::vector<std::string> engineComponentNamespaces_;
     int runtimeIDs_ = 0;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <future>
 #include <utility>
@@ -93,6 +94,32 @@ TEST_F(WriteBehind, AnUnchangedFileIsWrittenAgainWhenItIsGoneOrChangedOnTheDisk)
         writer->WaitIdle();
         EXPECT_EQ(files->ReadAllText(components), saved) << change;
     }
+}
+
+// The writer looks for the files of earlier saves while the pass serialises, and the pass's
+// writes delete those it did not write: only those, and once the new files are in place.
+TEST_F(WriteBehind, AWholeSaveDeletesOnlyWhatEarlierSavesWroteAndItDidNot) {
+    auto game = Start();
+    ASSERT_TRUE(game->Save());
+    writer->WaitIdle();
+    const std::filesystem::path scene = dir.path() / "SaveFile-0/no-group/Game";
+    const std::vector<std::filesystem::path> mine = {scene / "data/Main/notes.txt", scene / "levels/Cave/Main/Cave.vsave.old"};
+    const std::vector<std::filesystem::path> stale = {scene / "levels/Cave/Main/Cave.vsave",
+                                                      scene / "levels/Cave/Main/assemblies-Cave.vsave",
+                                                      scene / "data/Main/.components.vsave.tmp-Ab12Cd"};
+    for (const auto* list : {&mine, &stale})
+        for (const auto& f : *list) {
+            std::filesystem::create_directories(f.parent_path());
+            std::ofstream(f) << "{x}{\"Items\":[]}\n";
+        }
+    game->data->clicks = 7;
+    ASSERT_TRUE(game->Save());
+    writer->WaitIdle();
+    for (const auto& f : mine) EXPECT_TRUE(std::filesystem::exists(f)) << f;
+    for (const auto& f : stale) EXPECT_FALSE(std::filesystem::exists(f)) << f;
+    auto next = Start();
+    ASSERT_TRUE(next->Load());
+    EXPECT_EQ(next->data->clicks, 7);
 }
 
 }  // namespace
