@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -56,7 +57,8 @@ const Inputs& Data() {
 // takes the one of the path it runs on.
 double Consume(HugeNumber x) { return x.mantissa; }
 double Consume(double x) { return x; }
-int Consume(bool x) { return x ? 1 : 0; }
+// Comparisons are counted, in the type std::count_if counts in.
+std::ptrdiff_t Consume(bool x) { return x ? 1 : 0; }
 
 template <typename Op>
 void Run(benchmark::State& state, Op op) {

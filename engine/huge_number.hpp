@@ -128,12 +128,13 @@ struct HugeNumber {
         if constexpr (P < CpuPath::V3) {
             return a < b;
         } else {
-            // Two numbers of one sign: the exponent decides unless equal (in reverse for negative
-            // numbers, by its complement). Otherwise, or with a zero, the mantissas decide.
+            // Both answers as sign bits, and one blend: the exponent's is that of the gap, turned
+            // over by a negative mantissa's sign; the mantissas' decides between equal exponents,
+            // different signs and zeros.
             const std::int64_t gap = a.exponent - b.exponent;
-            const std::int64_t reverse = std::bit_cast<std::int64_t>(a.mantissa) >> 63;
-            const bool byExponent = (a.mantissa * b.mantissa > 0) & (gap != 0);
-            return (byExponent & ((gap ^ reverse) < 0)) | (!byExponent & (a.mantissa < b.mantissa));
+            const auto byExponent = static_cast<std::uint64_t>(gap) ^ std::bit_cast<std::uint64_t>(a.mantissa);
+            const bool byMantissa = (gap == 0) | (a.mantissa * b.mantissa <= 0);
+            return static_cast<std::int64_t>(Pick(Mask(byMantissa), Mask(a.mantissa < b.mantissa), byExponent)) < 0;
         }
     }
     friend constexpr bool operator>(HugeNumber a, HugeNumber b) { return b < a; }
@@ -240,24 +241,24 @@ private:
         return r;
     }
     // whole + log10(m) for 1 <= m < 10, as (whole + log10(c)) + log10(1 + d / c) with c the step
-    // below m (huge_number_table.hpp). The second part, in x = log10(e) x d / c < 0.00085, is
-    // x + x^2 (b2 + b3 x + b4 x^2 + b5 x^3), fit over one step to within 4e-21 (so that the
-    // logarithms of mantissas near 1 keep their last digits too) and exact at the step.
-    // kVectors: for the vectoriser, which has no conversion of int64 to double before AVX-512.
-    template <bool kVectors = false>
+    // below m (huge_number_table.hpp) and d = m - c, exact. The second part, in
+    // x = log10(e) x d / c < 0.00085, is x + x^2 (b2 + b3 x + b4 x^2 + b5 x^3), fit over one step to
+    // within 4e-21 (so that the logarithms of mantissas near 1 keep their last digits too) and exact
+    // at the step.
     static double Log10OfMantissa(double m, double whole = 0) {
         using namespace huge_number_detail;
         const std::uint64_t bits = std::bit_cast<std::uint64_t>(m);
         constexpr int kShift = 52 - kLogStepBits;
         const std::uint64_t step = (bits >> kShift) - (std::bit_cast<std::uint64_t>(1.0) >> kShift);
-        const auto rest = static_cast<std::int64_t>(bits & ((std::uint64_t{1} << kShift) - 1));
-        const double x = (kVectors ? SmallToDouble(rest) : static_cast<double>(rest)) * kLogScales[step];
+        const double c = std::bit_cast<double>(bits & ~((std::uint64_t{1} << kShift) - 1));
+        const double x = (m - c) * kLogScales[step];
         constexpr double b2 = -1.1512925464962087, b3 = 1.7672993632272822, b4 = -3.051997606191883,
                          b5 = 5.597287225238072;
         const double x2 = x * x;
         return (whole + kLog10Steps[step]) + (x + x2 * ((b2 + b3 * x) + x2 * (b4 + b5 * x)));
     }
-    // A whole number |i| < 2^51 as a double, exactly, through the bits of 1.5 x 2^52 + i.
+    // A whole number |i| < 2^51 as a double, exactly, through the bits of 1.5 x 2^52 + i: the
+    // vectoriser has no conversion of int64 to double before AVX-512.
     static constexpr double SmallToDouble(std::int64_t i) {
         constexpr double kOffset = 0x1.8p52;
         return std::bit_cast<double>(std::bit_cast<std::int64_t>(kOffset) + i) - kOffset;
@@ -270,18 +271,19 @@ private:
     // Log10 with Log10Careful's cases chosen by masks rather than branches, for the vectoriser.
     static double Log10Unbranched(const HugeNumber& x) {
         constexpr std::uint64_t one = std::bit_cast<std::uint64_t>(1.0);
+        constexpr std::uint64_t lowest = std::bit_cast<std::uint64_t>(-static_cast<double>(kMaxExponent));
         const std::uint64_t bits = std::bit_cast<std::uint64_t>(x.mantissa);
         const std::uint64_t positive = Mask(static_cast<std::int64_t>(bits) > 0);
-        // A zero or negative mantissa reads 1's steps of the tables, and its result is dropped.
-        const double whole = SmallToDouble(x.exponent);
-        const double log = Log10OfMantissa<true>(std::bit_cast<double>(Pick(positive, bits, one)), whole);
-        // The floor of the logarithm must stay the exponent: else the neighbour of whole + 1 below it.
-        const double next = whole + 1;
-        const std::uint64_t nextBits = std::bit_cast<std::uint64_t>(next);
-        const std::uint64_t beneath = Pick(Mask(next > 0), nextBits - 1, (nextBits | kSignBit) + 1);
-        const std::uint64_t kept = Pick(Mask(log < next), std::bit_cast<std::uint64_t>(log), beneath);
-        constexpr std::uint64_t lowest = std::bit_cast<std::uint64_t>(-static_cast<double>(kMaxExponent));
-        return std::bit_cast<double>(Pick(positive, kept, lowest));
+        // A zero or negative mantissa is taken as 1 x 10^-kMaxExponent, whose logarithm is theirs.
+        const double whole =
+            std::bit_cast<double>(Pick(positive, std::bit_cast<std::uint64_t>(SmallToDouble(x.exponent)), lowest));
+        const double log = Log10OfMantissa(std::bit_cast<double>(Pick(positive, bits, one)), whole);
+        // The floor of the logarithm must stay the exponent: at most the neighbour of whole + 1
+        // below it, whose bits are one lower, or one higher from whole + 1 = -1 down. At whole + 1
+        // = 0 they make a NaN, which the minimum passes over: the logarithm stays below 0 there.
+        const auto nextBits = std::bit_cast<std::int64_t>(whole + 1);
+        const double beneath = std::bit_cast<double>(nextBits - ((nextBits >> 63) | 1));
+        return beneath < log ? beneath : log;
     }
     // The out-of-line paths read only their arguments and the tables (pure: callers keep what they
     // loaded from memory across a call).

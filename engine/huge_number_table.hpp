@@ -116,9 +116,9 @@ inline constexpr auto kDecimalSteps = [] {
 
 // The steps of the mantissa's logarithm. A mantissa 1 <= m < 10 is c + d, where c = 2^octave x
 // (1 + j/512) keeps its exponent and top nine fraction bits: kLog10Steps[octave * 512 + j] is
-// log10(c), and kLogScales[octave * 512 + j] takes d's bits, read as a whole number, to
-// log10(e) x d / c (the same in every octave: one index serves both tables, which spares a
-// vectorised loop a second set of lookups). Defined in huge_number_tables.cpp.
+// log10(c), and kLogScales[octave * 512 + j] takes d to log10(e) x d / c (one index serves both
+// tables, which spares a vectorised loop a second set of lookups). Defined in
+// huge_number_tables.cpp.
 inline constexpr int kLogStepBits = 9;
 inline constexpr int kLog10StepCount = 3 * (1 << kLogStepBits) + 128;  // the steps below 10
 extern const double kLog10Steps[kLog10StepCount];

@@ -556,10 +556,14 @@ constexpr double kOctaveScales[1 << kLogStepBits] = {
 };
 }  // namespace
 
-// The scales are the same in every octave: repeated, so that both tables are read at one index.
+// The scales of d's bits, read as a whole number, are the same in every octave; those of d itself
+// are theirs times 2^(52 - octave), exactly.
 alignas(64) constinit const std::array<double, kLog10StepCount> kLogScales = [] {
     std::array<double, kLog10StepCount> scales{};
-    for (int step = 0; step < kLog10StepCount; ++step) scales[step] = kOctaveScales[step % (1 << kLogStepBits)];
+    for (int step = 0; step < kLog10StepCount; ++step) {
+        const double octaveUnit = static_cast<double>(1 << (step >> kLogStepBits));
+        scales[step] = kOctaveScales[step % (1 << kLogStepBits)] * (0x1p52 / octaveUnit);
+    }
     return scales;
 }();
 

@@ -34,8 +34,8 @@ def main():
             if c >= 10:
                 break
             logs.append(literal(c.log10()))
-    # A mantissa's bits below the step, as a whole number d, are (m - c) / 2^(octave - 52); the
-    # scale takes d to log10(e) * (m - c) / c, whatever the octave.
+    # A mantissa's bits below the step, as a whole number, are d = m - c times 2^(52 - octave); the
+    # scale takes them to log10(e) * d / c, whatever the octave (the C++ scales it for d itself).
     log10e = 1 / Decimal(10).ln()
     scales = [literal(log10e / (Decimal(2) ** 52 * (1 + Decimal(j) / steps))) for j in range(steps)]
     pow10 = [literal(Decimal(10) ** (Decimal(i) / (1 << POW10_BITS))) for i in range(1 << POW10_BITS)]
@@ -56,10 +56,14 @@ constexpr double kOctaveScales[1 << kLogStepBits] = {{
 }};
 }}  // namespace
 
-// The scales are the same in every octave: repeated, so that both tables are read at one index.
+// The scales of d's bits, read as a whole number, are the same in every octave; those of d itself
+// are theirs times 2^(52 - octave), exactly.
 alignas(64) constinit const std::array<double, kLog10StepCount> kLogScales = [] {{
     std::array<double, kLog10StepCount> scales{{}};
-    for (int step = 0; step < kLog10StepCount; ++step) scales[step] = kOctaveScales[step % (1 << kLogStepBits)];
+    for (int step = 0; step < kLog10StepCount; ++step) {{
+        const double octaveUnit = static_cast<double>(1 << (step >> kLogStepBits));
+        scales[step] = kOctaveScales[step % (1 << kLogStepBits)] * (0x1p52 / octaveUnit);
+    }}
     return scales;
 }}();
 

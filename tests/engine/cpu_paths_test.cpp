@@ -21,6 +21,7 @@ const std::vector<HugeNumber>& Operands() {
         Parts(-5, -400), Parts(9, 300), Parts(2, 300), Parts(5, 299), Parts(5, 150), Parts(1, 310),
         Parts(1, -310), Parts(3.5, 5000), Parts(9.9, 4982), Parts(-9.5, 2), Parts(9.999999999999998, 22),
         Parts(-7, 400), -0.5, Parts(9.999999999999998, -1), Parts(9.999999999999998, 400'000'000),
+        Parts(9.999999999999998, -400'000'000),
         HugeNumber::MaxValue(), -HugeNumber::MaxValue()};
     return operands;
 }
