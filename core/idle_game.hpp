@@ -8,6 +8,7 @@
 
 #include "core/cached_text.hpp"
 #include "core/floating_numbers.hpp"
+#include "core/per_second_inputs.hpp"
 #include "engine/huge_number.hpp"
 #include "engine/scene.hpp"
 #include "engine/tween.hpp"
@@ -154,6 +155,10 @@ public:
 
 private:
     FloatingNumbers tapNumbers_;
+    // The income per second's part before the bosses' boosts, with what it was worked out from.
+    PerSecondInputs perSecondInputs_;
+    HugeNumber perSecondBeforeBosses_;
+    bool perSecondKept_ = false;
     NumberText coinsShown_, perSecondShown_, perTapShown_;
     engine::Tweens::Group catIcon_;
     void ResetKey();

@@ -1,11 +1,13 @@
 // The two income formulas: sanity per tap and sanity per second. Both read the records and the
-// later subsystems' terms (core/income_terms.hpp) on every call and keep nothing themselves; the
-// order of the steps is the game's balance (what a factor scales and what escapes it), so keep it
+// later subsystems' terms (core/income_terms.hpp) on every call; the income per second keeps its
+// part before the bosses' boosts with the inputs it read (core/per_second_inputs.hpp). The order
+// of the steps is the game's balance (what a factor scales and what escapes it), so keep it
 // exactly as it stands.
 #include <vector>
 
 #include "core/idle_game.hpp"
 #include "core/income_terms.hpp"
+#include "core/per_second_inputs.hpp"
 #include "core/player_data.hpp"
 #include "core/save_system.hpp"
 
@@ -90,71 +92,82 @@ HugeNumber IdleGame::TotalClickValue() {
     return v * 10;
 }
 
-HugeNumber IdleGame::TotalCoinsPerSecond() {
-    const PlayerData& d = *data;
-    const SaveSystem& items = *gameData;
-    const IncomeTerms& terms = scene().Get<IncomeTerms>();
-    const bool monster = d.theMonsterIsBought;
-    const bool finger = d.fingerIsBought;
+namespace {
+
+// The income per second up to the bosses' boosts, from its inputs alone.
+HugeNumber PerSecondBeforeBosses(const PerSecondInputs& in) {
+    const bool monster = in.monster;
+    const bool finger = in.finger;
     HugeNumber v = 0;
-    v = v + d.productionUpgrade1Level;
-    v = v + d.productionUpgrade2Power * d.productionUpgrade2Level;
-    v = v + d.productionUpgrade3Power * d.productionUpgrade3Level;
-    v = v + d.productionUpgrade4Power * d.productionUpgrade4Level;
-    v = v + d.productionUpgrade5Power * d.productionUpgrade5Level;
-    if (d.everythingSeesIsBought) v = v + 50;
-    if (d.geniusBrainIsBought) v = v + 5000;
-    if (d.ultraInstinctIsBought) v = v + 15000;
-    if (Card(d, 1, 0)) v = v + 10;
-    if (d.reward01_isTrue) v = v + 10;
-    if (d.reward02_isTrue) v = v + 25;
-    if (d.reward03_isTrue) v = v + 75;
-    if (Card(d, 1, 13)) v = v + 15;
-    if (Card(d, 1, 5)) v = v + 25;
-    if (Card(d, 1, 10)) v = v + 100;
-    if (Card(d, 1, 11)) v = v + Int32Product(d.chapter01StageUpgrade, 100);
-    if (Card(d, 2, 0)) v = v + 250;
-    if (Card(d, 2, 5)) v = v + 750;
-    if (Card(d, 2, 10)) v = v + 1500;
-    if (Card(d, 2, 11)) v = v + Int32Product(d.chapter02StageUpgrade, 500);
-    if (Card(d, 3, 0)) v = v + (monster ? 240000 : 120000);
-    if (Card(d, 3, 3)) v = v + (monster ? 200000 : 100000);
-    if (Card(d, 3, 5)) v = v + (monster ? 1000000 : 500000);
-    if (Card(d, 3, 10)) v = v + (monster ? HugeNumber(2e6f) : HugeNumber(1e6f));
-    if (Card(d, 3, 11)) v = v + Int32Product(d.chapter04StageUpgrade, monster ? 400000 : 200000);
-    if (Card(d, 3, 2)) v = AddPercent(v, 0.07, monster ? 2 : 1);
-    if (Card(d, 4, 0)) v = v + 1.2e7;
-    if (Card(d, 4, 3)) v = v + 1e7;
-    if (Card(d, 4, 5)) v = v + 5e7;
-    if (Card(d, 4, 10)) v = v + HugeNumber(1e8f);
-    if (Card(d, 4, 11)) v = v + d.chapter06StageUpgrade * 5e6;
-    if (Card(d, 4, 2)) v = AddPercent(v, 0.1);
-    if (Card(d, 5, 0)) v = v + (finger ? 1.2e12 : 1.2e10);
-    if (Card(d, 5, 3)) v = v + (finger ? 1e12 : 1e10);
-    if (Card(d, 5, 5)) v = v + (finger ? 5e12 : 5e10);
-    if (Card(d, 5, 10)) v = v + (finger ? 1e13 : 1e11);
-    if (Card(d, 5, 11)) v = v + d.chapter08StageUpgrade * 5e9 * (finger ? 100 : 1);
-    if (Card(d, 5, 2)) v = AddPercent(v, 0.2, finger ? 100 : 1);
-    v = v + d.candleCount;
-    if (d.possessionIsBought) v = v + 1e9;
-    if (d.bloodyInstinctIsBought) v = v + 1e12;
-    if (d.stalker2IsBought) v = AddPercent(v, 0.75);
-    if (Card(d, 1, 2)) v = v + v / 100;
-    if (Card(d, 2, 2)) v = AddPercent(v, 0.03);
-    if (d.angelEyeIsBought) v = AddPercent(v, 0.015);
-    if (d.randomBoostDiamond && d.boostChanceLevel >= 1) v = v * 100;
-    if (d.randomBoostPoison && d.boostChanceLevel >= 1) v = v * 5;
-    v = AddItems(v, items.dagger, terms.daggerPower);
-    v = AddItems(v, items.candle, terms.candlePower);
-    v = AddPercent(v, d.othersBoostLevel_03 * 0.05);
-    v = AddPercent(v, d.othersBoostLevel_04 * 0.25);
-    v = AddPercent(v, d.othersBoostLevel_05 * 0.25);
-    v = v * terms.secondBravery();
-    if (d.coinsCollected >= kUnderworldBoostGate) v = v * terms.limboToDarkBoost();
-    v = v * (HugeNumber(1) + d.bloodBoost);
-    v = v * terms.braveryBoost();
-    if (d.isDoubleSanitySec) v = v * 10;
-    v = terms.secondBossBoosts(v, d);
-    v = AddItemShare(v, items.robe, terms.robePower);
+    v = v + in.production1;
+    for (size_t tier = 0; tier < in.productionPower.size(); ++tier)
+        v = v + in.productionPower[tier] * in.productionLevel[tier];
+    if (in.everythingSees) v = v + 50;
+    if (in.geniusBrain) v = v + 5000;
+    if (in.ultraInstinct) v = v + 15000;
+    if (in.Card(1, 0)) v = v + 10;
+    if (in.rewards[0]) v = v + 10;
+    if (in.rewards[1]) v = v + 25;
+    if (in.rewards[2]) v = v + 75;
+    if (in.Card(1, 13)) v = v + 15;
+    if (in.Card(1, 5)) v = v + 25;
+    if (in.Card(1, 10)) v = v + 100;
+    if (in.Card(1, 11)) v = v + Int32Product(in.chapterStages[0], 100);
+    if (in.Card(2, 0)) v = v + 250;
+    if (in.Card(2, 5)) v = v + 750;
+    if (in.Card(2, 10)) v = v + 1500;
+    if (in.Card(2, 11)) v = v + Int32Product(in.chapterStages[1], 500);
+    if (in.Card(3, 0)) v = v + (monster ? 240000 : 120000);
+    if (in.Card(3, 3)) v = v + (monster ? 200000 : 100000);
+    if (in.Card(3, 5)) v = v + (monster ? 1000000 : 500000);
+    if (in.Card(3, 10)) v = v + (monster ? HugeNumber(2e6f) : HugeNumber(1e6f));
+    if (in.Card(3, 11)) v = v + Int32Product(in.chapterStages[2], monster ? 400000 : 200000);
+    if (in.Card(3, 2)) v = AddPercent(v, 0.07, monster ? 2 : 1);
+    if (in.Card(4, 0)) v = v + 1.2e7;
+    if (in.Card(4, 3)) v = v + 1e7;
+    if (in.Card(4, 5)) v = v + 5e7;
+    if (in.Card(4, 10)) v = v + HugeNumber(1e8f);
+    if (in.Card(4, 11)) v = v + in.chapterStages[3] * 5e6;
+    if (in.Card(4, 2)) v = AddPercent(v, 0.1);
+    if (in.Card(5, 0)) v = v + (finger ? 1.2e12 : 1.2e10);
+    if (in.Card(5, 3)) v = v + (finger ? 1e12 : 1e10);
+    if (in.Card(5, 5)) v = v + (finger ? 5e12 : 5e10);
+    if (in.Card(5, 10)) v = v + (finger ? 1e13 : 1e11);
+    if (in.Card(5, 11)) v = v + in.chapterStages[4] * 5e9 * (finger ? 100 : 1);
+    if (in.Card(5, 2)) v = AddPercent(v, 0.2, finger ? 100 : 1);
+    v = v + in.candleCount;
+    if (in.possession) v = v + 1e9;
+    if (in.bloodyInstinct) v = v + 1e12;
+    if (in.stalker2) v = AddPercent(v, 0.75);
+    if (in.Card(1, 2)) v = v + v / 100;
+    if (in.Card(2, 2)) v = AddPercent(v, 0.03);
+    if (in.angelEye) v = AddPercent(v, 0.015);
+    if (in.diamond) v = v * 100;
+    if (in.poison) v = v * 5;
+    if (in.dagger != 0) v = v + HugeNumber(in.dagger) * in.daggerPower;
+    if (in.candle != 0) v = v + HugeNumber(in.candle) * in.candlePower;
+    v = AddPercent(v, in.othersBoost[0] * 0.05);
+    v = AddPercent(v, in.othersBoost[1] * 0.25);
+    v = AddPercent(v, in.othersBoost[2] * 0.25);
+    v = v * in.secondBravery;
+    if (in.pastUnderworldGate) v = v * in.underworldBoost;
+    v = v * (HugeNumber(1) + in.bloodBoost);
+    v = v * in.braveryBoost;
+    if (in.doubleSanity) v = v * 10;
+    return v;
+}
+
+}  // namespace
+
+// The part before the bosses' boosts is kept with its inputs, read afresh on every call: the
+// frame asks for the income several times over while they seldom change.
+HugeNumber IdleGame::TotalCoinsPerSecond() {
+    const IncomeTerms& terms = scene().Get<IncomeTerms>();
+    if (perSecondInputs_.Read(*data, *gameData, terms) || !perSecondKept_) {
+        perSecondBeforeBosses_ = PerSecondBeforeBosses(perSecondInputs_);
+        perSecondKept_ = true;
+    }
+    HugeNumber v = terms.secondBossBoosts(perSecondBeforeBosses_, *data);
+    v = AddItemShare(v, gameData->robe, terms.robePower);
     return v * 7500;
 }
