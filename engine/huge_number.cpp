@@ -37,7 +37,7 @@ HugeNumber HugeNumber::Saturated(double m, std::int64_t e) {
     // Far out, the mantissa's own exponent (at most 324 either way) cannot bring e back.
     if (e > 2 * kMaxExponent) return m == 0 ? HugeNumber() : Largest(m < 0);
     if (e < -2 * kMaxExponent) return {};
-    return Scaled(m, e);
+    return Scaled(FromDouble(m), e);
 }
 
 HugeNumber HugeNumber::FromParts(double mantissa, std::int64_t exponent) {

@@ -71,16 +71,18 @@ struct HugeNumber {
     friend HugeNumber operator+(HugeNumber a, HugeNumber b) {
         const std::int64_t gap = a.exponent - b.exponent;
         // A zero or a far smaller operand: the other one, unchanged. The tests are combined
-        // bitwise, from locals, so that they cost no branch each.
-        const bool aZero = IsZero(a.mantissa), bZero = IsZero(b.mantissa);
+        // bitwise, from locals, so that they cost no branch each. A mantissa is 0 or at least 1 in
+        // magnitude, and never NaN: the product of the two is below 1 just when one is 0.
+        const bool zero = !(Magnitude(a.mantissa * b.mantissa) >= 1);
         const bool farApart = static_cast<std::uint64_t>(gap + kAddDigits) > static_cast<std::uint64_t>(2 * kAddDigits);
-        if (aZero | bZero | farApart) return Dominant(a, b);
+        if (zero | farApart) return Dominant(a, b);
         const bool aNarrow = IsNarrow(a.exponent), bNarrow = IsNarrow(b.exponent);
-        if (aNarrow & bNarrow) return FromDouble(a.Plain() + b.Plain());
+        if (aNarrow & bNarrow) return FromDoubleNear(a.Plain() + b.Plain(), gap < 0 ? b.exponent : a.exponent);
         // Relative to the larger exponent: the larger operand's mantissa is scaled by 10^0.
         const std::int64_t below = gap < 0 ? gap : 0;
-        return Scaled(a.mantissa * huge_number_detail::Pow10Table(below) +
-                          b.mantissa * huge_number_detail::Pow10Table(below - gap),
+        return Scaled(FromDoubleNear(a.mantissa * huge_number_detail::Pow10Table(below) +
+                                         b.mantissa * huge_number_detail::Pow10Table(below - gap),
+                                     0),
                       a.exponent - below);
     }
     friend HugeNumber operator-(HugeNumber a, HugeNumber b) { return a + -b; }
@@ -88,16 +90,17 @@ struct HugeNumber {
     friend HugeNumber operator*(HugeNumber a, HugeNumber b) {
         const bool aNarrow = IsNarrow(a.exponent), bNarrow = IsNarrow(b.exponent);
         const bool resultNarrow = IsNarrow(a.exponent + b.exponent);
-        if (aNarrow & bNarrow & resultNarrow) return FromDouble(a.Plain() * b.Plain());
-        return Scaled(a.mantissa * b.mantissa, a.exponent + b.exponent);
+        if (aNarrow & bNarrow & resultNarrow) return FromDoubleNear(a.Plain() * b.Plain(), a.exponent + b.exponent);
+        return Scaled(FromDoubleNear(a.mantissa * b.mantissa, 0), a.exponent + b.exponent);
     }
 
     friend HugeNumber operator/(HugeNumber a, HugeNumber b) {
         if (b.mantissa == 0) return a.mantissa == 0 ? HugeNumber() : Largest(a.mantissa < 0);
         const bool aNarrow = IsNarrow(a.exponent), bNarrow = IsNarrow(b.exponent);
         const bool resultNarrow = IsNarrow(a.exponent - b.exponent);
-        if (aNarrow & bNarrow & resultNarrow) return FromDouble(a.Plain() / b.Plain());
-        return Scaled(a.mantissa / b.mantissa, a.exponent - b.exponent);
+        if (aNarrow & bNarrow & resultNarrow)
+            return FromDoubleNear(a.Plain() / b.Plain(), a.exponent - b.exponent - 1);
+        return Scaled(FromDoubleNear(a.mantissa / b.mantissa, -1), a.exponent - b.exponent);
     }
 
     HugeNumber& operator+=(HugeNumber other) { return *this = *this + other; }
@@ -194,8 +197,6 @@ private:
     // builtin clears it in the register that holds the double: clearing it on the bits moves them
     // to an integer register and back.
     static constexpr double Magnitude(double x) { return __builtin_fabs(x); }
-    // On the bits: a mantissa is never NaN, which a comparison of doubles with 0 must allow for.
-    static constexpr bool IsZero(double m) { return (std::bit_cast<std::uint64_t>(m) << 1) == 0; }
     static constexpr bool IsNarrow(std::int64_t e) {
         return static_cast<std::uint64_t>(e + kNarrowLimit) <= static_cast<std::uint64_t>(2 * kNarrowLimit);
     }
@@ -224,17 +225,35 @@ private:
         if (static_cast<unsigned>(biased - 27) > 2046u - 27u) return FromUnusual(x);
         const huge_number_detail::DecimalStep& step = huge_number_detail::kDecimalSteps.steps[biased];
         const bool up = magnitude >= std::bit_cast<std::uint64_t>(step.high);
-        double m = x / (up ? step.high : step.low);
-        std::int64_t e = step.exponent + up;
-        if (Magnitude(m) >= 10) {  // rounded up to 10
+        return Settled(x / (up ? step.high : step.low), step.exponent + up);
+    }
+    // m x 10^e for the quotient m of a double by 10^e, which may have rounded up to 10.
+    static constexpr HugeNumber Settled(double m, std::int64_t e) {
+        if (Magnitude(m) >= 10) {
             m /= 10;
             ++e;
         }
         return Raw(m, e);
     }
-    // FromDouble(x) x 10^reference, bounded.
-    static HugeNumber Scaled(double x, std::int64_t reference) {
-        HugeNumber r = FromDouble(x);
+    // FromDouble(x) for an x whose decimal exponent is likely k or k + 1, -301 <= k <= 300: a
+    // product, a quotient or a sum of numbers whose exponents give k. The powers of ten come from
+    // k, known before x is, and the divisor is picked by a mask, as which of the two it is is as
+    // good as random. An x beyond them takes FromDouble, and so does one below 10^-299, which it
+    // may lift first. Either way the exponent is the largest e with 10^e <= |x| (as doubles) and
+    // the mantissa x / 10^e, as FromDouble's table gives them.
+    static HugeNumber FromDoubleNear(double x, std::int64_t k) {
+        using namespace huge_number_detail;
+        k = k < kPow10Lowest + 1 ? kPow10Lowest + 1 : k;
+        const double magnitude = Magnitude(x), low = Pow10Table(k), high = Pow10Table(k + 1);
+        if (!(magnitude >= low) | !(magnitude < Pow10Table(k + 2))) [[unlikely]]
+            return FromDouble(x);
+        // One lane of a vector: its comparison gives a mask and its choice no branch.
+        using Lane = double __attribute__((vector_size(16)));
+        const Lane divisor = Lane{magnitude} >= Lane{high} ? Lane{high} : Lane{low};
+        return Settled(x / divisor[0], k + (magnitude >= high));
+    }
+    // r x 10^reference, bounded.
+    static HugeNumber Scaled(HugeNumber r, std::int64_t reference) {
         r.exponent += r.mantissa != 0 ? reference : 0;
         if (static_cast<std::uint64_t>(r.exponent + kMaxExponent) > static_cast<std::uint64_t>(2 * kMaxExponent))
             return Bounded(r);

@@ -1,7 +1,10 @@
 #include "engine/cpu_paths.hpp"
 
+#include <algorithm>
 #include <bit>
+#include <cmath>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -131,6 +134,59 @@ TEST(CpuPaths, EveryPathKeepsTheExactCases) {
             };
         });
         for (const Case& c : cases) EXPECT_EQ(c.got, c.expected) << CpuPathName(p) << ": " << c.got.ToString();
+    }
+}
+
+// Each result is the conversion of what its operands give as doubles: within the double range
+// their plain values, beyond it their mantissas with the exponents set apart. The operands lie
+// around the edges of a decimal exponent (mantissas next to 1 and 10, powers of ten that doubles
+// round) and of the double range.
+TEST(CpuPaths, EveryPathConvertsWhatTheOperandsGiveAsDoubles) {
+    std::vector<HugeNumber> left, right;
+    {
+        std::vector<HugeNumber> operands;
+        for (double m : {1.0, 1.0000000000000002, 1.5, 3.1622776601683795, 5.0, 7.000000000000001, 9.5,
+                         9.999999999999998})
+            for (std::int64_t e : {-300, -299, -151, -23, -1, 0, 1, 15, 16, 22, 23, 150, 299, 300, 310, 700})
+                for (double sign : {1.0, -1.0}) operands.push_back(Parts(sign * m, e));
+        for (const HugeNumber& a : operands)
+            for (const HugeNumber& b : operands) {
+                left.push_back(a);
+                right.push_back(b);
+            }
+    }
+    const auto narrow = [](std::int64_t e) { return e >= -300 && e <= 300; };
+    for (CpuPath p : {CpuPath::Baseline, CpuPath::V2, CpuPath::V3}) {
+        if (p > FastestCpuPath()) continue;
+        const OnPath path(p);
+        const std::size_t n = left.size();
+        std::vector<HugeNumber> products(n), quotients(n), sums(n);
+        OnChosenCpuPath([&] {
+            for (std::size_t i = 0; i < n; ++i) products[i] = left[i] * right[i];
+            for (std::size_t i = 0; i < n; ++i) quotients[i] = left[i] / right[i];
+            for (std::size_t i = 0; i < n; ++i) sums[i] = left[i] + right[i];
+        });
+        int wrong = 0;
+        const auto check = [&](const char* op, std::size_t i, HugeNumber got, HugeNumber expected) {
+            if (got == expected || ++wrong > 5) return;
+            ADD_FAILURE() << CpuPathName(p) << ": " << left[i].ToString() << " " << op << " " << right[i].ToString()
+                          << " = " << got.ToString() << ", not " << expected.ToString();
+        };
+        for (std::size_t i = 0; i < n; ++i) {
+            const HugeNumber a = left[i], b = right[i];
+            const bool plain = narrow(a.exponent) && narrow(b.exponent);
+            const std::int64_t gap = a.exponent - b.exponent, high = std::max(a.exponent, b.exponent);
+            check("*", i, products[i],
+                  plain && narrow(a.exponent + b.exponent) ? HugeNumber(a.ToDouble() * b.ToDouble())
+                                                           : Parts(a.mantissa * b.mantissa, a.exponent + b.exponent));
+            check("/", i, quotients[i],
+                  plain && narrow(gap) ? HugeNumber(a.ToDouble() / b.ToDouble()) : Parts(a.mantissa / b.mantissa, gap));
+            if (std::llabs(gap) > HugeNumber::kAddDigits) continue;
+            // Beyond the range, the mantissas scaled to the larger exponent.
+            const auto scaled = [&](HugeNumber x) { return x.mantissa * std::stod("1e" + std::to_string(x.exponent - high)); };
+            check("+", i, sums[i], plain ? HugeNumber(a.ToDouble() + b.ToDouble()) : Parts(scaled(a) + scaled(b), high));
+        }
+        EXPECT_EQ(wrong, 0) << CpuPathName(p);
     }
 }
 
