@@ -5,7 +5,11 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <condition_variable>
 #include <cstring>
+#include <mutex>
+#include <optional>
+#include <thread>
 
 #include "engine/files.hpp"
 
@@ -14,6 +18,79 @@ namespace fs = std::filesystem;
 
 namespace {
 thread_local FileBatch* current = nullptr;
+
+int FlushOne(int fd) { return ::fsync(fd) == 0 ? 0 : errno; }
+
+// Flushes files or folders at once. One after another, each flush after the first finds the
+// journal commit already made and waits for a cache flush of the disk of its own (milliseconds
+// each on a busy shared disk); at once, they all wait on the same commit. The calling thread
+// flushes the first, and a helper thread, kept for the thread's later batches, the others.
+class FlushTogether {
+public:
+    FlushTogether() : thread_([this] { Run(); }) {}
+    ~FlushTogether() {
+        {
+            std::lock_guard lock(mutex_);
+            stop_ = true;
+        }
+        wake_.notify_one();
+        thread_.join();
+    }
+    FlushTogether(const FlushTogether&) = delete;
+    FlushTogether& operator=(const FlushTogether&) = delete;
+
+    // The error number of each of two or more flushes, 0 when it succeeded.
+    std::vector<int> Flush(const std::vector<int>& fds) {
+        {
+            std::lock_guard lock(mutex_);
+            work_.emplace(fds.begin() + 1, fds.end());
+        }
+        wake_.notify_one();
+        std::vector<int> errors{FlushOne(fds[0])};
+        std::unique_lock lock(mutex_);
+        done_.wait(lock, [&] { return result_.has_value(); });
+        errors.insert(errors.end(), result_->begin(), result_->end());
+        result_.reset();
+        return errors;
+    }
+
+private:
+    void Run() {
+        std::unique_lock lock(mutex_);
+        for (;;) {
+            wake_.wait(lock, [&] { return stop_ || work_.has_value(); });
+            if (!work_) return;
+            const std::vector<int> fds = std::move(*work_);
+            work_.reset();
+            lock.unlock();
+            std::vector<int> errors;
+            for (int fd : fds) errors.push_back(FlushOne(fd));
+            lock.lock();
+            result_ = std::move(errors);
+            done_.notify_one();
+        }
+    }
+
+    std::mutex mutex_;
+    std::condition_variable wake_, done_;
+    std::optional<std::vector<int>> work_, result_;
+    bool stop_ = false;
+    std::thread thread_;
+};
+
+std::vector<int> FlushAll(const std::vector<int>& fds) {
+    if (fds.size() < 2) return fds.empty() ? std::vector<int>{} : std::vector<int>{FlushOne(fds[0])};
+    thread_local FlushTogether together;
+    return together.Flush(fds);
+}
+
+void SyncFolders(const std::vector<fs::path>& folders) {
+    std::vector<int> fds;
+    for (const fs::path& folder : folders)
+        if (const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY); fd >= 0) fds.push_back(fd);
+    FlushAll(fds);
+    for (int fd : fds) ::close(fd);
+}
 }  // namespace
 
 void SyncFolder(const fs::path& folder) {
@@ -55,11 +132,11 @@ void FileBatch::PublishHeld() {
     // commit takes them all.
     StartWriteback();
     const std::vector<Held> held = std::exchange(held_, {});
-    std::vector<int> errors(held.size(), 0);
-    for (std::size_t i = 0; i < held.size(); ++i) {
-        if (::fsync(held[i].fd) != 0) errors[i] = errno;
+    std::vector<int> fds;
+    for (const Held& h : held) fds.push_back(h.fd);
+    std::vector<int> errors = FlushAll(fds);
+    for (std::size_t i = 0; i < held.size(); ++i)
         if (::close(held[i].fd) != 0 && errors[i] == 0) errors[i] = errno;
-    }
     std::vector<fs::path> folders;
     for (std::size_t i = 0; i < held.size(); ++i) {
         if (errors[i] != 0) continue;
@@ -73,7 +150,7 @@ void FileBatch::PublishHeld() {
         const fs::path folder = held[i].target.parent_path();
         if (std::find(folders.begin(), folders.end(), folder) == folders.end()) folders.push_back(folder);
     }
-    for (const fs::path& folder : folders) SyncFolder(folder);
+    SyncFolders(folders);
     for (std::size_t i = 0; i < held.size(); ++i) {
         const Held& h = held[i];
         if (errors[i] == 0) {
