@@ -63,24 +63,40 @@ void BossScreenManager::BossManager() {
 }
 
 // The strip over the entries names every boss with how it stands: beaten, awake or asleep.
+const BossScreenManager::MarkParts& BossScreenManager::PartsOf(const BossRow& boss) {
+    const size_t i = static_cast<size_t>(boss.index());
+    MarkParts& parts = markParts_[i];
+    engine::Node* mark = marks[i];
+    engine::Node* entry = entries[i];
+    if (parts.mark == mark && parts.entry == entry) return parts;
+    parts = {.mark = mark, .entry = entry};
+    if (mark) {
+        parts.beaten = mark->Find("beaten");
+        parts.awake = mark->Find("awake");
+        parts.asleep = mark->Find("asleep");
+    }
+    if (entry) {
+        parts.button = entry->GetComponent<engine::Button>();
+        parts.veil = entry->Find("sealed");
+    }
+    if (engine::Node* line = parts.veil ? parts.veil->Find("text") : nullptr) parts.veilText = line->GetComponent<ui::LocalizedText>();
+    return parts;
+}
+
 void BossScreenManager::Marks() {
     for (const BossRow& boss : kBosses) {
-        engine::Node* mark = marks[static_cast<size_t>(boss.index())];
-        if (!mark) continue;
+        const MarkParts& parts = PartsOf(boss);
+        if (!parts.mark) continue;
         const bool beaten = !(data->*boss.alive);
-        engine::Node* entry = entries[static_cast<size_t>(boss.index())];
-        auto* button = entry ? entry->GetComponent<engine::Button>() : nullptr;
-        const bool awake = !beaten && Shown(entry) && button && button->interactable;
-        SetShown(mark->Find("beaten"), beaten);
-        SetShown(mark->Find("awake"), awake);
-        SetShown(mark->Find("asleep"), !beaten && !awake);
+        const bool awake = !beaten && Shown(parts.entry) && parts.button && parts.button->interactable;
+        SetShown(parts.beaten, beaten);
+        SetShown(parts.awake, awake);
+        SetShown(parts.asleep, !beaten && !awake);
         // A card not to be fought is veiled: it is not ready yet, or, the Friend's kept after its
         // defeat, it is beaten.
-        engine::Node* veil = entry ? entry->Find("sealed") : nullptr;
-        SetShown(veil, !awake);
-        if (engine::Node* line = veil ? veil->Find("text") : nullptr)
-            if (auto* text = line->GetComponent<ui::LocalizedText>(); text && text->key != (beaten ? kBeaten : kSealed))
-                text->SetKey(beaten ? kBeaten : kSealed);
+        SetShown(parts.veil, !awake);
+        if (ui::LocalizedText* text = parts.veilText; text && text->key != (beaten ? kBeaten : kSealed))
+            text->SetKey(beaten ? kBeaten : kSealed);
     }
 }
 

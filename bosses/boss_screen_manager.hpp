@@ -12,6 +12,12 @@
 
 class BossFightManager;
 class SaveSystem;
+namespace ui {
+class LocalizedText;
+}
+namespace engine {
+class Button;
+}
 
 class BossScreenManager : public engine::Component {
 public:
@@ -54,4 +60,15 @@ public:
 private:
     bool Alive(int k) const { return data->*kBosses[static_cast<size_t>(k)].alive; }
     void Marks();
+    // The parts of a boss's mark and entry that Marks sets every frame, looked up by name once
+    // for the mark and entry they were found in.
+    struct MarkParts {
+        const engine::Node* mark = nullptr;
+        const engine::Node* entry = nullptr;
+        engine::Node *beaten = nullptr, *awake = nullptr, *asleep = nullptr, *veil = nullptr;
+        engine::Button* button = nullptr;
+        ui::LocalizedText* veilText = nullptr;
+    };
+    const MarkParts& PartsOf(const BossRow& boss);
+    std::array<MarkParts, kBossCount> markParts_{};
 };

@@ -311,26 +311,30 @@ int Tweens::activeCount() const {
 void Tweens::Tick(float scaledDt, float unscaledDt) {
     // Tweens added by callbacks during this tick start moving on the next one.
     for (size_t i = 0, n = tweens_.size(); i < n; ++i) {
-        if (tweens_[i]->killed || !tweens_[i]->playing) continue;
-        std::shared_ptr<Running> r = tweens_[i];  // held: a callback may add tweens
-        float dt = r->def.unscaledTime ? unscaledDt : scaledDt;
-        if (!r->backwards && r->delayLeft > 0) {
-            r->delayLeft -= dt;
-            if (r->delayLeft > 0) continue;
-            dt = -r->delayLeft;
-            r->delayLeft = 0;
+        Running& r = *tweens_[i];
+        if (r.killed || !r.playing) continue;
+        float dt = r.def.unscaledTime ? unscaledDt : scaledDt;
+        if (!r.backwards && r.delayLeft > 0) {
+            r.delayLeft -= dt;
+            if (r.delayLeft > 0) continue;
+            dt = -r.delayLeft;
+            r.delayLeft = 0;
         }
-        r->Begin();
-        if (r->backwards) {
-            r->JumpTo(std::max(0.0f, r->pos - dt));
-            if (r->pos <= 0) {
-                r->playing = false;
-                if (r->def.onRewind) r->def.onRewind();
+        r.Begin();
+        if (r.backwards) {
+            r.JumpTo(std::max(0.0f, r.pos - dt));
+            if (r.pos <= 0) {
+                r.playing = false;
+                if (r.def.onRewind) {
+                    const std::shared_ptr<Running> held = tweens_[i];  // a callback may add tweens
+                    r.def.onRewind();
+                }
             }
-        } else if (r->pos + dt >= r->total()) {
-            r->Finish();
+        } else if (r.pos + dt >= r.total()) {
+            const std::shared_ptr<Running> held = tweens_[i];  // a callback may add tweens
+            r.Finish();
         } else {
-            r->JumpTo(r->pos + dt);
+            r.JumpTo(r.pos + dt);
         }
     }
     std::erase_if(tweens_, [](auto& r) { return r->killed; });

@@ -10,6 +10,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "core/remembered.hpp"
@@ -232,7 +233,7 @@ private:
     mutable std::array<std::array<Remembered<PriceInputs, PriceParts>, kTiers>, kFamilies> prices_{};
     std::string Tr(const std::string& key) const;
     // Screen steps, per tier.
-    void Bars(int index);
+    void Bars(std::optional<int> index);
     void NextUpgrade(int index);
     void GrayFilterManager(int index);
     struct TierWords;  // the translations the tier texts share, looked up once a refresh

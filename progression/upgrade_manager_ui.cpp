@@ -164,6 +164,7 @@ void UpgradeManager::RunUpgradesUI() {
     }
     const TierWords words{Tr("sanityPerTap"), Tr("sanityPerSecond"), Tr("sanityEvery"), Tr("taps"),
                           Tr("damageInDreadlings"), Tr("buy")};
+    Bars(std::nullopt);
     for (int i = 0; i < kTiers; ++i) {
         WriteTierTexts(i, words);
         Bars(i);
@@ -177,13 +178,16 @@ void UpgradeManager::RunUpgradesUI() {
     RefreshHints();
 }
 
-// Colours follow the fills of the frame before, as the fills are written after.
-void UpgradeManager::Bars(int index) {
+// Colours follow the fills of the frame before, as the fills are written after: a tier's bars
+// (index), or the singles' (no index), which no tier's refresh moves.
+void UpgradeManager::Bars(std::optional<int> index) {
     auto colour = [this](engine::Image* bar) {
         if (bar) bar->color = gradient.Evaluate(bar->fillAmount());
     };
-    for (const FamilyWidgets& family : familyWidgets) colour(family.tiers[static_cast<size_t>(index)].bar);
-    for (const SingleWidgets& single : singleWidgets) colour(single.bar);
+    if (!index)
+        for (const SingleWidgets& single : singleWidgets) colour(single.bar);
+    else
+        for (const FamilyWidgets& family : familyWidgets) colour(family.tiers[static_cast<size_t>(*index)].bar);
 }
 
 // The arrow to a family's next page is red while the page shown is a tier at 100 or more whose

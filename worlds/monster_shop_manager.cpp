@@ -106,9 +106,11 @@ void MonsterShopManager::Start() { WriteTexts(); }
 void MonsterShopManager::Update() {
     if (!Shown(monsterShopGroup)) return;
     WriteTexts();
-    const std::string& skipWord = scene().Get<engine::Localization>().Text("SanityPointsToSkipText");
+    const engine::Localization& loc = scene().Get<engine::Localization>();
     for (int level = 1; level <= kShopLevels; ++level)
-        SetText(sanityToSkipText[At(level - 1)], scene().Get<Notation>().Format(SkipPrice(level), "F0") + " " + skipWord);
+        skipTexts_[At(level - 1)].Write(sanityToSkipText[At(level - 1)], {data->*L(level).skips, loc.LanguageName()}, [&] {
+            return scene().Get<Notation>().Format(SkipPrice(level), "F0") + " " + loc.Text("SanityPointsToSkipText");
+        });
     for (int level = 1; level <= kShopLevels; ++level) {
         if (level > 1) {
             // Opens once the level before is sold out and its Dreadling is dead.

@@ -6,6 +6,7 @@
 #include <array>
 #include <string>
 
+#include "core/cached_text.hpp"
 #include "engine/huge_number.hpp"
 #include "engine/scene.hpp"
 #include "engine/widgets.hpp"
@@ -61,4 +62,5 @@ private:
     void Press(engine::Node& target, float from);
     std::string language_;  // of the card texts
     int textSkills_ = -1;   // the two skills that strengthen levels 3 and 5, as the texts were written
+    PerLevel<CachedText<std::tuple<double, std::string>>> skipTexts_;  // by the skips bought and the language
 };

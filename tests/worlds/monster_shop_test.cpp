@@ -97,6 +97,9 @@ TEST_F(MonsterShop, SkipsDoubleTheirPricePerLevel) {
         EXPECT_EQ(data().coins, before - HugeNumber(paid));
     }
     EXPECT_EQ(data().monsterSkip_Level01, 3);
+    Frames(1);  // the text follows the skips bought
+    EXPECT_EQ(text("MainCanvas/monsterShopGroup/shopTab/backItems/SkipButton(1)/sanityToSkipText"),
+              "16 sanity to see another card");
 
     // Level 2 keeps its own count.
     game().ChangeTabs("main");
