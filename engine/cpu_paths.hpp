@@ -3,7 +3,8 @@
 // is built for any x86-64 processor; a loop run through OnChosenCpuPath is compiled three times,
 // and one that has SSE4.2 (x86-64-v2) or AVX2 (x86-64-v3) runs the copy that uses them. The
 // build never fuses a multiply and an add into one rounding (CMakeLists.txt: -ffp-contract=off),
-// so every path gives the same bits.
+// so every path gives the same bits; only HugeNumber::Log10's form for AVX2 fuses, on purpose, and
+// may differ in the last place.
 #include <string_view>
 #include <type_traits>
 

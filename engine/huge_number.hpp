@@ -28,6 +28,7 @@
 // Only the conversions back to plain numbers can overflow: ToDouble and ToFloat give +/-infinity
 // for values beyond their range.
 #include <bit>
+#include <cmath>
 #include <concepts>
 #include <cstdint>
 #include <string>
@@ -168,7 +169,10 @@ struct HugeNumber {
             return Log10Careful(x);
         return Log10OfMantissa(x.mantissa, static_cast<double>(x.exponent));
     }
-    // Log10(x) in the form that suits a loop on path P: from AVX2 on, one without branches.
+    // Log10(x) in the form that suits a loop on path P: from AVX2 on, one without branches whose
+    // polynomial is in fused multiply-adds. That one can differ from Log10(x) in the last place
+    // (rarely: for mantissas near 1 at exponents near 0); powers of ten, 1, 2 and the values kept
+    // below the next whole number are the same.
     template <CpuPath P>
     static double Log10(const HugeNumber& x, CpuPathTag<P>) {
         if constexpr (P < CpuPath::V3)
@@ -263,7 +267,8 @@ private:
     // below m (huge_number_table.hpp) and d = m - c, exact. The second part, in
     // x = log10(e) x d / c < 0.00085, is x + x^2 (b2 + b3 x + b4 x^2 + b5 x^3), fit over one step to
     // within 4e-21 (so that the logarithms of mantissas near 1 keep their last digits too) and exact
-    // at the step.
+    // at the step. kFused: that polynomial in fused multiply-adds, for the paths that have them.
+    template <bool kFused = false>
     static double Log10OfMantissa(double m, double whole = 0) {
         using namespace huge_number_detail;
         const std::uint64_t bits = std::bit_cast<std::uint64_t>(m);
@@ -274,7 +279,10 @@ private:
         constexpr double b2 = -1.1512925464962087, b3 = 1.7672993632272822, b4 = -3.051997606191883,
                          b5 = 5.597287225238072;
         const double x2 = x * x;
-        return (whole + kLog10Steps[step]) + (x + x2 * ((b2 + b3 * x) + x2 * (b4 + b5 * x)));
+        if constexpr (kFused)
+            return (whole + kLog10Steps[step]) + std::fma(x2, std::fma(x2, std::fma(b5, x, b4), std::fma(b3, x, b2)), x);
+        else
+            return (whole + kLog10Steps[step]) + (x + x2 * ((b2 + b3 * x) + x2 * (b4 + b5 * x)));
     }
     // A whole number |i| < 2^51 as a double, exactly, through the bits of 1.5 x 2^52 + i: the
     // vectoriser has no conversion of int64 to double before AVX-512.
@@ -287,7 +295,8 @@ private:
     static constexpr std::uint64_t Pick(std::uint64_t mask, std::uint64_t a, std::uint64_t b) {
         return (a & mask) | (b & ~mask);
     }
-    // Log10 with Log10Careful's cases chosen by masks rather than branches, for the vectoriser.
+    // Log10 with Log10Careful's cases chosen by masks rather than branches, for the vectoriser, and
+    // its polynomial fused.
     static double Log10Unbranched(const HugeNumber& x) {
         constexpr std::uint64_t one = std::bit_cast<std::uint64_t>(1.0);
         constexpr std::uint64_t lowest = std::bit_cast<std::uint64_t>(-static_cast<double>(kMaxExponent));
@@ -296,7 +305,7 @@ private:
         // A zero or negative mantissa is taken as 1 x 10^-kMaxExponent, whose logarithm is theirs.
         const double whole =
             std::bit_cast<double>(Pick(positive, std::bit_cast<std::uint64_t>(SmallToDouble(x.exponent)), lowest));
-        const double log = Log10OfMantissa(std::bit_cast<double>(Pick(positive, bits, one)), whole);
+        const double log = Log10OfMantissa<true>(std::bit_cast<double>(Pick(positive, bits, one)), whole);
         // The floor of the logarithm must stay the exponent: at most the neighbour of whole + 1
         // below it, whose bits are one lower, or one higher from whole + 1 = -1 down. At whole + 1
         // = 0 they make a NaN, which the minimum passes over: the logarithm stays below 0 there.

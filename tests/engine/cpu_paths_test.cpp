@@ -4,6 +4,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -24,15 +25,20 @@ const std::vector<HugeNumber>& Operands() {
         Parts(-5, -400), Parts(9, 300), Parts(2, 300), Parts(5, 299), Parts(5, 150), Parts(1, 310),
         Parts(1, -310), Parts(3.5, 5000), Parts(9.9, 4982), Parts(-9.5, 2), Parts(9.999999999999998, 22),
         Parts(-7, 400), -0.5, Parts(9.999999999999998, -1), Parts(9.999999999999998, 400'000'000),
-        Parts(9.999999999999998, -400'000'000),
+        Parts(9.999999999999998, -400'000'000), 1.0037816910225714,
         HugeNumber::MaxValue(), -HugeNumber::MaxValue()};
     return operands;
 }
 
 constexpr int kPowers[] = {0, 1, 2, 3, 5, 7, 20, 33, 40, 150, 299, 996, 1000, 1023, 1024, -3, -10};
 
-// Every operation over the operands, run as a loop on the chosen path: each result's bits.
-std::vector<std::uint64_t> Results() {
+// Every operation over the operands, run as a loop on the chosen path: each result's bits, and
+// apart the logarithms of the path's own form, which fuses multiply-adds on AVX2.
+struct PathResults {
+    std::vector<std::uint64_t> bits;
+    std::vector<double> pathLogs;
+};
+PathResults Results() {
     const std::vector<HugeNumber>& x = Operands();
     const std::size_t n = x.size(), powers = std::size(kPowers);
     std::vector<HugeNumber> numbers(n * n * 4 + n * powers + n * 2);
@@ -70,11 +76,21 @@ std::vector<std::uint64_t> Results() {
         bits.push_back(std::bit_cast<std::uint64_t>(r.mantissa));
         bits.push_back(static_cast<std::uint64_t>(r.exponent));
     }
-    for (const std::vector<double>* list : {&logs, &pathLogs})
-        for (double l : *list) bits.push_back(std::bit_cast<std::uint64_t>(l));
+    for (double l : logs) bits.push_back(std::bit_cast<std::uint64_t>(l));
     for (const std::vector<char>* list : {&less, &pathLess})
         for (char l : *list) bits.push_back(static_cast<std::uint64_t>(l));
-    return bits;
+    return {bits, pathLogs};
+}
+
+// How many doubles lie from a to b: their bits, turned so that they order as the values.
+std::uint64_t UlpsApart(double a, double b) {
+    const auto ordered = [](double x) {
+        const auto bits = std::bit_cast<std::int64_t>(x);
+        return bits < 0 ? std::numeric_limits<std::int64_t>::min() - bits : bits;
+    };
+    const std::int64_t ia = ordered(a), ib = ordered(b);
+    return ia < ib ? static_cast<std::uint64_t>(ib) - static_cast<std::uint64_t>(ia)
+                   : static_cast<std::uint64_t>(ia) - static_cast<std::uint64_t>(ib);
 }
 
 // Chooses a path for one test and puts the one before back.
@@ -89,8 +105,9 @@ private:
 
 }  // namespace
 
+// The AVX2 form of Log10 alone may land on a neighbour of the baseline's result.
 TEST(CpuPaths, EveryPathGivesTheBaselinesBits) {
-    std::vector<std::uint64_t> baseline;
+    PathResults baseline;
     {
         const OnPath path(CpuPath::Baseline);
         ASSERT_EQ(ChosenCpuPath(), CpuPath::Baseline);
@@ -100,11 +117,16 @@ TEST(CpuPaths, EveryPathGivesTheBaselinesBits) {
         if (p > FastestCpuPath()) continue;  // this processor cannot run it
         const OnPath path(p);
         ASSERT_EQ(ChosenCpuPath(), p);
-        const std::vector<std::uint64_t> got = Results();
-        ASSERT_EQ(got.size(), baseline.size());
+        const PathResults got = Results();
+        ASSERT_EQ(got.bits.size(), baseline.bits.size());
         int different = 0;
-        for (std::size_t i = 0; i < got.size(); ++i) different += got[i] != baseline[i];
+        for (std::size_t i = 0; i < got.bits.size(); ++i) different += got.bits[i] != baseline.bits[i];
         EXPECT_EQ(different, 0) << CpuPathName(p);
+        const std::uint64_t allowed = p == CpuPath::V3 ? 1 : 0;
+        int apart = 0;
+        for (std::size_t i = 0; i < got.pathLogs.size(); ++i)
+            apart += UlpsApart(got.pathLogs[i], baseline.pathLogs[i]) > allowed;
+        EXPECT_EQ(apart, 0) << CpuPathName(p);
     }
 }
 
@@ -134,6 +156,33 @@ TEST(CpuPaths, EveryPathKeepsTheExactCases) {
             };
         });
         for (const Case& c : cases) EXPECT_EQ(c.got, c.expected) << CpuPathName(p) << ": " << c.got.ToString();
+        // Logarithms, in Log10's form and in the path's: whole powers of ten, log10(2) as rounded,
+        // and mantissas next to 10 whose logarithm must stay below the next whole number.
+        struct LogCase {
+            HugeNumber x;
+            double got, pathGot, expected;
+        };
+        const std::vector<LogCase> logs = OnChosenCpuPath([](auto path) {
+            const auto both = [path](HugeNumber x, double expected) {
+                return LogCase{x, HugeNumber::Log10(x), HugeNumber::Log10(x, path), expected};
+            };
+            return std::vector<LogCase>{
+                both(1, 0),
+                both(1000, 3),
+                both(Parts(1, 5000), 5000),
+                both(Parts(1, -300), -300),
+                both(2, 0.3010299956639812),
+                both(Parts(9.999999999999998, 400'000'000), std::nextafter(400'000'001.0, 0.0)),
+                both(Parts(9.999999999999998, -400'000'000), std::nextafter(-399'999'999.0, -1e300)),
+                both(HugeNumber::MaxValue(), std::nextafter(1e15 + 1, 0.0)),
+                both(0, -1e15),
+                both(-5, -1e15),
+            };
+        });
+        for (const LogCase& c : logs) {
+            EXPECT_EQ(c.got, c.expected) << CpuPathName(p) << ": " << c.x.ToString();
+            EXPECT_EQ(c.pathGot, c.expected) << CpuPathName(p) << ": " << c.x.ToString();
+        }
     }
 }
 
