@@ -264,22 +264,26 @@ private:
         return r;
     }
     // whole + log10(m) for 1 <= m < 10, as (whole + log10(c)) + log10(1 + d / c) with c the step
-    // below m (huge_number_table.hpp) and d = m - c, exact. The second part, in
+    // below m (huge_number_table.hpp) and d = m - c. The second part, in
     // x = log10(e) x d / c < 0.00085, is x + x^2 (b2 + b3 x + b4 x^2 + b5 x^3), fit over one step to
     // within 4e-21 (so that the logarithms of mantissas near 1 keep their last digits too) and exact
-    // at the step. kFused: that polynomial in fused multiply-adds, for the paths that have them.
-    template <bool kFused = false>
+    // at the step. x is the same double either way: d's bits below the step read as a whole number
+    // times their scale, or d itself (m - c, exact) times its octave's.
+    // kVectors, for the vectoriser: d itself, as it has no conversion of int64 to double before
+    // AVX-512, and the polynomial in fused multiply-adds, for the paths that have them.
+    template <bool kVectors = false>
     static double Log10OfMantissa(double m, double whole = 0) {
         using namespace huge_number_detail;
         const std::uint64_t bits = std::bit_cast<std::uint64_t>(m);
         constexpr int kShift = 52 - kLogStepBits;
+        constexpr std::uint64_t kRest = (std::uint64_t{1} << kShift) - 1;
         const std::uint64_t step = (bits >> kShift) - (std::bit_cast<std::uint64_t>(1.0) >> kShift);
-        const double c = std::bit_cast<double>(bits & ~((std::uint64_t{1} << kShift) - 1));
-        const double x = (m - c) * kLogScales[step];
+        const double x = kVectors ? (m - std::bit_cast<double>(bits & ~kRest)) * kLogScales[step]
+                                  : static_cast<double>(static_cast<std::int64_t>(bits & kRest)) * kRestScales[step];
         constexpr double b2 = -1.1512925464962087, b3 = 1.7672993632272822, b4 = -3.051997606191883,
                          b5 = 5.597287225238072;
         const double x2 = x * x;
-        if constexpr (kFused)
+        if constexpr (kVectors)
             return (whole + kLog10Steps[step]) + std::fma(x2, std::fma(x2, std::fma(b5, x, b4), std::fma(b3, x, b2)), x);
         else
             return (whole + kLog10Steps[step]) + (x + x2 * ((b2 + b3 * x) + x2 * (b4 + b5 * x)));

@@ -117,12 +117,13 @@ inline constexpr auto kDecimalSteps = [] {
 // The steps of the mantissa's logarithm. A mantissa 1 <= m < 10 is c + d, where c = 2^octave x
 // (1 + j/512) keeps its exponent and top nine fraction bits: kLog10Steps[octave * 512 + j] is
 // log10(c), and kLogScales[octave * 512 + j] takes d to log10(e) x d / c (one index serves both
-// tables, which spares a vectorised loop a second set of lookups). Defined in
-// huge_number_tables.cpp.
+// tables, which spares a vectorised loop a second set of lookups); kRestScales takes d's bits below
+// c, read as a whole number, there. Defined in huge_number_tables.cpp.
 inline constexpr int kLogStepBits = 9;
 inline constexpr int kLog10StepCount = 3 * (1 << kLogStepBits) + 128;  // the steps below 10
 extern const double kLog10Steps[kLog10StepCount];
 extern const std::array<double, kLog10StepCount> kLogScales;
+extern const std::array<double, kLog10StepCount> kRestScales;
 
 // 10^(i/256) for i < 256, the steps of a power of ten with a fractional exponent.
 inline constexpr int kPow10StepBits = 8;

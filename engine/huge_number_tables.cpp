@@ -567,6 +567,12 @@ alignas(64) constinit const std::array<double, kLog10StepCount> kLogScales = [] 
     return scales;
 }();
 
+alignas(64) constinit const std::array<double, kLog10StepCount> kRestScales = [] {
+    std::array<double, kLog10StepCount> scales{};
+    for (int step = 0; step < kLog10StepCount; ++step) scales[step] = kOctaveScales[step % (1 << kLogStepBits)];
+    return scales;
+}();
+
 alignas(64) const double kPow10Steps[1 << kPow10StepBits] = {
     1.0, 1.0090350448414473, 1.018151721718182, 1.0273507681793026,
     1.036632928437698, 1.0459989534302536, 1.055449600878603, 1.064985635350429,

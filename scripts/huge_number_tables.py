@@ -67,6 +67,12 @@ alignas(64) constinit const std::array<double, kLog10StepCount> kLogScales = [] 
     return scales;
 }}();
 
+alignas(64) constinit const std::array<double, kLog10StepCount> kRestScales = [] {{
+    std::array<double, kLog10StepCount> scales{{}};
+    for (int step = 0; step < kLog10StepCount; ++step) scales[step] = kOctaveScales[step % (1 << kLogStepBits)];
+    return scales;
+}}();
+
 alignas(64) const double kPow10Steps[1 << kPow10StepBits] = {{
 {rows(pow10, 4)}
 }};
