@@ -29,9 +29,7 @@ std::vector<std::string> Utf8CodePoints(const std::string& s) {
     }
     return out;
 }
-}  // namespace
 
-namespace {
 template <class... Kinds>
 unsigned KindsAmong(const Component& c, std::tuple<Kinds...>*) {
     return ((dynamic_cast<const Kinds*>(&c) ? ComponentKind<Kinds>::bit : 0u) | ...);

@@ -39,7 +39,6 @@ struct ComponentKind<T> {
 class Canvas : public Component {
 public:
     int sortingOrder = 0;
-    const std::type_info* IndexedAs() const override { return &typeid(Canvas); }  // the layers are found by it
 };
 
 enum class FillMethod { None, Horizontal, Vertical, Radial360 };
