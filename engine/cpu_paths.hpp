@@ -42,12 +42,18 @@ template <typename Body>
     return Call<CpuPath::V2>(body);
 }
 // With the vectoriser's full cost model rather than -O2's cheapest, which leaves a loop with any
-// choice in it unvectorised.
+// choice in it unvectorised. Clang, which only the fuzz build uses, has no such attribute.
+#if defined(__clang__)
+#define HI_FULL_VECTOR_COST_MODEL
+#else
+#define HI_FULL_VECTOR_COST_MODEL [[gnu::optimize("vect-cost-model=dynamic")]]
+#endif
 template <typename Body>
-[[gnu::flatten, gnu::target("arch=x86-64-v3"), gnu::optimize("vect-cost-model=dynamic")]]
+[[gnu::flatten, gnu::target("arch=x86-64-v3")]] HI_FULL_VECTOR_COST_MODEL
 decltype(auto) RunV3(Body& body) {
     return Call<CpuPath::V3>(body);
 }
+#undef HI_FULL_VECTOR_COST_MODEL
 }  // namespace cpu_path_detail
 
 // body(), or body(CpuPathTag<path>{}) if it takes one, compiled for the chosen path. Meant for

@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <filesystem>
 
 #include "persistence/node_record.hpp"
 #include "persistence/persistent_behaviour.hpp"
@@ -365,11 +364,17 @@ Task<> Vaultize::WriteToFile(const std::string& fileName) {
     writtenFiles_.push_back(path);
 }
 
+// The size of the bytes this pass wrote, or handed to the writer, which may not have written
+// them yet: the disk can still hold the previous file.
 void Vaultize::LogFileSize(VaultizationType type) {
+    if (static_cast<int>(settings_.debugMode) < static_cast<int>(DebugMode::Informational)) return;
     std::string path = GetFilePath(type == VaultizationType::Scene ? "components.vsave" : currentLevelName_ + ".vsave");
-    std::error_code ec;
-    auto size = std::filesystem::file_size(files_->Resolve(path), ec);
-    Log(fmt::format("{}: {} KB", SaveGroupIDToName(currentGroupID_), static_cast<float>(ec ? 0 : size) * 0.001f),
+    std::size_t size = 0;
+    {
+        std::lock_guard lock(fileCacheMutex_);
+        if (auto it = lastWritten_.find(path); it != lastWritten_.end()) size = it->second.size();
+    }
+    Log(fmt::format("{}: {} KB", SaveGroupIDToName(currentGroupID_), static_cast<float>(size) * 0.001f),
         DebugMode::Informational);
 }
 

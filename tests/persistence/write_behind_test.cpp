@@ -1,5 +1,6 @@
 // The synchronous save with the scene's background writer: the pass serialises on the main
 // thread and ends at once, its files follow on the writer, and what reads the files waits for them.
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -76,6 +77,25 @@ TEST_F(WriteBehind, AFailedWriteIsLoggedAndTheNextSaveWritesTheFileAgain) {
     auto next = Start();
     ASSERT_TRUE(next->Load());
     EXPECT_EQ(next->data->clicks, game->data->clicks);
+}
+
+// The size a save logs is that of the file it writes, though the writer writes it only later.
+TEST_F(WriteBehind, ASaveLogsTheSizeOfTheFileItWritesNotOfTheOneOnTheDisk) {
+    VaultizerSettings settings;
+    settings.debugMode = DebugMode::Informational;
+    Launch game(files, settings);
+    game.scene.Provide(writer);
+    ASSERT_TRUE(game.Save());
+    writer->WaitIdle();
+    game.data->clicks = 1234567890;  // nine digits more
+    std::promise<void> open;
+    writer->Post([f = open.get_future().share()] { f.wait(); });  // the disk is busy
+    engine::LogCapture log;
+    ASSERT_TRUE(game.Save());
+    open.set_value();
+    writer->WaitIdle();
+    const auto size = std::filesystem::file_size(files->Resolve(components));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Info, fmt::format("Main: {} KB", static_cast<float>(size) * 0.001f)));
 }
 
 // An autosave skips a file whose bytes it wrote before, unless the disk no longer holds them.
