@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/command_line.hpp"
+#include "app/folder_in_use.hpp"
 #include "app/game_scene.hpp"
 #include "app/headless_runner.hpp"
 #include "engine/files.hpp"
@@ -27,14 +28,15 @@ namespace {
 // Two copies on one folder would each save over the other's record, the last one winning: the
 // second copy says so and ends before it reads or writes anything there. True when this copy
 // may go on; a folder that cannot be locked at all is only warned of.
-bool KeepsTheFolder(const engine::FolderLock& lock, const std::filesystem::path& folder, bool window) {
+bool KeepsTheFolder(const engine::FolderLock& lock, const engine::DataFolder& data, const std::filesystem::path& folder,
+                    const std::filesystem::path& assets, bool window) {
     if (lock.state() == engine::FolderLock::State::Unavailable)
         std::fprintf(stderr, "game: warning: the data folder %s cannot be locked (%s); another copy of the game would not be kept off it\n",
                      folder.c_str(), lock.error().c_str());
     if (lock.state() != engine::FolderLock::State::InUse) return true;
-    const std::string inUse = "The data folder " + folder.string() + " is in use by another copy of the game.";
-    std::fprintf(stderr, "game: %s Close that copy first, or give this one another --data-dir.\n", inUse.c_str());
-    if (window) engine::sdl::ShowErrorBox(kTitle, inUse + "\n\nClose that copy of the game first.");
+    std::fprintf(stderr, "game: The data folder %s is in use by another copy of the game. Close that copy first, or give this one another --data-dir.\n",
+                 folder.c_str());
+    if (window) engine::sdl::ShowErrorBox(kTitle, FolderInUseMessage(data, assets));
     return false;
 }
 
@@ -56,7 +58,7 @@ int main(int argc, char** argv) {
         const std::filesystem::path dataDir = options->dataDir.value_or(DefaultDataDir());
         const engine::DataFolder folder(dataDir);  // made first, so that it can be locked
         const engine::FolderLock lock(folder.root());
-        if (!KeepsTheFolder(lock, dataDir, !options->headless)) return kDataFolderInUse;
+        if (!KeepsTheFolder(lock, folder, dataDir, assets, !options->headless)) return kDataFolderInUse;
         if (options->headless) return RunHeadless(*options, assets);
 
         engine::Scene scene;
