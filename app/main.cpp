@@ -26,8 +26,9 @@ constexpr const char* kTitle = "Night Sanity";
 namespace {
 
 // Two copies on one folder would each save over the other's record, the last one winning: the
-// second copy says so and ends before it reads or writes anything there. True when this copy
-// may go on; a folder that cannot be locked at all is only warned of.
+// second copy says so and ends before it writes anything there (in a window it reads only the
+// player's language). True when this copy may go on; a folder that cannot be locked at all is
+// only warned of.
 bool KeepsTheFolder(const engine::FolderLock& lock, const engine::DataFolder& data, const std::filesystem::path& folder,
                     const std::filesystem::path& assets, bool window) {
     if (lock.state() == engine::FolderLock::State::Unavailable)
