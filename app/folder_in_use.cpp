@@ -13,13 +13,12 @@ namespace {
 std::string SavedLanguage(const engine::DataFolder& folder) {
     const std::string file(engine::Settings::kFileName);
     try {
-        if (!folder.FileExists(file)) return {};
         const auto settings = nlohmann::json::parse(folder.ReadAllText(file), nullptr, false);
         if (!settings.is_object()) return {};
         const auto language = settings.find(SettingsManager::kLanguageKey);
         return language != settings.end() && language->is_string() ? language->get<std::string>() : std::string();
     } catch (const std::exception&) {
-        return {};  // unreadable: the default language
+        return {};  // missing or unreadable: the default language
     }
 }
 

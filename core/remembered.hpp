@@ -29,4 +29,5 @@ private:
 };
 
 inline std::uint64_t Bits(double x) { return std::bit_cast<std::uint64_t>(x); }
-inline std::pair<std::uint64_t, std::int64_t> Bits(const HugeNumber& x) { return {Bits(x.mantissa), x.exponent}; }
+using NumberBits = std::pair<std::uint64_t, std::int64_t>;
+inline NumberBits Bits(const HugeNumber& x) { return {Bits(x.mantissa), x.exponent}; }

@@ -93,12 +93,7 @@ void SyncFolders(const std::vector<fs::path>& folders) {
 }
 }  // namespace
 
-void SyncFolder(const fs::path& folder) {
-    int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
-    if (fd < 0) return;
-    ::fsync(fd);
-    ::close(fd);
-}
+void SyncFolder(const fs::path& folder) { SyncFolders({folder}); }
 
 FileBatch::FileBatch() : outer_(std::exchange(current, this)) {}
 

@@ -81,7 +81,7 @@ private:
     // The prices and the boost, kept with what they come from: the frame and both income sums ask
     // for them again and again while the points and levels seldom change.
     mutable std::array<Remembered<int, HugeNumber>, 4> prices_{};
-    using BoostInputs = std::tuple<std::pair<std::uint64_t, std::int64_t>, std::pair<std::uint64_t, std::int64_t>, bool>;
+    using BoostInputs = std::tuple<NumberBits, NumberBits, bool>;
     mutable Remembered<BoostInputs, HugeNumber> boost_;
     HugeNumber Price(size_t upgrade) const;
 };

@@ -53,5 +53,5 @@ public:
 private:
     void WriteProgress();
     // The income per second asks for this every frame; it is kept with the dark sanity it is for.
-    mutable Remembered<std::pair<std::uint64_t, std::int64_t>, HugeNumber> darkBoost_;
+    mutable Remembered<NumberBits, HugeNumber> darkBoost_;
 };
